@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the core under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers briefly, then all core and window tests.
+# Exits non-zero when any of them fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fuzz_seconds="${ZENITOR_FUZZ_SECONDS:-30}"
+
+bash scripts/setup.sh --tests
+
+echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash scripts/build.sh build/sanitize -DZENITOR_BUILD_GUI=OFF -DZENITOR_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build/sanitize -L core --output-on-failure
+
+echo "== Fuzzers, ${fuzz_seconds} s each"
+CXX=clang++ bash scripts/build.sh build/fuzz -DZENITOR_BUILD_GUI=OFF -DZENITOR_BUILD_TESTS=OFF \
+    -DZENITOR_BUILD_FUZZERS=ON
+for fuzzer in build/fuzz/fuzz/fuzz_*; do
+    [[ -x "$fuzzer" ]] || continue
+    echo "-- $(basename "$fuzzer")"
+    "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
+done
+
+echo "== All tests"
+bash scripts/build.sh build/release -DZENITOR_BUILD_BENCHMARKS=ON
+ctest --test-dir build/release --output-on-failure

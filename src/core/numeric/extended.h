@@ -1,0 +1,23 @@
+// Extended-precision arithmetic in which every formula is evaluated. Each operation raises
+// its failure at the step where the fault arises; underflow and inexact results pass silently.
+#pragma once
+
+#include <limits>
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "calculations need the 80-bit extended format with a 64-bit mantissa");
+
+// Each throws OverflowFailure, ZeroDivideFailure or InvalidOperationFailure as appropriate.
+Extended Add(Extended a, Extended b);
+Extended Subtract(Extended a, Extended b);
+Extended Multiply(Extended a, Extended b);
+Extended Divide(Extended a, Extended b);
+Extended SquareRoot(Extended x);
+Extended NaturalLog(Extended x);
+Extended Sine(Extended x);   // 0 for |x| >= 2^63
+Extended Cosine(Extended x); // 0 for |x| >= 2^63
+
+// Rounds an extended value to the double that every step holds. Throws OverflowFailure when
+// the value lies beyond the double range.
+double HoldAsDouble(Extended value);

@@ -1,0 +1,50 @@
+// The failures a calculation or a file operation can end in, with their German messages.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// Base of every failure the program shows in its failure box. what() is the UTF-8 message
+// without the final "."; TextForFailureBox adds it.
+class Failure : public std::exception {
+public:
+    explicit Failure(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// "'<text>' ist kein gültiger Gleitkommawert", quoting the text exactly as typed.
+class InvalidNumberFailure : public Failure {
+public:
+    explicit InvalidNumberFailure(std::string_view text);
+};
+
+// "Gleitkommadivision durch Null": a non-zero number divided by zero, the logarithm of zero.
+class ZeroDivideFailure : public Failure {
+public:
+    ZeroDivideFailure();
+};
+
+// "Ungültige Gleitkommaoperation": 0/0, square root or logarithm of a negative number.
+class InvalidOperationFailure : public Failure {
+public:
+    InvalidOperationFailure();
+};
+
+// "Gleitkommaüberlauf": beyond the extended range, or beyond the double range when held.
+class OverflowFailure : public Failure {
+public:
+    OverflowFailure();
+};
+
+// The message as the failure box shows it: a "." appended when the last character sorts
+// after ".".
+std::string TextForFailureBox(std::string_view message);
+
+// The application title formed from the program file's name: the name without its folder,
+// cut at its first ".", every character after the first in lower case ("ZENITOR.EXE" gives
+// "Zenitor").
+std::string ApplicationTitleFromProgramPath(std::string_view programPath);

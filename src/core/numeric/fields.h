@@ -1,0 +1,41 @@
+// The steps every calculator page shares, over a small field interface: the windows implement
+// it with their edit fields, tests with plain strings.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "numeric/extended.h"
+
+// A named field with a text.
+class Field {
+public:
+    virtual ~Field() = default;
+    virtual std::string Name() const = 0;
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+using FieldList = std::initializer_list<Field*>;
+
+// Whether at least one of the fields holds a text (blanks and "0" count as filled).
+bool AnyFieldFilled(FieldList fields);
+
+// Writes "0" into each empty field, in order.
+void EmptyToZero(FieldList fields);
+
+// Writes "0" into each field, in order.
+void ClearToZero(FieldList fields);
+
+// ParseNumber on the field's text, held as a double.
+double ReadField(const Field& field, char separator);
+
+// The index of the first entry whose values are all non-zero (negative values count, zero and
+// negative zero do not), or none.
+std::optional<std::size_t>
+FirstGivenValue(std::initializer_list<std::initializer_list<double>> entries);
+
+// Holds an extended result as a double and writes it with FormatFixed; returns the held double.
+double WriteFixed(Field& field, Extended value, int precision, int digits, char separator);

@@ -1,0 +1,71 @@
+// A file of star records, read and written a whole record at a time, with a pending error
+// code in the manner of a record file: a failing operation sets the code, a checked use raises
+// it as an IoFailure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "numeric/failures.h"
+#include "stars/star_record.h"
+
+// The I/O failure, carrying its code: "Datei nicht gefunden", "Dateizugriff verweigert", ...
+// and "E/A-Fehler <code>" for the rest.
+class IoFailure : public Failure {
+public:
+    explicit IoFailure(int code);
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// The German message for an I/O error code.
+std::string IoErrorMessage(int code);
+
+class StarFile {
+public:
+    StarFile() = default;
+    StarFile(const StarFile&) = delete;
+    StarFile& operator=(const StarFile&) = delete;
+    ~StarFile();
+
+    void BindName(const std::string& name); // closes a file still open first
+    void OpenExisting();
+    void CreateEmpty();
+    std::int64_t RecordCount();
+    std::int64_t RecordIndex();
+    bool AtEnd();
+    void MoveTo(std::int64_t record);
+    void ReadNext(StarRecord& record);
+    void WriteNext(const StarRecord& record);
+    void CloseStarFile();
+    int TakeError();
+
+    bool IsOpen() const;
+    bool IsBound() const;
+
+    // Checked use: after running an operation, raises the pending code as an IoFailure.
+    void RaisePending();
+
+private:
+    // Implemented by the platform file.
+    std::string name_;
+    bool bound_ = false;
+    int handle_ = -1;
+    std::int64_t position_ = 0; // in whole records
+    int pending_ = 0;
+};
+
+// Runs one operation of a star file checked: afterwards a pending code is raised.
+template <class Operation> auto Checked(StarFile& file, Operation&& operation) {
+    if constexpr (std::is_void_v<decltype(operation())>) {
+        operation();
+        file.RaisePending();
+    } else {
+        auto result = operation();
+        file.RaisePending();
+        return result;
+    }
+}
