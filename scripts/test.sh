@@ -16,10 +16,20 @@ ctest --test-dir build/sanitize -L core --output-on-failure
 echo "== Fuzzers, ${fuzz_seconds} s each"
 CXX=clang++ bash scripts/build.sh build/fuzz -DZENITOR_BUILD_GUI=OFF -DZENITOR_BUILD_TESTS=OFF \
     -DZENITOR_BUILD_FUZZERS=ON
+mkdir -p build/fuzz/artifacts
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
-    [[ -x "$fuzzer" ]] || continue
-    echo "-- $(basename "$fuzzer")"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
+    [[ -f "$fuzzer" && -x "$fuzzer" ]] || continue
+    name=$(basename "$fuzzer")
+    corpus="build/fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    if "$fuzzer" "$corpus" -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/artifacts/ \
+        >"build/fuzz/$name.log" 2>&1; then
+        echo "-- $name: $(grep -E '^(Done|#[0-9]+.*DONE)' "build/fuzz/$name.log" | tail -n 1)"
+    else
+        tail -n 60 "build/fuzz/$name.log"
+        echo "-- $name FAILED (input kept in build/fuzz/artifacts)"
+        exit 1
+    fi
 done
 
 echo "== All tests"
