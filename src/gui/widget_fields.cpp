@@ -1,1 +1,35 @@
-// placeholder: implemented next
+#include "widget_fields.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QString>
+#include <QTableWidget>
+
+std::string LineEditField::Name() const {
+    return edit_.objectName().toStdString();
+}
+
+std::string LineEditField::Text() const {
+    return edit_.text().toStdString();
+}
+
+void LineEditField::SetText(const std::string& text) {
+    edit_.setText(QString::fromStdString(text));
+}
+
+bool CheckBoxField::IsChecked() const {
+    return box_.isChecked();
+}
+
+void CheckBoxField::SetChecked(bool checked) {
+    box_.setChecked(checked);
+}
+
+void TableWidgetCells::SetCell(int row, int column, const std::string& text) {
+    QTableWidgetItem* cell = table_.item(row, column);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        table_.setItem(row, column, cell);
+    }
+    cell->setText(QString::fromStdString(text));
+}

@@ -1,0 +1,44 @@
+// Adapters that let the core's calculations and conversions read and write the real widgets.
+// Texts cross as UTF-8.
+#pragma once
+
+#include <string>
+
+#include "numeric/fields.h"
+#include "stars/star_database.h"
+
+class QCheckBox;
+class QLineEdit;
+class QTableWidget;
+
+// An edit field; its name is the widget's objectName.
+class LineEditField : public Field {
+public:
+    explicit LineEditField(QLineEdit& edit) : edit_(edit) {}
+    std::string Name() const override;
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+
+private:
+    QLineEdit& edit_;
+};
+
+class CheckBoxField : public CheckField {
+public:
+    explicit CheckBoxField(QCheckBox& box) : box_(box) {}
+    bool IsChecked() const override;
+    void SetChecked(bool checked) override;
+
+private:
+    QCheckBox& box_;
+};
+
+// The cells of a table widget; a cell without an item gets one when first written.
+class TableWidgetCells : public TableCells {
+public:
+    explicit TableWidgetCells(QTableWidget& table) : table_(table) {}
+    void SetCell(int row, int column, const std::string& text) override;
+
+private:
+    QTableWidget& table_;
+};
