@@ -1,0 +1,131 @@
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtGlobal>
+
+#include "startup.h"
+
+namespace {
+
+// While armed, the next modal message box is the one the test expects; otherwise every modal
+// dialog is a failure of the running test.
+struct ModalWatch {
+    bool armed = false;
+    FailureBoxSeen seen;
+};
+
+ModalWatch& Watch() {
+    static ModalWatch watch;
+    return watch;
+}
+
+void ReadAndClose(QMessageBox* box) {
+    FailureBoxSeen& seen = Watch().seen;
+    seen.shown = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    for (QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text();
+    }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+void CheckForModalDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (Watch().armed && box != nullptr && !Watch().seen.shown) {
+        ReadAndClose(box);
+        return;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("unexpected modal dialog \"%1\": %2")
+                                .arg(modal->windowTitle(),
+                                     box != nullptr ? box->text() : modal->objectName())),
+                 __FILE__, __LINE__);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
+void StartWatchdog() {
+    auto* watchdog = new QTimer(qApp);
+    watchdog->setInterval(20);
+    QObject::connect(watchdog, &QTimer::timeout, qApp, &CheckForModalDialog);
+    watchdog->start();
+}
+
+bool IsGermanLocale() {
+    const QByteArray locale = qgetenv("LC_ALL").isEmpty() ? qgetenv("LANG") : qgetenv("LC_ALL");
+    return locale.startsWith("de");
+}
+
+} // namespace
+
+void StartProgramOnce() {
+    static bool started = false;
+    if (started) {
+        return;
+    }
+    started = true;
+    QStandardPaths::setTestModeEnabled(true);
+    CreateWindows();
+    StartWatchdog();
+}
+
+QWidget* Window(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return widget;
+        }
+    }
+    qFatal("window %s is missing", name);
+}
+
+void FailMissingWidget(const QWidget* window, const char* name) {
+    qFatal("%s has no widget named %s of the expected kind", qPrintable(window->objectName()),
+           name);
+}
+
+FailureBoxSeen ExpectFailureBox(const std::function<void()>& trigger) {
+    Watch().armed = true;
+    Watch().seen = FailureBoxSeen{};
+    trigger();
+    Watch().armed = false;
+    return Watch().seen;
+}
+
+QChar ExpectedSeparator() {
+    return IsGermanLocale() ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+QString Localized(const char* textWithComma) {
+    return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), ExpectedSeparator());
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}

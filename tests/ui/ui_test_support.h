@@ -1,0 +1,60 @@
+// The fixture every window test program shares: the program's windows created once, widgets
+// found by objectName, a watchdog against unexpected modal dialogs, and the failure box read
+// and closed by the test.
+#pragma once
+
+#include <functional>
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+// Creates the program's windows with the program's own start-up, once per test program, with
+// isolated settings and the modal-dialog watchdog running. Call it from initTestCase.
+void StartProgramOnce();
+
+// The top-level window with this objectName; aborts the test program when it is missing.
+QWidget* Window(const char* name);
+
+[[noreturn]] void FailMissingWidget(const QWidget* window, const char* name);
+
+// The widget of this kind and objectName inside the window; aborts the test program when it is
+// missing, since every later step would be meaningless.
+template <class T> T* Find(QWidget* window, const char* name) {
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        FailMissingWidget(window, name);
+    }
+    return widget;
+}
+
+// What a failure box showed before the test closed it with "OK".
+struct FailureBoxSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons; // the texts of its buttons
+    bool applicationModal = false;
+};
+
+// Runs the trigger (usually a click) expecting one failure box; the box is read and closed with
+// its "OK" button, so the trigger returns.
+FailureBoxSeen ExpectFailureBox(const std::function<void()>& trigger);
+
+// The decimal separator the running locale must give: "," under German settings, else ".".
+QChar ExpectedSeparator();
+
+// A number text written with the decimal comma, in the running locale's separator.
+QString Localized(const char* textWithComma);
+
+// Clears an edit field and types the text into it, key by key.
+class QLineEdit;
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// Clicks a button with the mouse, as a user would.
+class QAbstractButton;
+void Click(QAbstractButton* button);
