@@ -1,1 +1,207 @@
-// placeholder: implemented next
+#include "stars/star_file.h"
+
+#include "stars/star_file_system.h"
+
+namespace {
+
+constexpr std::size_t RecordSize = sizeof(StarRecord);
+
+// The codes of the file layer itself.
+constexpr int NotOpenForWriting = 5;
+constexpr int ReadPastEnd = 100;
+constexpr int NeverBound = 102;
+constexpr int NotOpen = 103;
+
+} // namespace
+
+std::string IoErrorMessage(int code) {
+    switch (code) {
+    case 2:
+        return "Datei nicht gefunden";
+    case 3:
+        return "Ungültiger Dateiname";
+    case 4:
+        return "Zu viele geöffnete Dateien";
+    case 5:
+        return "Dateizugriff verweigert";
+    case 100:
+        return "Versuch hinter dem Dateiende zu lesen";
+    case 101:
+        return "Zu wenig Speicherplatz";
+    case 106:
+        return "Ungültige numerische Eingabe";
+    default:
+        return "E/A-Fehler " + std::to_string(code);
+    }
+}
+
+IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)), code_(code) {}
+
+StarFile::~StarFile() {
+    if (IsOpen()) {
+        star_file_system::Close(handle_);
+    }
+}
+
+bool StarFile::IsOpen() const {
+    return handle_ >= 0;
+}
+
+bool StarFile::IsBound() const {
+    return bound_;
+}
+
+void StarFile::Fail(int code) {
+    if (code != 0) {
+        pending_ = code;
+    }
+}
+
+void StarFile::CloseHandle() {
+    const int code = star_file_system::Close(handle_);
+    handle_ = -1;
+    position_ = 0;
+    Fail(code);
+}
+
+void StarFile::BindName(const std::string& name) {
+    // A file still open would stay open with nothing using it: close it first.
+    if (IsOpen()) {
+        CloseHandle();
+    }
+    name_ = name;
+    bound_ = true;
+}
+
+void StarFile::Open(bool createEmpty) {
+    if (!bound_) {
+        Fail(NeverBound);
+        return;
+    }
+    if (IsOpen()) {
+        CloseHandle();
+    }
+    int handle = -1;
+    if (const int code = star_file_system::Open(name_, createEmpty, handle); code != 0) {
+        Fail(code);
+        return;
+    }
+    handle_ = handle;
+    position_ = 0;
+}
+
+void StarFile::OpenExisting() {
+    Open(false);
+}
+
+void StarFile::CreateEmpty() {
+    Open(true);
+}
+
+std::int64_t StarFile::RecordCount() {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return -1;
+    }
+    std::int64_t bytes = 0;
+    if (const int code = star_file_system::SizeInBytes(handle_, bytes); code != 0) {
+        Fail(code);
+        return -1;
+    }
+    return bytes / static_cast<std::int64_t>(RecordSize);
+}
+
+std::int64_t StarFile::RecordIndex() {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return -1;
+    }
+    return position_;
+}
+
+bool StarFile::AtEnd() {
+    // On a closed file both parts fail and answer -1, so the file counts as at its end.
+    const std::int64_t index = RecordIndex();
+    const std::int64_t count = RecordCount();
+    return index >= count;
+}
+
+void StarFile::MoveTo(std::int64_t record) {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return;
+    }
+    std::int64_t offset = 0;
+    if (const int code = star_file_system::ByteOffsetOfRecord(record, RecordSize, offset);
+        code != 0) {
+        Fail(code);
+        return;
+    }
+    position_ = record;
+}
+
+void StarFile::ReadNext(StarRecord& record) {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return;
+    }
+    std::int64_t offset = 0;
+    if (const int code = star_file_system::ByteOffsetOfRecord(position_, RecordSize, offset);
+        code != 0) {
+        Fail(code);
+        return;
+    }
+    // Read into a copy: a record that is not whole leaves the caller's record as it was.
+    StarRecord read;
+    std::size_t got = 0;
+    if (const int code = star_file_system::ReadAt(handle_, offset, &read, RecordSize, got);
+        code != 0) {
+        Fail(code);
+        return;
+    }
+    if (got < RecordSize) {
+        Fail(ReadPastEnd);
+        return;
+    }
+    record = read;
+    ++position_;
+}
+
+void StarFile::WriteNext(const StarRecord& record) {
+    if (!IsOpen()) {
+        Fail(NotOpenForWriting);
+        return;
+    }
+    std::int64_t offset = 0;
+    if (const int code = star_file_system::ByteOffsetOfRecord(position_, RecordSize, offset);
+        code != 0) {
+        Fail(code);
+        return;
+    }
+    if (const int code = star_file_system::WriteWholeAt(handle_, offset, &record, RecordSize);
+        code != 0) {
+        Fail(code);
+        return;
+    }
+    ++position_;
+}
+
+void StarFile::CloseStarFile() {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return;
+    }
+    CloseHandle();
+}
+
+int StarFile::TakeError() {
+    const int code = pending_;
+    pending_ = 0;
+    return code;
+}
+
+void StarFile::RaisePending() {
+    if (pending_ != 0) {
+        throw IoFailure(TakeError());
+    }
+}

@@ -24,6 +24,19 @@ private:
 // The German message for an I/O error code.
 std::string IoErrorMessage(int code);
 
+// A star file is never bound, closed (bound to a name) or open. Every operation that fails sets
+// the pending code and otherwise leaves it as it was:
+//   5    WriteNext on a file that is not open
+//   100  ReadNext with less than a whole record left
+//   101  WriteNext could not store the whole record (disk full, quota, file size limit)
+//   102  OpenExisting or CreateEmpty on a file never bound to a name
+//   103  any other operation on a file that is not open
+//   131  MoveTo before the start of the file
+// and the system's refusals as the platform file maps them (2, 3, 4, 5, 101, 1000 + errno).
+// A failed read leaves the record and the position as they were; a failed write leaves the
+// file as it was, never holding part of a record, and the position where it was.
+// Files are opened read-write with no locks. A file removed or replaced by another program
+// while open is still the file this object reads and writes, until it is closed.
 class StarFile {
 public:
     StarFile() = default;
@@ -34,7 +47,7 @@ public:
     void BindName(const std::string& name); // closes a file still open first
     void OpenExisting();
     void CreateEmpty();
-    std::int64_t RecordCount();
+    std::int64_t RecordCount(); // whole records; a shorter trailing part is not counted
     std::int64_t RecordIndex();
     bool AtEnd();
     void MoveTo(std::int64_t record);
@@ -50,7 +63,10 @@ public:
     void RaisePending();
 
 private:
-    // Implemented by the platform file.
+    void Fail(int code); // keeps the code pending unless it is 0
+    void Open(bool createEmpty);
+    void CloseHandle();
+
     std::string name_;
     bool bound_ = false;
     int handle_ = -1;

@@ -1,1 +1,232 @@
-// placeholder: implemented next
+// The system calls of star files on POSIX systems, and the mapping of the system's error
+// numbers onto the codes of the file layer.
+#include "stars/star_file_system.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace star_file_system {
+namespace {
+
+constexpr int MissingFile = 2;
+constexpr int BadPath = 3;
+constexpr int TooManyOpenFiles = 4;
+constexpr int AccessRefused = 5;
+constexpr int DiskFull = 101;
+constexpr int NegativeSeek = 131;
+constexpr int OtherSystemErrorBase = 1000;
+
+struct WriteFault {
+    std::size_t bytes;
+    int error;
+};
+std::optional<WriteFault> injectedWriteFault;
+
+int CodeOfError(int error) {
+    switch (error) {
+    case ENOENT:
+        return MissingFile;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return BadPath;
+    case EMFILE:
+    case ENFILE:
+        return TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return AccessRefused;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DiskFull;
+    default:
+        return OtherSystemErrorBase + error;
+    }
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder that holds the named file: "." for a bare name.
+std::string FolderOf(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// open() answers ENOENT both for a missing file and for a missing folder on the path (and for
+// an empty name); only the missing file is code 2.
+int CodeOfOpenError(int error, const std::string& name, bool createEmpty) {
+    if (error == ENOENT) {
+        if (name.empty() || createEmpty || !FolderExists(FolderOf(name))) {
+            return BadPath;
+        }
+        return MissingFile;
+    }
+    return CodeOfError(error);
+}
+
+// One write system call, or the injected fault of a test.
+ssize_t WriteOnce(int handle, const unsigned char* data, std::size_t size, off_t offset) {
+    if (injectedWriteFault) {
+        const WriteFault fault = *injectedWriteFault;
+        injectedWriteFault.reset();
+        if (fault.bytes == 0) {
+            errno = fault.error;
+            return -1;
+        }
+        size = std::min(size, fault.bytes);
+        const ssize_t written = ::pwrite(handle, data, size, offset);
+        if (written >= 0) {
+            // The rest of the record meets the fault on the next call.
+            injectedWriteFault = WriteFault{0, fault.error};
+        }
+        return written;
+    }
+    return ::pwrite(handle, data, size, offset);
+}
+
+// Writes until every byte is stored; returns the error that stopped it, or 0.
+int WriteAll(int handle, std::int64_t offset, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written =
+            WriteOnce(handle, bytes + done, size - done,
+                      static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return ENOSPC;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+} // namespace
+
+int Open(const std::string& name, bool createEmpty, int& handle) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer forever.
+    int flags = O_RDWR | O_CLOEXEC | O_NONBLOCK;
+    if (createEmpty) {
+        flags |= O_CREAT | O_TRUNC;
+    }
+    int opened = -1;
+    do {
+        opened = ::open(name.c_str(), flags, 0666);
+    } while (opened < 0 && errno == EINTR);
+    if (opened < 0) {
+        return CodeOfOpenError(errno, name, createEmpty);
+    }
+    const int status = ::fcntl(opened, F_GETFL);
+    if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        ::close(opened);
+        return CodeOfError(error);
+    }
+    handle = opened;
+    return 0;
+}
+
+int Close(int handle) {
+    // On Linux the handle is released even when close() reports an error: never retry.
+    if (::close(handle) < 0 && errno != EINTR) {
+        return CodeOfError(errno);
+    }
+    return 0;
+}
+
+int SizeInBytes(int handle, std::int64_t& size) {
+    struct stat info {};
+    if (::fstat(handle, &info) < 0) {
+        return CodeOfError(errno);
+    }
+    size = info.st_size;
+    return 0;
+}
+
+int ByteOffsetOfRecord(std::int64_t record, std::size_t recordSize, std::int64_t& offset) {
+    // The code Windows gives for a position before the start of a file, kept everywhere.
+    if (record < 0) {
+        return NegativeSeek;
+    }
+    if (__builtin_mul_overflow(record, static_cast<std::int64_t>(recordSize), &offset)) {
+        return CodeOfError(EOVERFLOW);
+    }
+    return 0;
+}
+
+int ReadAt(int handle, std::int64_t offset, void* data, std::size_t size, std::size_t& got) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(handle, bytes + got, size - got,
+                                     static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (read < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return CodeOfError(errno);
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
+int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t size) {
+    std::int64_t oldSize = 0;
+    if (const int code = SizeInBytes(handle, oldSize); code != 0) {
+        return code;
+    }
+    // The bytes this write overwrites, to be put back if it stops halfway.
+    std::vector<unsigned char> overwritten;
+    if (offset < oldSize) {
+        const auto count = static_cast<std::size_t>(
+            std::min<std::int64_t>(oldSize - offset, static_cast<std::int64_t>(size)));
+        overwritten.resize(count);
+        std::size_t got = 0;
+        if (const int code = ReadAt(handle, offset, overwritten.data(), count, got); code != 0) {
+            return code;
+        }
+        overwritten.resize(got);
+    }
+    const int error = WriteAll(handle, offset, data, size);
+    if (error == 0) {
+        return 0;
+    }
+    // Best effort: what cannot be put back stays as the failed write left it.
+    if (!overwritten.empty()) {
+        WriteAll(handle, offset, overwritten.data(), overwritten.size());
+    }
+    if (offset + static_cast<std::int64_t>(size) > oldSize) {
+        while (::ftruncate(handle, static_cast<off_t>(oldSize)) < 0 && errno == EINTR) {
+        }
+    }
+    return CodeOfError(error);
+}
+
+void InjectWriteFaultForTesting(std::size_t bytes, int error) {
+    injectedWriteFault = WriteFault{bytes, error};
+}
+
+} // namespace star_file_system

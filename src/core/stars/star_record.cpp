@@ -1,1 +1,23 @@
-// placeholder: implemented next
+#include "stars/star_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "stars/windows1252.h"
+
+std::string RecordText::Get() const {
+    const std::size_t count = std::min<std::size_t>(length, Capacity);
+    return Windows1252ToUtf8(std::string_view(reinterpret_cast<const char*>(chars), count));
+}
+
+void RecordText::Set(std::string_view utf8) {
+    const std::string bytes = Utf8ToWindows1252(utf8);
+    const std::size_t count = std::min<std::size_t>(bytes.size(), Capacity);
+    length = static_cast<unsigned char>(count);
+    std::memcpy(chars, bytes.data(), count);
+}
+
+void StarRecord::SetNorth(bool north) {
+    northFlag = north ? 1 : 0;
+    northText.Set(north ? "ja" : "nein");
+}
