@@ -128,6 +128,10 @@ int Open(const std::string& name, bool createEmpty, int& handle) {
     if (createEmpty) {
         flags |= O_CREAT | O_TRUNC;
     }
+    // A name holding a NUL character would name a different file than the one typed.
+    if (name.find('\0') != std::string::npos) {
+        return BadPath;
+    }
     int opened = -1;
     do {
         opened = ::open(name.c_str(), flags, 0666);
