@@ -15,8 +15,11 @@ Extended Multiply(Extended a, Extended b);
 Extended Divide(Extended a, Extended b);
 Extended SquareRoot(Extended x);
 Extended NaturalLog(Extended x);
+Extended Exponential(Extended x);
 Extended Sine(Extended x);   // 0 for |x| >= 2^63
 Extended Cosine(Extended x); // 0 for |x| >= 2^63
+Extended ArcTangent(Extended x);
+Extended IntegerPart(Extended x); // rounded toward zero
 
 // Rounds an extended value to the double that every step holds. Throws OverflowFailure when
 // the value lies beyond the double range.

@@ -1,1 +1,35 @@
-// placeholder: implemented next
+#include "numeric/failures.h"
+
+#include <string>
+
+InvalidNumberFailure::InvalidNumberFailure(std::string_view text)
+    : Failure("'" + std::string(text) + "' ist kein gültiger Gleitkommawert") {}
+
+ZeroDivideFailure::ZeroDivideFailure() : Failure("Gleitkommadivision durch Null") {}
+
+InvalidOperationFailure::InvalidOperationFailure() : Failure("Ungültige Gleitkommaoperation") {}
+
+OverflowFailure::OverflowFailure() : Failure("Gleitkommaüberlauf") {}
+
+std::string TextForFailureBox(std::string_view message) {
+    std::string text(message);
+    // Compared as unsigned bytes: the last byte of a UTF-8 letter sorts after "." as well.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}
+
+std::string ApplicationTitleFromProgramPath(std::string_view programPath) {
+    const auto folderEnd = programPath.find_last_of("/\\");
+    std::string_view name =
+        folderEnd == std::string_view::npos ? programPath : programPath.substr(folderEnd + 1);
+    name = name.substr(0, name.find('.'));
+    std::string title(name);
+    for (std::size_t i = 1; i < title.size(); ++i) {
+        if (title[i] >= 'A' && title[i] <= 'Z') {
+            title[i] = static_cast<char>(title[i] - 'A' + 'a');
+        }
+    }
+    return title;
+}

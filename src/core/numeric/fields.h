@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "numeric/extended.h"
@@ -18,16 +19,26 @@ public:
     virtual void SetText(const std::string& text) = 0;
 };
 
-using FieldList = std::initializer_list<Field*>;
+// A page's fields in order: a braced list ({&Edit1, &Edit2}) or an array the page keeps.
+using FieldList = std::span<Field* const>;
 
 // Whether at least one of the fields holds a text (blanks and "0" count as filled).
 bool AnyFieldFilled(FieldList fields);
+inline bool AnyFieldFilled(std::initializer_list<Field*> fields) {
+    return AnyFieldFilled(FieldList(fields.begin(), fields.size()));
+}
 
 // Writes "0" into each empty field, in order.
 void EmptyToZero(FieldList fields);
+inline void EmptyToZero(std::initializer_list<Field*> fields) {
+    EmptyToZero(FieldList(fields.begin(), fields.size()));
+}
 
 // Writes "0" into each field, in order.
 void ClearToZero(FieldList fields);
+inline void ClearToZero(std::initializer_list<Field*> fields) {
+    ClearToZero(FieldList(fields.begin(), fields.size()));
+}
 
 // ParseNumber on the field's text, held as a double.
 double ReadField(const Field& field, char separator);

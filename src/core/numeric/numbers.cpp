@@ -1,1 +1,148 @@
-// placeholder: implemented next
+// The two number formats: fixed-point and general (shortest) text of a held double.
+#include "numeric/numbers.h"
+
+#include <cmath>
+
+#include "numeric/decimal_digits.h"
+
+namespace {
+
+constexpr int kLowestPrecision = 2;
+constexpr int kGeneralPrecision = 15;
+
+int ClampPrecision(int precision) {
+    if (precision < kLowestPrecision) {
+        return kLowestPrecision;
+    }
+    return precision > kMostSignificantDigits ? kMostSignificantDigits : precision;
+}
+
+int ClampDecimals(int digits) {
+    if (digits < 0) {
+        return 0;
+    }
+    return digits > kMostSignificantDigits ? kMostSignificantDigits : digits;
+}
+
+// "INF", "-INF" or "NAN" for values that are no finite number, else nothing.
+const char* NonFiniteText(double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    return nullptr;
+}
+
+void AppendUnsigned(std::string& text, unsigned value) {
+    char reversed[12];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0) {
+        text += reversed[--count];
+    }
+}
+
+// The digit at `index` (from 0), "0" where the digit string has ended.
+char DigitAt(const std::string& digits, long index) {
+    return index >= 0 && static_cast<std::size_t>(index) < digits.size()
+               ? digits[static_cast<std::size_t>(index)]
+               : '0';
+}
+
+std::string ScientificLayout(const DecimalDigits& number, char separator) {
+    std::string text = number.negative ? "-" : "";
+    text += number.digits.front();
+    if (number.digits.size() > 1) {
+        text += separator;
+        text.append(number.digits, 1);
+    }
+    text += 'E';
+    const int power = number.exponent - 1;
+    if (power < 0) {
+        text += '-';
+    }
+    AppendUnsigned(text, static_cast<unsigned>(power < 0 ? -power : power));
+    return text;
+}
+
+std::string GeneralLayout(const DecimalDigits& number, int precision, char separator) {
+    if (number.digits.empty()) {
+        return "0";
+    }
+    const int exponent = number.exponent;
+    if (exponent > precision || exponent < -3) {
+        return ScientificLayout(number, separator);
+    }
+    std::string text = number.negative ? "-" : "";
+    if (exponent <= 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += number.digits;
+        return text;
+    }
+    for (long i = 0; i < exponent; ++i) {
+        text += DigitAt(number.digits, i);
+    }
+    if (number.digits.size() > static_cast<std::size_t>(exponent)) {
+        text += separator;
+        text.append(number.digits, static_cast<std::size_t>(exponent));
+    }
+    return text;
+}
+
+std::string FixedLayout(const DecimalDigits& number, int decimals, char separator) {
+    std::string text = number.negative ? "-" : "";
+    const int exponent = number.exponent;
+    if (exponent <= 0) {
+        text += '0';
+    }
+    for (long i = 0; i < exponent; ++i) {
+        text += DigitAt(number.digits, i);
+    }
+    if (decimals > 0) {
+        text += separator;
+        const int leadingZeros = exponent < 0 ? (-exponent < decimals ? -exponent : decimals) : 0;
+        text.append(static_cast<std::size_t>(leadingZeros), '0');
+        const long firstDecimal = exponent > 0 ? exponent : 0;
+        for (long i = 0; i < decimals - leadingZeros; ++i) {
+            text += DigitAt(number.digits, firstDecimal + i);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int precision, int digits, char separator) {
+    if (const char* text = NonFiniteText(value)) {
+        return text;
+    }
+    precision = ClampPrecision(precision);
+    digits = ClampDecimals(digits);
+    DecimalDigits number = EighteenDigitsOf(value);
+    KeepDigits(number, precision, digits);
+    if (number.exponent > precision) {
+        return GeneralLayout(number, precision, separator);
+    }
+    return FixedLayout(number, digits, separator);
+}
+
+std::string FormatGeneral(double value, char separator) {
+    return FormatGeneral(value, kGeneralPrecision, separator);
+}
+
+std::string FormatGeneral(double value, int precision, char separator) {
+    if (const char* text = NonFiniteText(value)) {
+        return text;
+    }
+    precision = ClampPrecision(precision);
+    DecimalDigits number = EighteenDigitsOf(value);
+    KeepDigits(number, precision, kNoDecimalsLimit);
+    return GeneralLayout(number, precision, separator);
+}
