@@ -1,0 +1,102 @@
+// The star database window: star entry, the table of entered stars, and the star file commands.
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "stars/star_database.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+struct Form2Adapters;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // The database's state for the whole run; hiding and showing the window keeps it.
+    StarDatabase& Database() { return database_; }
+
+    // Operations every command of the window shares.
+    void ClearTableRows(int rows);
+    void ClearFields();
+    void ClearAll();
+    void ShowWorkControls();
+
+    // Handlers.
+    void FormCreate();
+    void Button1Click();  // "Stern erfassen"
+    void Button2Click();  // "Übersicht"
+    void Button15Click(); // "Leeren"
+    void Button16Click(); // "Hinweise"
+    void Button17Click(); // "Hinweise aus"
+
+    // Controls, by their designer names.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    QLineEdit* Edit7;
+    QLineEdit* Edit8;
+    QLineEdit* Edit9;
+    QLineEdit* Edit10;
+    QCheckBox* CheckBox1;
+    QTableWidget* tab;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
+    QPushButton* Button10;
+    QPushButton* Button11;
+    QPushButton* Button12;
+    QPushButton* Button13;
+    QPushButton* Button14;
+    QPushButton* Button15;
+    QPushButton* Button16;
+    QPushButton* Button17;
+
+private:
+    void CreateControls(); // the layout, in its own file
+    void SetTabOrder();
+    void ConnectHandlers();
+    StarEntryFields EntryFields();
+
+    // Every click runs its handler through the failure guard.
+    template <void (TForm2::*Handler)()> void Guarded();
+
+    StarDatabase database_;
+    std::unique_ptr<Form2Adapters> adapters_;
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,222 @@
+// The star database window's controls: positions, captions, looks, start states and tab order.
+#include <initializer_list>
+
+#include <QCheckBox>
+#include <QColor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+#include "Unit2.h"
+#include "stars/database_commands.h"
+#include "window_look.h"
+
+namespace {
+
+// The window's outer size is 698 x 468 with a frame of 4 pixels at each side and a caption
+// bar of 19 pixels above the client area.
+constexpr int ClientWidth = 690;
+constexpr int ClientHeight = 441;
+
+const QColor Red(255, 0, 0);
+const QColor Olive(128, 128, 0);
+const QColor Green(0, 128, 0);
+const QColor Silver(192, 192, 192);
+
+struct Look {
+    int pixelSize = 10;
+    bool bold = false;
+    QColor color = QColor(); // the palette's text colour when invalid
+};
+
+const Look Plain{};
+const Look RedBold13{13, true, Red};
+const Look Bold11{11, true};
+const Look Bold13{13, true};
+
+void Place(QWidget* widget, const char* name, QRect rect, const Look& look) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    widget->setFont(SansSerifFont(look.pixelSize, look.bold));
+    if (look.color.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, look.color);
+        palette.setColor(QPalette::ButtonText, look.color);
+        widget->setPalette(palette);
+    }
+}
+
+QLabel* AddLabel(QWidget* form, const char* name, const char* caption, QRect rect,
+                 const Look& look = Plain) {
+    auto* label = new QLabel(QString::fromUtf8(caption), form);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(label, name, rect, look);
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* form, const char* name, QRect rect, const Look& look = Plain) {
+    auto* edit = new QLineEdit(form);
+    Place(edit, name, rect, look);
+    return edit;
+}
+
+QPushButton* AddButton(QWidget* form, const char* name, const char* caption, QRect rect,
+                       const Look& look = Plain) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), form);
+    Place(button, name, rect, look);
+    return button;
+}
+
+const char* const HintLines[] = {
+    "Die kleine Kosmibox kann wie folgt genutzt werden:",
+    "",
+    "      1. die Beispieldatei mit 17 besonderen Sternen,",
+    "",
+    "      2. zur Erstellung eigener Datenbanken, wobei",
+    "          - zuerst der Name eingegeben sein muss und",
+    "          - jeder Datensatz einzeln in Datei geschrieben wird.",
+    "",
+    "      3. Alte Datensätze sind aufruf- und korrigierbar,",
+    "          wobei wieder der Dateiname zuerst eingegeben ",
+    "          werden muss.",
+};
+
+QString HintText() {
+    QStringList lines;
+    for (const char* line : HintLines) {
+        lines << QString::fromUtf8(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Row 0 is the fixed header row: silver, neither selectable nor editable. The other cells
+// only show texts.
+QTableWidget* AddTable(QWidget* form) {
+    auto* table = new QTableWidget(StarTableRows, StarTableColumns, form);
+    Place(table, "tab", QRect(136, 15, 521, 186), Plain);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int columnWidths[StarTableColumns] = {29, 67, 68, 55, 55, 55, 55, 55, 55};
+    for (int column = 0; column < StarTableColumns; ++column) {
+        table->setColumnWidth(column, columnWidths[column]);
+        auto* header = new QTableWidgetItem;
+        header->setBackground(Silver);
+        header->setFlags(Qt::ItemIsEnabled);
+        table->setItem(0, column, header);
+    }
+    QHeaderView* rows = table->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(18);
+    return table;
+}
+
+QPlainTextEdit* AddHintMemo(QWidget* form) {
+    auto* memo = new QPlainTextEdit(HintText(), form);
+    Place(memo, "Memo1", QRect(136, 16, 361, 185), Look{13, false, Green});
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, form->palette().color(QPalette::Window)); // menu colour
+    palette.setColor(QPalette::Text, Green);
+    memo->setPalette(palette);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+} // namespace
+
+void TForm2::CreateControls() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Sterndatenbank"));
+    setFont(SansSerifFont(10, false));
+    setBackgroundRole(QPalette::Button);
+    move(358, 53);
+    resize(ClientWidth, ClientHeight);
+
+    Label2 = AddLabel(this, "Label2", "Sternname", {13, 14, 75, 16}, RedBold13);
+    Label3 = AddLabel(this, "Label3", "Sternbild", {13, 54, 53, 16}, Look{13});
+    Label4 = AddLabel(this, "Label4", "Spektralklasse", {16, 95, 69, 13});
+    Label5 = AddLabel(this, "Label5", "Rektaszension", {13, 134, 70, 13});
+    Label1 = AddLabel(this, "Label1", "h", {109, 150, 6, 13});
+    Label6 = AddLabel(this, "Label6", "Deklination", {13, 173, 53, 13});
+    Label14 = AddLabel(this, "Label14", "°", {109, 190, 7, 20}, Look{16, true});
+    Label7 = AddLabel(this, "Label7", "Größenklasse", {13, 212, 65, 13});
+    Label12 = AddLabel(this, "Label12", "Entfernung", {13, 244, 52, 13});
+    Label15 = AddLabel(this, "Label15", "pc", {109, 262, 12, 13});
+    Label9 = AddLabel(this, "Label9", "1.Dateinamen eingeben:", {176, 208, 169, 16}, RedBold13);
+    Label8 = AddLabel(this, "Label8", "Beispiel:  dat2.txt", {176, 232, 80, 13});
+    Label13 = AddLabel(this, "Label13", "DS-Nr.:", {141, 324, 43, 13}, Bold11);
+    Label10 =
+        AddLabel(this, "Label10", "gesuchten Sternnamen eingeben", {472, 224, 187, 13}, Bold11);
+    Label11 = AddLabel(this, "Label11", "Blättern:", {424, 352, 49, 13}, Look{11, true, Olive});
+
+    Edit1 = AddEdit(this, "Edit1", {13, 31, 92, 21});
+    Edit2 = AddEdit(this, "Edit2", {13, 72, 92, 21});
+    Edit3 = AddEdit(this, "Edit3", {64, 111, 41, 21});
+    Edit4 = AddEdit(this, "Edit4", {64, 150, 41, 21});
+    Edit5 = AddEdit(this, "Edit5", {64, 189, 41, 21});
+    Edit9 = AddEdit(this, "Edit9", {64, 224, 41, 21});
+    Edit10 = AddEdit(this, "Edit10", {64, 256, 41, 21});
+    CheckBox1 = new QCheckBox(QStringLiteral("Nördl.Sternhimmel"), this);
+    Place(CheckBox1, "CheckBox1", {16, 280, 129, 25}, Plain);
+    Edit6 = AddEdit(this, "Edit6", {138, 343, 39, 24}, Look{13});
+    Edit7 = AddEdit(this, "Edit7", {264, 224, 129, 21});
+    Edit8 = AddEdit(this, "Edit8", {504, 240, 153, 21});
+
+    // The hint text lies over the left part of the table.
+    tab = AddTable(this);
+    Memo1 = AddHintMemo(this);
+
+    Button1 = AddButton(this, "Button1", "Stern erfassen", {16, 309, 97, 28});
+    Button2 = AddButton(this, "Button2", "Übersicht", {16, 344, 97, 25});
+    Button5 = AddButton(this, "Button5", "DS in Datei schreiben", {16, 376, 161, 25});
+    Button16 = AddButton(this, "Button16", "Hinweise", {136, 280, 105, 25});
+    Button17 = AddButton(this, "Button17", "Hinweise aus", {136, 280, 105, 25});
+    Button17->raise();
+    Button3 = AddButton(this, "Button3", "Neue Datei anlegen", {264, 248, 129, 25});
+    Button4 = AddButton(this, "Button4", "bekannte Datei öffnen", {264, 280, 129, 25});
+    Button14 = AddButton(this, "Button14", "Beispieldatei", {264, 312, 129, 25});
+    Button6 = AddButton(this, "Button6", "Dateiinhalt ausgeben", {264, 344, 129, 25});
+    Button7 = AddButton(this, "Button7", "Datei schließen ", {264, 376, 129, 25});
+    Button9 = AddButton(this, "Button9", "DS suchen und ausgeben", {504, 272, 153, 25});
+    Button10 = AddButton(this, "Button10", "geänderten DS speichern", {504, 304, 153, 25});
+    Button11 = AddButton(this, "Button11", "gesuchten DS löschen", {504, 336, 153, 25});
+    Button12 = AddButton(this, "Button12", ">", {424, 376, 25, 25}, Look{20, true});
+    Button13 = AddButton(this, "Button13", "<", {456, 376, 25, 25}, Look{20, true});
+    Button15 = AddButton(this, "Button15", "Leeren", {504, 376, 75, 25});
+    Button8 = AddButton(this, "Button8", "Ende", {584, 376, 73, 25}, Bold13);
+
+    // Start states: the work controls appear with the first entry or file command.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Label13, Label10, Label11, Edit6, Edit8, tab, Button2, Button5, Button6, Button7,
+             Button9, Button10, Button11, Button12, Button13, Button15}) {
+        hidden->hide();
+    }
+    for (QWidget* disabled : std::initializer_list<QWidget*>{Button5, Button6, Button7, Button9,
+                                                             Button10, Button11, Button15}) {
+        disabled->setEnabled(false);
+    }
+}
+
+void TForm2::SetTabOrder() {
+    const std::initializer_list<QWidget*> order = {
+        Button1, Button2,  tab,      Edit1,    Edit2,    Edit3,   Edit4,     Edit5,
+        Edit6,   Button3,  Button4,  Edit7,    Button5,  Button6, Button7,   Edit8,
+        Button9, Button10, Button11, Button12, Button13, Button8, CheckBox1, Edit9,
+        Edit10,  Button14, Button15, Button16, Button17, Memo1};
+    QWidget* previous = nullptr;
+    for (QWidget* next : order) {
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+}
