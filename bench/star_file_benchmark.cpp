@@ -1,0 +1,160 @@
+// Star files of 1,000,000 records (169 MB), worked record by record through StarFile as the
+// database window does: appending, listing and searching for the last record by name. Beside
+// them, reading the same file in large blocks shows what the disk cache can give at best.
+//
+// The file lies in the temporary folder (or ZENITOR_BENCH_DIR) and is removed at the end, also
+// when the run is stopped with Ctrl+C.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "stars/star_file.h"
+
+namespace {
+
+constexpr std::int64_t Records = 1'000'000;
+constexpr std::int64_t FileBytes = Records * static_cast<std::int64_t>(sizeof(StarRecord));
+
+std::string benchFile;
+
+void RemoveBenchFile() {
+    if (!benchFile.empty()) {
+        ::unlink(benchFile.c_str());
+    }
+}
+
+extern "C" void RemoveAndStop(int signal) {
+    RemoveBenchFile();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+StarRecord NumberedStar(std::int64_t number) {
+    StarRecord record{};
+    record.name.Set("Stern " + std::to_string(number));
+    record.constellation.Set("Großer Bär");
+    record.spectralClass.Set("G2V");
+    record.rightAscension.Set("14,66");
+    record.declination.Set("-60,83");
+    record.magnitude.Set("-0,27");
+    record.distance.Set("1,35");
+    record.SetNorth(false);
+    return record;
+}
+
+void AppendAll() {
+    StarFile file;
+    file.BindName(benchFile);
+    Checked(file, [&] { file.CreateEmpty(); });
+    for (std::int64_t i = 0; i < Records; ++i) {
+        Checked(file, [&] { file.WriteNext(NumberedStar(i)); });
+    }
+    Checked(file, [&] { file.CloseStarFile(); });
+}
+
+void EnsureFile() {
+    std::error_code error;
+    if (std::filesystem::file_size(benchFile, error) != static_cast<std::uintmax_t>(FileBytes)) {
+        AppendAll();
+    }
+}
+
+// "DS in Datei schreiben" a million times, without reopening: the file grows record by record.
+void BM_AppendRecordByRecord(benchmark::State& state) {
+    for (auto _ : state) {
+        AppendAll();
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+
+// "Dateiinhalt ausgeben": while not at the end, read the next record.
+void BM_ListRecordByRecord(benchmark::State& state) {
+    EnsureFile();
+    for (auto _ : state) {
+        StarFile file;
+        file.BindName(benchFile);
+        Checked(file, [&] { file.OpenExisting(); });
+        StarRecord record{};
+        while (!Checked(file, [&] { return file.AtEnd(); })) {
+            Checked(file, [&] { file.ReadNext(record); });
+        }
+        benchmark::DoNotOptimize(record);
+        Checked(file, [&] { file.CloseStarFile(); });
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+
+// "DS suchen und ausgeben" for the last star: each record read and its name compared.
+void BM_SearchLastByName(benchmark::State& state) {
+    EnsureFile();
+    const std::string wanted = NumberedStar(Records - 1).name.Get();
+    for (auto _ : state) {
+        StarFile file;
+        file.BindName(benchFile);
+        Checked(file, [&] { file.OpenExisting(); });
+        StarRecord record{};
+        bool found = false;
+        while (!found && !Checked(file, [&] { return file.AtEnd(); })) {
+            Checked(file, [&] { file.ReadNext(record); });
+            found = record.name.Get() == wanted;
+        }
+        if (!found) {
+            state.SkipWithError("the last star was not found");
+        }
+        Checked(file, [&] { file.CloseStarFile(); });
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+
+// The bound: the whole file read in blocks of 1 MiB, as "cat FILE > /dev/null" does.
+void BM_ReadInLargeBlocks(benchmark::State& state) {
+    EnsureFile();
+    std::vector<char> block(1 << 20);
+    for (auto _ : state) {
+        const int handle = ::open(benchFile.c_str(), O_RDONLY);
+        std::int64_t total = 0;
+        for (ssize_t n; (n = ::read(handle, block.data(), block.size())) > 0;) {
+            total += n;
+        }
+        ::close(handle);
+        if (total != FileBytes) {
+            state.SkipWithError("short read");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+}
+
+BENCHMARK(BM_AppendRecordByRecord)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListRecordByRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchLastByName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadInLargeBlocks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* folder = std::getenv("ZENITOR_BENCH_DIR");
+    const std::filesystem::path base =
+        folder != nullptr ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
+    benchFile = (base / ("zenitor-bench-" + std::to_string(::getpid()) + ".stars")).string();
+    std::signal(SIGINT, RemoveAndStop);
+    std::signal(SIGTERM, RemoveAndStop);
+    std::atexit(RemoveBenchFile);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
