@@ -1,1 +1,77 @@
-// placeholder: implemented next
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QStyle>
+
+#include "Unit2.h"
+#include "astro.h"
+#include "failure_box.h"
+#include "read_only_calendar.h"
+#include "window_look.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption,
+                          const QRect& geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(SansSerifFont(13, true));
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zenitor Sek I + II"));
+    setFont(SansSerifFont(11));
+    move(521, 84);
+    resize(259, 313); // outer 267 × 351 with the frame of a sizeable window
+
+    Calendar1 = new ReadOnlyCalendar(this);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setFont(SansSerifFont(13));
+    Calendar1->setGeometry(32, 88, 185, 161);
+
+    Button1 = CreateButton(this, "Button1", QStringLiteral("kleine Sterndatenbank"),
+                           QRect(32, 8, 185, 33));
+    Button2 =
+        CreateButton(this, "Button2", QStringLiteral("Stern-Rechner"), QRect(32, 48, 185, 33));
+    BitBtn1 =
+        CreateButton(this, "BitBtn1", QString::fromUtf8("S&chließen"), QRect(88, 260, 105, 33));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    setTabOrder(Calendar1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, BitBtn1);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+}
+
+void TForm1::Button1Click() {
+    RunGuarded([] { ShowInFront(*Form2); });
+}
+
+void TForm1::Button2Click() {
+    RunGuarded([] { ShowInFront(*Form3); });
+}
+
+void TForm1::BitBtn1Click() {
+    RunGuarded([this] { close(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Queued, so that the close has finished when the application closes its other windows
+    // and leaves the event loop.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}

@@ -1,1 +1,32 @@
-// placeholder: implemented next
+#include "astro.h"
+
+#include <QTabWidget>
+
+#include "calculator_look.h"
+#include "window_look.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+enum Group { Conversions, Laws, Distances };
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Zenitor-Testv. von www.zenitor.example.org"));
+    setFont(SansSerifFont(11));
+    move(422, 105);
+    resize(379, 272);
+
+    TabbedNotebook1 = AddNotebook(
+        this, "TabbedNotebook1",
+        {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
+        Distances);
+    FillWith(this, TabbedNotebook1);
+
+    CreateConversionPages(TabbedNotebook1->widget(Conversions));
+    CreateLawPages(TabbedNotebook1->widget(Laws));
+    CreateDistancePages(TabbedNotebook1->widget(Distances));
+}

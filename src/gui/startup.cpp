@@ -1,1 +1,18 @@
-// placeholder: implemented next
+#include "startup.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "astro.h"
+#include "regional_settings.h"
+
+void CreateWindows() {
+    // The first window created is the main window; closing it ends the program even while the
+    // other windows are open (Form1 quits on close), and closing the others only hides them.
+    Form1 = new TForm1;
+    Form2 = new TForm2; // runs its creation step
+    Form3 = new TForm3;
+    FollowRegionalSettings();
+    // Failure handling needs no step here: every handler runs through RunGuarded, which shows
+    // a failure in the failure box captioned with the application title.
+    Form1->show();
+}

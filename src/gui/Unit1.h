@@ -1,0 +1,30 @@
+// The main window: two buttons that show the other windows, the calendar of the start-up day,
+// and the button that ends the program.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class ReadOnlyCalendar;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    ReadOnlyCalendar* Calendar1;
+    QPushButton* Button1; // "kleine Sterndatenbank"
+    QPushButton* Button2; // "Stern-Rechner"
+    QPushButton* BitBtn1; // "S&chließen"
+
+    void Button1Click();
+    void Button2Click();
+    void BitBtn1Click();
+
+protected:
+    // Closing the main window, whichever way, ends the program.
+    void closeEvent(QCloseEvent* event) override;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,42 @@
+// The calculator window: every calculator page in a hierarchy of tabbed notebooks. The window
+// computes nothing itself; each page's buttons hand their fields to the page's calculation.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    QTabWidget* TabbedNotebook1; // the groups
+    QTabWidget* TabbedNotebook2; // "Entfernungen"
+    QTabWidget* TabbedNotebook3; // "Gesetze"
+    QTabWidget* TabbedNotebook4; // "Umrechnungen"
+    QTabWidget* TabbedNotebook5; // "fotometrisch"
+
+    // "trigonometrisch"
+    QLineEdit* Edit32;
+    QLineEdit* Edit33;
+    QLineEdit* Edit34;
+    QLineEdit* Edit35;
+    QPushButton* Button15; // "Löschen"
+    QPushButton* Button16; // "Start"
+
+    void Button15Click();
+    void Button16Click();
+
+private:
+    void CreateConversionPages(QWidget* group);  // astro_conversions.cpp
+    void CreateLawPages(QWidget* group);         // astro_laws.cpp
+    void CreateDistancePages(QWidget* group);    // astro_distances.cpp
+    void CreateTrigonometricPage(QWidget* page); // astro_distances.cpp
+    void CreatePhotometricPage(QWidget* page);   // astro_distances.cpp
+};
+
+extern TForm3* Form3;

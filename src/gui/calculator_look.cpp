@@ -1,0 +1,76 @@
+#include "calculator_look.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "window_look.h"
+
+namespace {
+
+constexpr int WindowFontPixels = 11;
+
+QColor ColourOf(LabelLook look) {
+    switch (look) {
+    case LabelLook::Heading:
+        return QColor(0, 0, 255);
+    case LabelLook::Hint:
+        return QColor(255, 0, 0);
+    case LabelLook::Bold:
+        break;
+    }
+    return QColor();
+}
+
+} // namespace
+
+QLabel* AddLabel(QWidget* page, const char* name, const QString& text, const QRect& geometry,
+                 LabelLook look) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(SansSerifFont(WindowFontPixels, true));
+    const QColor colour = ColourOf(look);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* page, const char* name, const QRect& geometry) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton* AddButton(QWidget* page, const char* name, const QString& caption,
+                       const QRect& geometry) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& captions,
+                        int firstPage) {
+    auto* notebook = new QTabWidget(parent);
+    notebook->setObjectName(QLatin1String(name));
+    for (const QString& caption : captions) {
+        notebook->addTab(new QWidget, caption);
+    }
+    notebook->setCurrentIndex(firstPage);
+    return notebook;
+}
+
+void FillWith(QWidget* parent, QWidget* child) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+}

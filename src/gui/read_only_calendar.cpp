@@ -1,0 +1,75 @@
+#include "read_only_calendar.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+bool ChangesTheCalendar(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab keys still move the focus on to the next control.
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent)
+    : QCalendarWidget(parent), startDate_(QDate::currentDate()) {
+    setLocale(QLocale::system());
+    setFirstDayOfWeek(Qt::Sunday);
+    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setNavigationBarVisible(false);
+    setDateEditEnabled(false);
+    setSelectedDate(startDate_);
+    setCurrentPage(startDate_.year(), startDate_.month());
+
+    if (auto* view = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->setTabKeyNavigation(false);
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+    connect(this, &QCalendarWidget::selectionChanged, this, &ReadOnlyCalendar::KeepStartDate);
+    connect(this, &QCalendarWidget::currentPageChanged, this, &ReadOnlyCalendar::KeepStartDate);
+}
+
+bool ReadOnlyCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (ChangesTheCalendar(*event)) {
+        return true;
+    }
+    return QCalendarWidget::eventFilter(watched, event);
+}
+
+void ReadOnlyCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    if (date.month() != monthShown() || date.year() != yearShown()) {
+        painter->fillRect(rect, palette().brush(QPalette::Base));
+        return;
+    }
+    QCalendarWidget::paintCell(painter, rect, date);
+}
+
+// A safety net for any way round the filter: the start date and its month come back at once.
+void ReadOnlyCalendar::KeepStartDate() {
+    if (selectedDate() != startDate_) {
+        setSelectedDate(startDate_);
+    }
+    if (yearShown() != startDate_.year() || monthShown() != startDate_.month()) {
+        setCurrentPage(startDate_.year(), startDate_.month());
+    }
+}
