@@ -1,0 +1,171 @@
+// The main window: start-up state, showing the other windows, the read-only calendar and the
+// end of the program.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui_test_support.h"
+
+namespace {
+
+int CountWindowsNamed(const char* name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += widget->objectName() == QLatin1String(name) ? 1 : 0;
+    }
+    return count;
+}
+
+// The model index of the cell showing the selected day.
+QModelIndex SelectedCell(QAbstractItemView* view) {
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? selected.front() : QModelIndex();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* form1 = nullptr;
+    QWidget* form2 = nullptr;
+    QWidget* form3 = nullptr;
+    QCalendarWidget* calendar = nullptr;
+    QAbstractItemView* calendarView = nullptr;
+    QDate startDate;
+
+private slots:
+    void initTestCase() {
+        startDate = QDate::currentDate();
+        StartProgramOnce();
+        form1 = Window("Form1");
+        form2 = Window("Form2");
+        form3 = Window("Form3");
+        calendar = Find<QCalendarWidget>(form1, "Calendar1");
+        calendarView = Find<QAbstractItemView>(calendar, "qt_calendar_calendarview");
+    }
+
+    void startsWithOnlyTheMainWindowShowing() {
+        QVERIFY(form1->isVisible());
+        QVERIFY(!form2->isVisible());
+        QVERIFY(!form3->isVisible());
+        QCOMPARE(form1->windowTitle(), QStringLiteral("Zenitor Sek I + II"));
+        QCOMPARE(form1->pos(), QPoint(521, 84));
+    }
+
+    void buttonsHaveTheirCaptions() {
+        QCOMPARE(Find<QPushButton>(form1, "Button1")->text(),
+                 QStringLiteral("kleine Sterndatenbank"));
+        QCOMPARE(Find<QPushButton>(form1, "Button2")->text(), QStringLiteral("Stern-Rechner"));
+        auto* close = Find<QPushButton>(form1, "BitBtn1");
+        QCOMPARE(close->text(), QString::fromUtf8("S&chließen"));
+        QVERIFY(close->font().bold());
+        QVERIFY(!close->icon().isNull());
+    }
+
+    void tabOrderRunsFromTheCalendarToTheCloseButton() {
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        calendar->setFocus();
+        QTRY_VERIFY(calendar->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == calendar);
+        for (const char* name : {"Button1", "Button2", "BitBtn1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        }
+    }
+
+    void calendarShowsTheStartMonthFromSunday() {
+        QAbstractItemModel* model = calendarView->model();
+        QCOMPARE(model->columnCount(), 7); // no week numbers
+        const QString firstColumn = model->data(model->index(0, 0)).toString();
+        QCOMPARE(firstColumn, QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat));
+        QVERIFY(firstColumn.startsWith(ExpectedSeparator() == QLatin1Char(',') ? "So" : "Sun"));
+
+        const QModelIndex selected = SelectedCell(calendarView);
+        QVERIFY(selected.isValid());
+        QCOMPARE(selected.data().toInt(), startDate.day());
+        QCOMPARE(selected.column(), startDate.dayOfWeek() % 7); // Sunday is column 0
+        QCOMPARE(calendar->selectedDate(), startDate);
+        QCOMPARE(calendar->monthShown(), startDate.month());
+        QVERIFY(!calendar->isNavigationBarVisible());
+        QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    }
+
+    void calendarIgnoresClicksAndKeys() {
+        const QModelIndex today = SelectedCell(calendarView);
+        const QModelIndex otherDay =
+            calendarView->model()->index(today.row() == 3 ? 4 : 3, (today.column() + 3) % 7);
+        const QPoint cell = calendarView->visualRect(otherDay).center();
+        QTest::mouseClick(calendarView->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(calendarView->viewport(), Qt::LeftButton, {}, cell);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_5,
+                            Qt::Key_Return}) {
+            QTest::keyClick(calendarView, key);
+        }
+        QTest::keyClick(calendarView, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(calendar->selectedDate(), startDate);
+        QCOMPARE(calendar->monthShown(), startDate.month());
+        QCOMPARE(calendar->yearShown(), startDate.year());
+        QCOMPARE(SelectedCell(calendarView), today);
+    }
+
+    void databaseButtonShowsTheDatabaseWindow() {
+        Click(Find<QPushButton>(form1, "Button1"));
+        QTRY_VERIFY(form2->isVisible());
+        QVERIFY(form1->isVisible());
+        form2->close();
+        QTRY_VERIFY(!form2->isVisible());
+        QCOMPARE(CountWindowsNamed("Form2"), 1);
+    }
+
+    void calculatorOpensOnceAndComesBackAsLeft() {
+        auto* calculatorButton = Find<QPushButton>(form1, "Button2");
+        Click(calculatorButton);
+        Click(calculatorButton);
+        QTRY_VERIFY(form3->isVisible());
+        QCOMPARE(CountWindowsNamed("Form3"), 1);
+        QVERIFY(form1->isVisible());
+
+        auto* groups = Find<QTabWidget>(form3, "TabbedNotebook1");
+        auto* lightYears = Find<QLineEdit>(form3, "Edit33");
+        TypeInto(lightYears, QStringLiteral("12"));
+        groups->setCurrentIndex(1);
+
+        QPointer<QWidget> calculator = form3;
+        form3->close();
+        QTRY_VERIFY(!form3->isVisible());
+        QVERIFY(!calculator.isNull()); // hidden, not destroyed
+
+        Click(calculatorButton);
+        QTRY_VERIFY(form3->isVisible());
+        QCOMPARE(groups->tabText(groups->currentIndex()), QStringLiteral("Gesetze"));
+        QCOMPARE(lightYears->text(), QStringLiteral("12"));
+        lightYears->clear();
+        groups->setCurrentIndex(2);
+    }
+
+    // Last: ends the program's event loop.
+    void closingTheMainWindowEndsTheProgram() {
+        Click(Find<QPushButton>(form1, "Button1"));
+        QTRY_VERIFY(form2->isVisible());
+        QTimer::singleShot(0, form1, [this] { Click(Find<QPushButton>(form1, "BitBtn1")); });
+        // Only a guard against hanging: the close ends the loop at once.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form1->isVisible());
+        QVERIFY(!form2->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
