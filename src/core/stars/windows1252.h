@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Each character Windows-1252 lacks, and each byte that is not valid UTF-8, becomes "?".
+// Each character Windows-1252 lacks, and each byte that is not part of valid UTF-8, becomes
+// "?". The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for
+// the C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D, as Windows reads them, so every
+// byte of a record survives the way to UTF-8 and back.
 std::string Utf8ToWindows1252(std::string_view utf8);
 std::string Windows1252ToUtf8(std::string_view windows1252);
