@@ -37,7 +37,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Calendar1 = new ReadOnlyCalendar(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setFont(SansSerifFont(13));
-    Calendar1->setGeometry(32, 88, 185, 161);
+    // Wider than drawn (185) and centred under the buttons, so that the regional short weekday
+    // names ("Mo.", "Do.") fit their columns in the sans-serif font.
+    Calendar1->setGeometry(20, 88, 210, 161);
 
     Button1 = CreateButton(this, "Button1", QStringLiteral("kleine Sterndatenbank"),
                            QRect(32, 8, 185, 33));

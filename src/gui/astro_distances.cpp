@@ -75,6 +75,7 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
                      QStringLiteral("r, M")},
                     MagnitudeAndModulus);
     TabbedNotebook5->setGeometry(0, 40, 329, 121);
+    NarrowTabs(TabbedNotebook5);
 }
 
 void TForm3::Button16Click() {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +27,18 @@ QColor ColourOf(LabelLook look) {
     }
     return QColor();
 }
+
+// The application's style with less room beside each tab caption.
+class NarrowTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) {
+            return 8;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -67,6 +81,12 @@ QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& ca
     }
     notebook->setCurrentIndex(firstPage);
     return notebook;
+}
+
+void NarrowTabs(QTabWidget* notebook) {
+    auto* style = new NarrowTabStyle;
+    style->setParent(notebook);
+    notebook->tabBar()->setStyle(style);
 }
 
 void FillWith(QWidget* parent, QWidget* child) {

@@ -31,5 +31,9 @@ QPushButton* AddButton(QWidget* page, const char* name, const QString& caption,
 QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& captions,
                         int firstPage);
 
+// Narrows the room beside each tab caption so that a notebook with many pages shows all its
+// tabs in one row.
+void NarrowTabs(QTabWidget* notebook);
+
 // Lets the child fill the parent and follow its size.
 void FillWith(QWidget* parent, QWidget* child);

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts Zenitor on a virtual X display, opens the star database and the star calculator from
+# the main window, and saves a PNG screenshot of each of the three windows into
+# docs/screenshots: screenshots.sh [BUILD_FOLDER] (default build/release).
+#
+# Needs: xvfb (Xvfb), xdotool, imagemagick (import), and a built zenitor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_folder="${1:-build/release}"
+program="$build_folder/src/app/zenitor"
+output=docs/screenshots
+[[ -x "$program" ]] || { echo "No program at $program: build it first (scripts/build.sh $build_folder)." >&2; exit 1; }
+mkdir -p "$output"
+
+display=":$((90 + RANDOM % 9))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+program_pid=""
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# German regional settings, as the program's texts are written for them.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+
+wait_for_window() { # name pattern -> window id
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Without a window manager the windows overlap freely: each one is raised before it is
+# clicked or captured.
+click_in_window() { # window id, x, y within the client area
+    xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1
+}
+
+capture() { # window id, file
+    xdotool windowraise "$1"
+    sleep 0.5
+    import -window "$1" "$2"
+}
+
+form1=$(wait_for_window '^Zenitor Sek I \+ II$')
+click_in_window "$form1" 120 24  # Button1 "kleine Sterndatenbank"
+form2=$(wait_for_window '^Sterndatenbank$')
+click_in_window "$form1" 120 64  # Button2 "Stern-Rechner"
+form3=$(wait_for_window '^Zenitor-Testv\. von ')
+sleep 1 # let every window finish painting
+
+capture "$form1" "$output/form1.png"
+capture "$form2" "$output/form2.png"
+capture "$form3" "$output/form3.png"
+echo "Saved $output/form1.png, form2.png and form3.png"
