@@ -91,6 +91,30 @@ void BigUnsigned::ShiftLeft(std::uint64_t bits) {
     limbs_.insert(limbs_.begin(), wholeLimbs, 0);
 }
 
+bool BigUnsigned::ShiftRight(std::uint64_t bits) {
+    const std::size_t wholeLimbs = bits / 32;
+    const unsigned partBits = bits % 32;
+    if (wholeLimbs >= limbs_.size()) {
+        const bool dropped = !IsZero();
+        limbs_.clear();
+        return dropped;
+    }
+    bool dropped = false;
+    for (std::size_t i = 0; i < wholeLimbs; ++i) {
+        dropped = dropped || limbs_[i] != 0;
+    }
+    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(wholeLimbs));
+    if (partBits != 0) {
+        dropped = dropped || (limbs_.front() & ((std::uint32_t{1} << partBits) - 1)) != 0;
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - partBits) : 0;
+            limbs_[i] = (limbs_[i] >> partBits) | high;
+        }
+    }
+    Trim();
+    return dropped;
+}
+
 BigUnsigned BigUnsigned::PowerOfFive(std::uint64_t exponent) {
     constexpr std::uint32_t kFiveToThe13 = 1220703125;
     BigUnsigned power(1);

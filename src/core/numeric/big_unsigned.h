@@ -18,6 +18,8 @@ public:
     void Add(const BigUnsigned& addend);
     void Multiply(const BigUnsigned& factor);
     void ShiftLeft(std::uint64_t bits);
+    // Drops the lowest bits; returns whether any of them was set.
+    bool ShiftRight(std::uint64_t bits);
 
     static BigUnsigned PowerOfFive(std::uint64_t exponent);
 

@@ -33,28 +33,45 @@ void DropTrailingZeros(std::string& digits) {
     digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
-// All digits of the exact value of |value|, and the decimal exponent E of the first.
-DecimalDigits ExactDigitsOf(double value) {
+// Enough leading digits of |value| to round it to 18 digits: either all digits of its exact
+// value, or its first 19 or 20 digits followed by a "1" when non-zero digits were cut off.
+// Sets the decimal exponent E of the first digit.
+DecimalDigits LeadingDigitsOf(double value) {
     int binaryExponent = 0;
     const double fraction = std::frexp(std::fabs(value), &binaryExponent);
     // |value| = mantissa x 2^power exactly, with a 53-bit integer mantissa.
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     const int power = binaryExponent - 53;
 
+    DecimalDigits number;
+    number.negative = std::signbit(value);
     BigUnsigned scaled(mantissa);
-    int decimalShift = 0; // |value| = scaled x 10^decimalShift
     if (power >= 0) {
+        // An integer of at most 1024 bits: all its digits.
         scaled.ShiftLeft(static_cast<std::uint64_t>(power));
-    } else {
-        // m x 2^-k = m x 5^k x 10^-k
-        scaled.Multiply(BigUnsigned::PowerOfFive(static_cast<std::uint64_t>(-power)));
-        decimalShift = power;
+        number.digits = scaled.ToDecimal();
+        number.exponent = static_cast<int>(number.digits.size());
+        return number;
     }
-    DecimalDigits exact;
-    exact.negative = std::signbit(value);
-    exact.digits = scaled.ToDecimal();
-    exact.exponent = static_cast<int>(exact.digits.size()) + decimalShift;
-    return exact;
+    // |value| lies in [2^(b-1), 2^b), so its first digit stands at 10^(E-1) with E equal to or
+    // one above this estimate. floor(|value| x 10^s) = floor(mantissa x 5^s x 2^(power + s))
+    // then has 19 or 20 digits.
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    const int estimate = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2)) + 1;
+    const int scale = 19 - estimate; // at least 3, as |value| < 2^53
+    scaled.Multiply(BigUnsigned::PowerOfFive(static_cast<std::uint64_t>(scale)));
+    bool cutOff = false;
+    if (power + scale >= 0) {
+        scaled.ShiftLeft(static_cast<std::uint64_t>(power + scale));
+    } else {
+        cutOff = scaled.ShiftRight(static_cast<std::uint64_t>(-(power + scale)));
+    }
+    number.digits = scaled.ToDecimal();
+    number.exponent = static_cast<int>(number.digits.size()) - scale;
+    if (cutOff) {
+        number.digits += '1';
+    }
+    return number;
 }
 
 } // namespace
@@ -63,7 +80,7 @@ DecimalDigits EighteenDigitsOf(double value) {
     if (value == 0) {
         return {};
     }
-    DecimalDigits number = ExactDigitsOf(value);
+    DecimalDigits number = LeadingDigitsOf(value);
     auto& digits = number.digits;
     const std::size_t kept = kMostSignificantDigits;
     if (digits.size() > kept) {
