@@ -171,7 +171,11 @@ int ByteOffsetOfRecord(std::int64_t record, std::size_t recordSize, std::int64_t
     if (record < 0) {
         return NegativeSeek;
     }
-    if (__builtin_mul_overflow(record, static_cast<std::int64_t>(recordSize), &offset)) {
+    // The whole record, up to its last byte, must lie within the range of file offsets.
+    const auto size = static_cast<std::int64_t>(recordSize);
+    std::int64_t end = 0;
+    if (__builtin_mul_overflow(record, size, &offset) ||
+        __builtin_add_overflow(offset, size, &end)) {
         return CodeOfError(EOVERFLOW);
     }
     return 0;

@@ -1,6 +1,8 @@
 #include "stars/star_file.h"
 
+#include <cerrno>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,25 @@ TEST_F(StarFileTest, MoveBeforeTheStartFailsWith131AndKeepsThePosition) {
         EXPECT_STREQ(failure.what(), "E/A-Fehler 131");
     }
     EXPECT_EQ(file.RecordIndex(), 2);
+}
+
+TEST_F(StarFileTest, PositionsBeyondTheRangeOfFileOffsetsAreRefused) {
+    const std::string path = Open("far.txt", RecordsBytes(1, 1));
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t far : {largest, largest / 169}) {
+        file.MoveTo(far);
+        EXPECT_EQ(file.TakeError(), 1000 + EOVERFLOW);
+        EXPECT_EQ(file.RecordIndex(), 0);
+    }
+    // The last position whose record still fits: the file cannot grow that far.
+    file.MoveTo(largest / 169 - 1);
+    EXPECT_EQ(file.TakeError(), 0);
+    file.WriteNext(NumberedStar(2));
+    EXPECT_EQ(file.TakeError(), 101);
+    StarRecord record{};
+    file.ReadNext(record);
+    EXPECT_EQ(file.TakeError(), 100);
+    EXPECT_EQ(ReadBytes(path), RecordsBytes(1, 1));
 }
 
 TEST_F(StarFileTest, CreateEmptyEmptiesAnExistingFile) {
