@@ -23,7 +23,7 @@ bool IncrementDigits(std::string& digits) {
 void RoundUpAt(DecimalDigits& number, std::size_t kept) {
     number.digits.resize(kept);
     if (!IncrementDigits(number.digits)) {
-        number.digits = "1";
+        number.digits.assign(1, '1');
         ++number.exponent;
     }
 }

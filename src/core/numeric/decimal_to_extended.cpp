@@ -230,6 +230,13 @@ std::optional<long double> DecimalToExtended(std::string_view digits, std::int64
         if (exponent >= 0 && exponent <= kLargestExactPower) {
             return word * kExactPowersOfTen[exponent];
         }
+        // Zeros moved from the power into the integer while it still fits: "1E30".
+        const std::int64_t movedZeros = exponent - kLargestExactPower;
+        if (movedZeros > 0 &&
+            static_cast<std::int64_t>(digits.size()) + movedZeros <= std::int64_t{kDigitsInWord}) {
+            const auto widened = LeadingWord(digits) * kPowersOfTenInWord[movedZeros];
+            return static_cast<long double>(widened) * kExactPowersOfTen[kLargestExactPower];
+        }
         if (exponent < 0 && -exponent <= kLargestExactPower) {
             return word / kExactPowersOfTen[-exponent];
         }

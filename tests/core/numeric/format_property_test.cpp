@@ -117,7 +117,7 @@ void Cut(Digits& number, std::size_t count, bool up) {
             number.digits[--i] = '0';
         }
         if (i == 0) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.exponent;
         } else {
             ++number.digits[i - 1];

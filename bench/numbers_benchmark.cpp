@@ -1,0 +1,124 @@
+// ParseNumber and the two number formats against the C library's strtold and
+// snprintf("%.15Lg") on the same inputs (the C library in the "C" locale, separator ".").
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numeric/numbers.h"
+
+namespace {
+
+// Texts as a calculator page holds them.
+const std::vector<std::string>& FieldTexts() {
+    static const std::vector<std::string> texts = {
+        "0.30661", "1234.5678",  "9.461E15",  "-2.5E-7", "123456789012345", "1E300",
+        "6.523",   "3.08571E16", "0.0001234", "100000",  "273.15",          "-0.5"};
+    return texts;
+}
+
+// Doubles over the whole exponent range, from random bit patterns.
+std::vector<double> WholeRangeDoubles() {
+    std::mt19937_64 random(42);
+    std::vector<double> values;
+    while (values.size() < 1000) {
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+// Doubles of the size a page writes: the values of the field texts and their reciprocals.
+std::vector<double> FieldDoubles() {
+    std::vector<double> values;
+    for (const auto& text : FieldTexts()) {
+        const double value = std::strtod(text.c_str(), nullptr);
+        values.push_back(value);
+        values.push_back(1 / value);
+    }
+    return values;
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    const auto& texts = FieldTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(ParseNumber(text, '.'));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_strtold(benchmark::State& state) {
+    const auto& texts = FieldTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_strtold);
+
+template <class Write>
+void WriteAll(benchmark::State& state, const std::vector<double>& values, Write write) {
+    for (auto _ : state) {
+        for (double value : values) {
+            write(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void FormatFixed64(double value) {
+    benchmark::DoNotOptimize(FormatFixed(value, 6, 4, '.'));
+}
+void FormatGeneral15(double value) {
+    benchmark::DoNotOptimize(FormatGeneral(value, '.'));
+}
+void SnprintfLg(double value) {
+    char text[64];
+    benchmark::DoNotOptimize(
+        std::snprintf(text, sizeof text, "%.15Lg", static_cast<long double>(value)));
+    benchmark::ClobberMemory();
+}
+
+void BM_FormatFixed_FieldValues(benchmark::State& state) {
+    WriteAll(state, FieldDoubles(), FormatFixed64);
+}
+void BM_FormatGeneral_FieldValues(benchmark::State& state) {
+    WriteAll(state, FieldDoubles(), FormatGeneral15);
+}
+void BM_snprintf_FieldValues(benchmark::State& state) {
+    WriteAll(state, FieldDoubles(), SnprintfLg);
+}
+void BM_FormatFixed_WholeRange(benchmark::State& state) {
+    WriteAll(state, WholeRangeDoubles(), FormatFixed64);
+}
+void BM_FormatGeneral_WholeRange(benchmark::State& state) {
+    WriteAll(state, WholeRangeDoubles(), FormatGeneral15);
+}
+void BM_snprintf_WholeRange(benchmark::State& state) {
+    WriteAll(state, WholeRangeDoubles(), SnprintfLg);
+}
+BENCHMARK(BM_FormatFixed_FieldValues);
+BENCHMARK(BM_FormatGeneral_FieldValues);
+BENCHMARK(BM_snprintf_FieldValues);
+BENCHMARK(BM_FormatFixed_WholeRange);
+BENCHMARK(BM_FormatGeneral_WholeRange);
+BENCHMARK(BM_snprintf_WholeRange);
+
+} // namespace
+
+BENCHMARK_MAIN();
