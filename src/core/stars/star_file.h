@@ -44,7 +44,8 @@ public:
     StarFile& operator=(const StarFile&) = delete;
     ~StarFile();
 
-    void BindName(const std::string& name); // closes a file still open first
+    // Closes a file still open first; a failure of that closing leaves its code pending.
+    void BindName(const std::string& name);
     void OpenExisting();
     void CreateEmpty();
     std::int64_t RecordCount(); // whole records; a shorter trailing part is not counted
