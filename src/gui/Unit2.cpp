@@ -40,6 +40,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         CheckBoxField(*CheckBox1), TableWidgetCells(*tab)});
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();
+    FitTableToHeader();
 }
 
 TForm2::~TForm2() = default;

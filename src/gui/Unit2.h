@@ -89,6 +89,7 @@ public:
 private:
     void CreateControls(); // the layout, in its own file
     void SetTabOrder();
+    void FitTableToHeader(); // once the header row has its texts
     void ConnectHandlers();
     StarEntryFields EntryFields();
 

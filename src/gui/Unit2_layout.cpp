@@ -1,8 +1,11 @@
 // The star database window's controls: positions, captions, looks, start states and tab order.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include <QCheckBox>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include "Unit2.h"
 #include "stars/database_commands.h"
@@ -53,11 +58,18 @@ void Place(QWidget* widget, const char* name, QRect rect, const Look& look) {
     }
 }
 
+int TextWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// A label sizes itself to its text: it keeps its place and grows to the right where the font
+// at hand is wider than the one the layout was drawn with.
 QLabel* AddLabel(QWidget* form, const char* name, const char* caption, QRect rect,
                  const Look& look = Plain) {
     auto* label = new QLabel(QString::fromUtf8(caption), form);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, name, rect, look);
+    label->resize(std::max(rect.width(), TextWidth(label->font(), label->text())), rect.height());
     return label;
 }
 
@@ -128,6 +140,17 @@ QPlainTextEdit* AddHintMemo(QWidget* form) {
     palette.setColor(QPalette::Text, Green);
     memo->setPalette(palette);
     memo->setTabChangesFocus(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(2);
+    // The memo grows to the right until its longest line fits without wrapping.
+    int longestLine = 0;
+    for (const char* line : HintLines) {
+        longestLine = std::max(longestLine, TextWidth(memo->font(), QString::fromUtf8(line)));
+    }
+    const int margins = 2 * static_cast<int>(std::ceil(memo->document()->documentMargin())) +
+                        2 * memo->frameWidth() + memo->cursorWidth() + 1;
+    memo->resize(std::max(memo->width(), longestLine + margins), memo->height());
     return memo;
 }
 
@@ -219,4 +242,19 @@ void TForm2::SetTabOrder() {
         }
         previous = next;
     }
+}
+
+// A column grows where its header text would not fit the font at hand, and the table grows to
+// the right where its columns would not fit beside the scroll bar.
+void TForm2::FitTableToHeader() {
+    const auto* view = static_cast<const QAbstractItemView*>(tab);
+    int columnsWidth = 0;
+    for (int column = 0; column < StarTableColumns; ++column) {
+        tab->setColumnWidth(column,
+                            std::max(tab->columnWidth(column), view->sizeHintForColumn(column)));
+        columnsWidth += tab->columnWidth(column);
+    }
+    const int needed =
+        columnsWidth + 2 * tab->frameWidth() + tab->verticalScrollBar()->sizeHint().width();
+    tab->resize(std::max(tab->width(), needed), tab->height());
 }
