@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "numeric/failures.h"
@@ -24,48 +23,36 @@ struct BoxRow {
     const char* shown;
 };
 
-void PrintTo(const BoxRow& row, std::ostream* out) {
-    *out << '"' << row.message << '"';
+TEST(FailureBoxText, AppendsAPointAfterCharactersSortingAfterIt) {
+    const BoxRow rows[] = {
+        {"'1.5' ist kein gültiger Gleitkommawert", "'1.5' ist kein gültiger Gleitkommawert."},
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"Ende.", "Ende."},         // the point itself does not sort after "."
+        {"Frage?", "Frage?."},      // "?" sorts after "."
+        {"zitiert '", "zitiert '"}, // "'" and "!" sort before "."
+        {"Achtung!", "Achtung!"},
+        {"Maß", "Maß."}, // a UTF-8 letter ends in a byte above "."
+        {"", ""},
+    };
+    for (const BoxRow& row : rows) {
+        EXPECT_EQ(TextForFailureBox(row.message), row.shown);
+    }
 }
-
-class FailureBoxText : public testing::TestWithParam<BoxRow> {};
-
-TEST_P(FailureBoxText, AppendsAPointAfterCharactersSortingAfterIt) {
-    EXPECT_EQ(TextForFailureBox(GetParam().message), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Messages, FailureBoxText,
-    testing::Values(BoxRow{"'1.5' ist kein gültiger Gleitkommawert",
-                           "'1.5' ist kein gültiger Gleitkommawert."},
-                    BoxRow{"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-                    BoxRow{"Ende.", "Ende."},         // the point itself does not sort after "."
-                    BoxRow{"Frage?", "Frage?."},      // "?" sorts after "."
-                    BoxRow{"zitiert '", "zitiert '"}, // "'" and "!" sort before "."
-                    BoxRow{"Achtung!", "Achtung!"},
-                    BoxRow{"Maß", "Maß."}, // a UTF-8 letter ends in a byte above "."
-                    BoxRow{"", ""}));
 
 struct TitleRow {
     const char* path;
     const char* title;
 };
 
-void PrintTo(const TitleRow& row, std::ostream* out) {
-    *out << '"' << row.path << '"';
+TEST(ApplicationTitle, IsTheProgramNameCutAtItsFirstPoint) {
+    const TitleRow rows[] = {
+        {"ZENITOR.EXE", "Zenitor"},      {"C:\\Programme\\ZENITOR.EXE", "Zenitor"},
+        {"/usr/bin/zenitor", "zenitor"}, {"/opt/My.Dir/StarCalc.tar.gz", "Starcalc"},
+        {"./Zenitor", "Zenitor"},        {"", ""},
+    };
+    for (const TitleRow& row : rows) {
+        EXPECT_EQ(ApplicationTitleFromProgramPath(row.path), row.title) << row.path;
+    }
 }
-
-class ApplicationTitle : public testing::TestWithParam<TitleRow> {};
-
-TEST_P(ApplicationTitle, IsTheProgramNameCutAtItsFirstPoint) {
-    EXPECT_EQ(ApplicationTitleFromProgramPath(GetParam().path), GetParam().title);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
-                         testing::Values(TitleRow{"ZENITOR.EXE", "Zenitor"},
-                                         TitleRow{"C:\\Programme\\ZENITOR.EXE", "Zenitor"},
-                                         TitleRow{"/usr/bin/zenitor", "zenitor"},
-                                         TitleRow{"/opt/My.Dir/StarCalc.tar.gz", "Starcalc"},
-                                         TitleRow{"./Zenitor", "Zenitor"}, TitleRow{"", ""}));
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
-#include <tuple>
 
 #include "numeric/numbers.h"
 #include "separator_variants.h"
@@ -21,10 +19,6 @@ struct FormatRow {
 
 constexpr int kGeneral = -1;
 
-void PrintTo(const FormatRow& row, std::ostream* out) {
-    *out << row.call;
-}
-
 std::string Format(const FormatRow& row, char separator) {
     if (row.digits != kGeneral) {
         return FormatFixed(row.value, row.precision, row.digits, separator);
@@ -33,15 +27,13 @@ std::string Format(const FormatRow& row, char separator) {
                               : FormatGeneral(row.value, row.precision, separator);
 }
 
-class NumberFormat : public testing::TestWithParam<std::tuple<FormatRow, char>> {};
-
-TEST_P(NumberFormat, WritesTheText) {
-    const auto& [row, separator] = GetParam();
-    EXPECT_EQ(Format(row, separator), WithSeparator(row.expected, separator)) << row.call;
-}
-
-std::string RowName(const testing::TestParamInfo<NumberFormat::ParamType>& info) {
-    return std::to_string(info.index) + SeparatorName(std::get<1>(info.param));
+template <std::size_t N> void ExpectTexts(const FormatRow (&rows)[N]) {
+    for (char separator : {',', '.'}) {
+        for (const FormatRow& row : rows) {
+            EXPECT_EQ(Format(row, separator), WithSeparator(row.expected, separator))
+                << row.call << " with the separator " << separator;
+        }
+    }
 }
 
 const FormatRow kWorkedExamples[] = {
@@ -86,10 +78,9 @@ const FormatRow kWorkedExamples[] = {
     {"FormatGeneral(0.0001234, 4)", 0.0001234, 4, kGeneral, "0,0001234"},
     {"FormatGeneral(273.15, 4)", 273.15, 4, kGeneral, "273,1"},
 };
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, NumberFormat,
-                         testing::Combine(testing::ValuesIn(kWorkedExamples),
-                                          testing::Values(',', '.')),
-                         RowName);
+TEST(NumberFormat, WritesEveryWorkedExample) {
+    ExpectTexts(kWorkedExamples);
+}
 
 const FormatRow kEdgeCases[] = {
     // The switch to scientific form: below 0.0001 and from 10^precision on.
@@ -121,8 +112,8 @@ const FormatRow kEdgeCases[] = {
     {"FormatGeneral(inf)", HUGE_VAL, 0, kGeneral, "INF"},
     {"FormatGeneral(nan)", std::numeric_limits<double>::quiet_NaN(), 0, kGeneral, "NAN"},
 };
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NumberFormat,
-                         testing::Combine(testing::ValuesIn(kEdgeCases), testing::Values(',', '.')),
-                         RowName);
+TEST(NumberFormat, WritesTheEdgeCases) {
+    ExpectTexts(kEdgeCases);
+}
 
 } // namespace

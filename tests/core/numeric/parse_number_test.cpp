@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
-#include <tuple>
 
 #include "numeric/failures.h"
 #include "numeric/fields.h"
@@ -13,29 +11,11 @@
 
 namespace {
 
-std::string RowName(std::size_t index, char separator) {
-    return std::to_string(index) + SeparatorName(separator);
-}
-
 // Texts that are numbers, with the extended value they give.
 struct AcceptedRow {
     const char* text;
     long double value;
 };
-
-void PrintTo(const AcceptedRow& row, std::ostream* out) {
-    *out << '"' << row.text << '"';
-}
-
-class AcceptedNumber : public testing::TestWithParam<std::tuple<AcceptedRow, char>> {};
-
-TEST_P(AcceptedNumber, GivesTheValue) {
-    const auto& [row, separator] = GetParam();
-    const std::string text = WithSeparator(row.text, separator);
-    const long double value = ParseNumber(text, separator);
-    EXPECT_EQ(value, row.value) << '"' << text << '"';
-    EXPECT_EQ(std::signbit(value), std::signbit(row.value)) << '"' << text << '"';
-}
 
 const AcceptedRow kAccepted[] = {
     {"  -3,5  ", -3.5L},
@@ -64,37 +44,42 @@ const AcceptedRow kAccepted[] = {
     // Beyond the largest extended value only when rounding goes up to infinity.
     {"1,18973149535723176505E4932", 1.18973149535723176502e4932L},
 };
-INSTANTIATE_TEST_SUITE_P(ValidInput, AcceptedNumber,
-                         testing::Combine(testing::ValuesIn(kAccepted), testing::Values(',', '.')),
-                         [](const auto& info) {
-                             return RowName(info.index, std::get<1>(info.param));
-                         });
-
-// Texts that are no number.
-class RejectedNumber : public testing::TestWithParam<std::tuple<const char*, char>> {};
-
-TEST_P(RejectedNumber, RaisesTheInvalidNumberFailure) {
-    const auto& [rowText, separator] = GetParam();
-    const std::string text = WithSeparator(rowText, separator);
-    try {
-        ParseNumber(text, separator);
-        ADD_FAILURE() << '"' << text << "\" accepted";
-    } catch (const InvalidNumberFailure& failure) {
-        EXPECT_EQ(std::string(failure.what()), "'" + text + "' ist kein gültiger Gleitkommawert");
+TEST(ParseNumber, ValidInputGivesItsValue) {
+    for (char separator : {',', '.'}) {
+        for (const AcceptedRow& row : kAccepted) {
+            const std::string text = WithSeparator(row.text, separator);
+            try {
+                const long double value = ParseNumber(text, separator);
+                EXPECT_EQ(value, row.value) << '"' << text << '"';
+                EXPECT_EQ(std::signbit(value), std::signbit(row.value)) << '"' << text << '"';
+            } catch (const Failure& failure) {
+                ADD_FAILURE() << '"' << text << "\" rejected: " << failure.what();
+            }
+        }
     }
 }
 
+// Texts that are no number.
 const char* const kRejected[] = {
     "",       "   ",    "1.000,5", "3,5 E2", "3,5E2x",
     "1E5000", "1E4999", "1.5",     "E5",     "-",
     "- 5",    "+-5",    "\t5",     "5\t",    "1,5,",
     "1E2,5",  "1 000",  "5 m",     "1E--5",  "1,18973149535723176506E4932",
 };
-INSTANTIATE_TEST_SUITE_P(ParseError, RejectedNumber,
-                         testing::Combine(testing::ValuesIn(kRejected), testing::Values(',', '.')),
-                         [](const auto& info) {
-                             return RowName(info.index, std::get<1>(info.param));
-                         });
+TEST(ParseNumber, ParseErrorRaisesTheInvalidNumberFailure) {
+    for (char separator : {',', '.'}) {
+        for (const char* rowText : kRejected) {
+            const std::string text = WithSeparator(rowText, separator);
+            try {
+                ParseNumber(text, separator);
+                ADD_FAILURE() << '"' << text << "\" accepted";
+            } catch (const InvalidNumberFailure& failure) {
+                EXPECT_EQ(std::string(failure.what()),
+                          "'" + text + "' ist kein gültiger Gleitkommawert");
+            }
+        }
+    }
+}
 
 TEST(ParseErrorMessage, QuotesTheTextAsTyped) {
     EXPECT_THROW(ParseNumber("   ", ','), InvalidNumberFailure);

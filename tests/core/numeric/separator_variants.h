@@ -16,7 +16,3 @@ inline std::string WithSeparator(std::string text, char separator) {
     }
     return text;
 }
-
-inline std::string SeparatorName(char separator) {
-    return separator == ',' ? "Comma" : "Point";
-}

@@ -2,9 +2,7 @@
 
 #include <array>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <tuple>
 
 #include "numeric/failures.h"
 #include "pages/distances.h"
@@ -46,19 +44,6 @@ struct StartRow {
     PageTexts after;
 };
 
-void PrintTo(const StartRow& row, std::ostream* out) {
-    *out << row.description;
-}
-
-class TrigonometricStart : public testing::TestWithParam<std::tuple<StartRow, char>> {};
-
-TEST_P(TrigonometricStart, WritesTheOtherThreeValues) {
-    const auto& [row, separator] = GetParam();
-    Page page(WithSeparator(row.before, separator));
-    page.Handlers().Button16Click(separator);
-    EXPECT_EQ(page.Texts(), WithSeparator(row.after, separator)) << row.description;
-}
-
 const StartRow kValidInput[] = {
     {"all empty: nothing changes", {"", "", "", ""}, {"", "", "", ""}},
     {"all zero: nothing written", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
@@ -74,13 +59,16 @@ const StartRow kValidInput[] = {
     {"negative zero is not given", {"2", "-0", "", ""}, {"2", "6,5230", "6,17141E16", "0,5000"}},
     {"below the doubles is zero", {"2", "1E-400", "", ""}, {"2", "6,5230", "6,17141E16", "0,5000"}},
 };
-INSTANTIATE_TEST_SUITE_P(ValidInput, TrigonometricStart,
-                         testing::Combine(testing::ValuesIn(kValidInput),
-                                          testing::Values(',', '.')),
-                         [](const auto& info) {
-                             return std::to_string(info.index) +
-                                    SeparatorName(std::get<1>(info.param));
-                         });
+TEST(TrigonometricStart, ValidInputWritesTheOtherThreeValues) {
+    for (char separator : {',', '.'}) {
+        for (const StartRow& row : kValidInput) {
+            Page page(WithSeparator(row.before, separator));
+            page.Handlers().Button16Click(separator);
+            EXPECT_EQ(page.Texts(), WithSeparator(row.after, separator))
+                << row.description << " with the separator " << separator;
+        }
+    }
+}
 
 TEST(TrigonometricRepeatedStart, RecalculatesFromTheLightYears) {
     Page page({"1", "", "", ""});
@@ -105,10 +93,6 @@ struct FailureRow {
     PageTexts after; // the texts the failure leaves
 };
 
-void PrintTo(const FailureRow& row, std::ostream* out) {
-    *out << row.description;
-}
-
 void ExpectFailure(Expected expected, const Failure& failure) {
     switch (expected) {
     case Expected::InvalidNumber:
@@ -123,19 +107,22 @@ void ExpectFailure(Expected expected, const Failure& failure) {
     }
 }
 
-class TrigonometricFailure : public testing::TestWithParam<std::tuple<FailureRow, char>> {};
-
-TEST_P(TrigonometricFailure, StopsAtTheFailingStep) {
-    const auto& [row, separator] = GetParam();
-    Page page(WithSeparator(row.before, separator));
-    try {
-        page.Handlers().Button16Click(separator);
-        ADD_FAILURE() << row.description << ": no failure";
-    } catch (const Failure& failure) {
-        ExpectFailure(row.failure, failure);
-        EXPECT_EQ(std::string(failure.what()), ::WithSeparator(row.message, separator));
+// Runs Start on each row and checks the failure and the texts it leaves.
+template <std::size_t N> void ExpectFailures(const FailureRow (&rows)[N]) {
+    for (char separator : {',', '.'}) {
+        for (const FailureRow& row : rows) {
+            SCOPED_TRACE(std::string(row.description) + " with the separator " + separator);
+            Page page(WithSeparator(row.before, separator));
+            try {
+                page.Handlers().Button16Click(separator);
+                ADD_FAILURE() << "no failure";
+            } catch (const Failure& failure) {
+                ExpectFailure(row.failure, failure);
+                EXPECT_EQ(std::string(failure.what()), ::WithSeparator(row.message, separator));
+            }
+            EXPECT_EQ(page.Texts(), WithSeparator(row.after, separator));
+        }
     }
-    EXPECT_EQ(page.Texts(), WithSeparator(row.after, separator)) << row.description;
 }
 
 const FailureRow kParseErrors[] = {
@@ -160,13 +147,9 @@ const FailureRow kParseErrors[] = {
      "Gleitkommaüberlauf",
      {"0", "1E400", "0", "0"}},
 };
-INSTANTIATE_TEST_SUITE_P(ParseError, TrigonometricFailure,
-                         testing::Combine(testing::ValuesIn(kParseErrors),
-                                          testing::Values(',', '.')),
-                         [](const auto& info) {
-                             return std::to_string(info.index) +
-                                    SeparatorName(std::get<1>(info.param));
-                         });
+TEST(TrigonometricFailure, ParseErrorStopsReadingAtTheFirstFaultyField) {
+    ExpectFailures(kParseErrors);
+}
 
 const FailureRow kCalculationErrors[] = {
     {"metres from 1E300 light years overflow after the parsecs are written",
@@ -195,12 +178,8 @@ const FailureRow kCalculationErrors[] = {
      "Gleitkommadivision durch Null",
      {"0,0000", "4,9E-324", "0,0000", "0"}},
 };
-INSTANTIATE_TEST_SUITE_P(CalculationError, TrigonometricFailure,
-                         testing::Combine(testing::ValuesIn(kCalculationErrors),
-                                          testing::Values(',', '.')),
-                         [](const auto& info) {
-                             return std::to_string(info.index) +
-                                    SeparatorName(std::get<1>(info.param));
-                         });
+TEST(TrigonometricFailure, CalculationErrorKeepsTheResultsWrittenBefore) {
+    ExpectFailures(kCalculationErrors);
+}
 
 } // namespace
