@@ -154,11 +154,14 @@ private slots:
         groups->setCurrentIndex(2);
     }
 
-    // Last: ends the program's event loop.
+    // Last: ends the program's event loop. Alt+C is the access key of "S&chließen".
     void closingTheMainWindowEndsTheProgram() {
         Click(Find<QPushButton>(form1, "Button1"));
         QTRY_VERIFY(form2->isVisible());
-        QTimer::singleShot(0, form1, [this] { Click(Find<QPushButton>(form1, "BitBtn1")); });
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        QTimer::singleShot(0, form1,
+                           [this] { QTest::keyClick(form1, Qt::Key_C, Qt::AltModifier); });
         // Only a guard against hanging: the close ends the loop at once.
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
