@@ -59,3 +59,9 @@ double WriteFixed(Field& field, Extended value, int precision, int digits, char 
     field.SetText(FormatFixed(held, precision, digits, separator));
     return held;
 }
+
+double WriteGeneral(Field& field, Extended value, int precision, char separator) {
+    const double held = HoldAsDouble(value);
+    field.SetText(FormatGeneral(held, precision, separator));
+    return held;
+}

@@ -50,3 +50,6 @@ FirstGivenValue(std::initializer_list<std::initializer_list<double>> entries);
 
 // Holds an extended result as a double and writes it with FormatFixed; returns the held double.
 double WriteFixed(Field& field, Extended value, int precision, int digits, char separator);
+
+// Holds an extended result as a double and writes it with FormatGeneral; returns the held double.
+double WriteGeneral(Field& field, Extended value, int precision, char separator);

@@ -52,4 +52,12 @@ TEST(WriteFixed, WritesTheHeldValueAndReturnsIt) {
     EXPECT_EQ(field.Text(), "0,3333");
 }
 
+TEST(WriteGeneral, WritesTheHeldValueAndReturnsIt) {
+    TextField field("f", "old");
+    EXPECT_EQ(WriteGeneral(field, 273.15L, 4, '.'), 273.15);
+    EXPECT_EQ(field.Text(), "273.1");
+    EXPECT_THROW(WriteGeneral(field, -1e400L, 15, '.'), OverflowFailure);
+    EXPECT_EQ(field.Text(), "273.1");
+}
+
 } // namespace

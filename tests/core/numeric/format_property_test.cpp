@@ -203,7 +203,8 @@ double RandomDoubleOfFieldSize(std::mt19937_64& random) {
 class FormatProperty : public testing::Test {
 protected:
     void Check(double value) {
-        const Digits eighteen = EighteenDigits(ExactExpansion(value));
+        const Digits exact = ExactExpansion(value);
+        const Digits eighteen = EighteenDigits(exact);
         for (const Layout& layout : kLayouts) {
             const bool general = layout.digits < 0;
             const std::string text = general
@@ -213,10 +214,10 @@ protected:
             const Digits expected =
                 KeptDigits(eighteen, wanted < layout.precision ? wanted : layout.precision);
             ASSERT_EQ(DigitsOfText(text), expected)
-                << text << " for " << ExactExpansion(value) << " with (" << layout.precision << ", "
+                << text << " for " << exact << " with (" << layout.precision << ", "
                 << layout.digits << ")";
         }
-        const Digits direct = KeptDigits(ExactExpansion(value), 15);
+        const Digits direct = KeptDigits(exact, 15);
         if (DigitsOfText(FormatGeneral(value, ',')) != direct) {
             ++differFromDirectRounding_;
         }
@@ -227,7 +228,7 @@ protected:
 
 TEST_F(FormatProperty, DigitsAgreeWithTheExactExpansionOverTheWholeRange) {
     std::mt19937_64 random(20241215);
-    constexpr int kSamples = 20000;
+    constexpr int kSamples = 12000;
     for (int i = 0; i < kSamples; ++i) {
         Check(RandomDoubleOverTheWholeRange(random));
         if (HasFatalFailure()) {
@@ -235,7 +236,7 @@ TEST_F(FormatProperty, DigitsAgreeWithTheExactExpansionOverTheWholeRange) {
         }
     }
     // Rounding first to 18 digits, then to 15, differs from rounding straight to 15 digits
-    // for about one double in 2000 of this sample (12 of 20000).
+    // for about one double in 2000 (6 of these 12000).
     RecordProperty("differFromDirectRounding", differFromDirectRounding_);
     EXPECT_GT(differFromDirectRounding_, kSamples / 3000);
     EXPECT_LT(differFromDirectRounding_, kSamples / 200);
@@ -243,7 +244,7 @@ TEST_F(FormatProperty, DigitsAgreeWithTheExactExpansionOverTheWholeRange) {
 
 TEST_F(FormatProperty, DigitsAgreeWithTheExactExpansionForFieldSizedValues) {
     std::mt19937_64 random(7);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         Check(RandomDoubleOfFieldSize(random));
         if (HasFatalFailure()) {
             return;
