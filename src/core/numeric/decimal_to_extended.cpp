@@ -17,26 +17,14 @@ constexpr long double kExactPowersOfTen[kLargestExactPower + 1] = {
 
 // Up to 19 decimal digits always fit in 64 bits.
 constexpr std::size_t kDigitsInWord = 19;
-constexpr std::uint64_t kPowersOfTenInWord[kDigitsInWord + 1] = {1ULL,
-                                                                 10ULL,
-                                                                 100ULL,
-                                                                 1000ULL,
-                                                                 10000ULL,
-                                                                 100000ULL,
-                                                                 1000000ULL,
-                                                                 10000000ULL,
-                                                                 100000000ULL,
-                                                                 1000000000ULL,
-                                                                 10000000000ULL,
-                                                                 100000000000ULL,
-                                                                 1000000000000ULL,
-                                                                 10000000000000ULL,
-                                                                 100000000000000ULL,
-                                                                 1000000000000000ULL,
-                                                                 10000000000000000ULL,
-                                                                 100000000000000000ULL,
-                                                                 1000000000000000000ULL,
-                                                                 10000000000000000000ULL};
+
+constexpr std::uint64_t PowerOfTenInWord(std::int64_t exponent) {
+    std::uint64_t power = 1;
+    for (; exponent > 0; --exponent) {
+        power *= 10;
+    }
+    return power;
+}
 
 // The decimal exponents beyond which a value surely overflows or surely rounds to zero:
 // 10^4933 exceeds the largest extended value, 10^-4952 lies below half the smallest denormal.
@@ -137,7 +125,8 @@ public:
     ExactDecimal(std::string_view digits, std::int64_t exponent) : exponent_(exponent) {
         for (std::size_t start = 0; start < digits.size(); start += 9) {
             const std::string_view chunk = digits.substr(start, 9);
-            digits_.MultiplySmall(static_cast<std::uint32_t>(kPowersOfTenInWord[chunk.size()]));
+            digits_.MultiplySmall(static_cast<std::uint32_t>(
+                PowerOfTenInWord(static_cast<std::int64_t>(chunk.size()))));
             digits_.AddSmall(static_cast<std::uint32_t>(LeadingWord(chunk)));
         }
         powerOfFive_ = BigUnsigned::PowerOfFive(
@@ -234,7 +223,7 @@ std::optional<long double> DecimalToExtended(std::string_view digits, std::int64
         const std::int64_t movedZeros = exponent - kLargestExactPower;
         if (movedZeros > 0 &&
             static_cast<std::int64_t>(digits.size()) + movedZeros <= std::int64_t{kDigitsInWord}) {
-            const auto widened = LeadingWord(digits) * kPowersOfTenInWord[movedZeros];
+            const auto widened = LeadingWord(digits) * PowerOfTenInWord(movedZeros);
             return static_cast<long double>(widened) * kExactPowersOfTen[kLargestExactPower];
         }
         if (exponent < 0 && -exponent <= kLargestExactPower) {
