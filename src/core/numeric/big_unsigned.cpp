@@ -1,6 +1,7 @@
 #include "numeric/big_unsigned.h"
 
 #include <algorithm>
+#include <cmath>
 
 BigUnsigned::BigUnsigned(std::uint64_t value) {
     while (value != 0) {
@@ -125,6 +126,16 @@ BigUnsigned BigUnsigned::PowerOfFive(std::uint64_t exponent) {
         power.MultiplySmall(5);
     }
     return power;
+}
+
+long double BigUnsigned::Approximate() const {
+    long double value = 0;
+    const std::size_t top = limbs_.size();
+    const std::size_t used = top < 3 ? top : 3;
+    for (std::size_t i = top; i-- > top - used;) {
+        value = value * 4294967296.0L + limbs_[i];
+    }
+    return std::ldexp(value, static_cast<int>(32 * (top - used)));
 }
 
 int BigUnsigned::Compare(const BigUnsigned& other) const {

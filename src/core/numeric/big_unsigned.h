@@ -23,6 +23,9 @@ public:
 
     static BigUnsigned PowerOfFive(std::uint64_t exponent);
 
+    // The value to the precision of an extended value (its leading 64 bits).
+    long double Approximate() const;
+
     // -1, 0 or 1 as this is below, equal to or above other.
     int Compare(const BigUnsigned& other) const;
 
