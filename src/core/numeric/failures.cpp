@@ -2,8 +2,19 @@
 
 #include <string>
 
+namespace {
+
+std::string InvalidNumberMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text);
+    message.append("' ist kein gültiger Gleitkommawert");
+    return message;
+}
+
+} // namespace
+
 InvalidNumberFailure::InvalidNumberFailure(std::string_view text)
-    : Failure("'" + std::string(text) + "' ist kein gültiger Gleitkommawert") {}
+    : Failure(InvalidNumberMessage(text)) {}
 
 ZeroDivideFailure::ZeroDivideFailure() : Failure("Gleitkommadivision durch Null") {}
 
