@@ -9,20 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "star_test_files.h"
+#include "text_field.h"
 
 namespace {
-
-class TextField : public Field {
-public:
-    explicit TextField(std::string name) : name_(std::move(name)) {}
-    std::string Name() const override { return name_; }
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string name_;
-    std::string text_;
-};
 
 class Box : public CheckField {
 public:
