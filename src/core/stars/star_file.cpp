@@ -57,6 +57,16 @@ void StarFile::Fail(int code) {
     }
 }
 
+bool StarFile::ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int64_t& offset) {
+    if (!IsOpen()) {
+        Fail(notOpenCode);
+        return false;
+    }
+    const int code = star_file_system::ByteOffsetOfRecord(record, RecordSize, offset);
+    Fail(code);
+    return code == 0;
+}
+
 void StarFile::CloseHandle() {
     const int code = star_file_system::Close(handle_);
     handle_ = -1;
@@ -127,28 +137,16 @@ bool StarFile::AtEnd() {
 }
 
 void StarFile::MoveTo(std::int64_t record) {
-    if (!IsOpen()) {
-        Fail(NotOpen);
-        return;
-    }
     std::int64_t offset = 0;
-    if (const int code = star_file_system::ByteOffsetOfRecord(record, RecordSize, offset);
-        code != 0) {
-        Fail(code);
+    if (!ByteOffsetWhenOpen(record, NotOpen, offset)) {
         return;
     }
     position_ = record;
 }
 
 void StarFile::ReadNext(StarRecord& record) {
-    if (!IsOpen()) {
-        Fail(NotOpen);
-        return;
-    }
     std::int64_t offset = 0;
-    if (const int code = star_file_system::ByteOffsetOfRecord(position_, RecordSize, offset);
-        code != 0) {
-        Fail(code);
+    if (!ByteOffsetWhenOpen(position_, NotOpen, offset)) {
         return;
     }
     // Read into a copy: a record that is not whole leaves the caller's record as it was.
@@ -168,14 +166,8 @@ void StarFile::ReadNext(StarRecord& record) {
 }
 
 void StarFile::WriteNext(const StarRecord& record) {
-    if (!IsOpen()) {
-        Fail(NotOpenForWriting);
-        return;
-    }
     std::int64_t offset = 0;
-    if (const int code = star_file_system::ByteOffsetOfRecord(position_, RecordSize, offset);
-        code != 0) {
-        Fail(code);
+    if (!ByteOffsetWhenOpen(position_, NotOpenForWriting, offset)) {
         return;
     }
     if (const int code = star_file_system::WriteWholeAt(handle_, offset, &record, RecordSize);

@@ -65,6 +65,9 @@ public:
 
 private:
     void Fail(int code); // keeps the code pending unless it is 0
+    // The byte offset of a record of the open file; false, with the code pending, when the file
+    // is not open (notOpenCode) or the record lies outside the range of file offsets.
+    bool ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int64_t& offset);
     void Open(bool createEmpty);
     void CloseHandle();
 
