@@ -1,26 +1,39 @@
 #include "stars/star_database.h"
 
+#include <array>
 #include <string>
 
+namespace {
+
+struct EntryText {
+    Field& field;
+    RecordText StarRecord::*text;
+};
+
+// The entry fields beside the record texts they hold, in record order.
+std::array<EntryText, 7> EntryTexts(const StarEntryFields& fields) {
+    return {{{fields.Edit1, &StarRecord::name},
+             {fields.Edit2, &StarRecord::constellation},
+             {fields.Edit3, &StarRecord::spectralClass},
+             {fields.Edit4, &StarRecord::rightAscension},
+             {fields.Edit5, &StarRecord::declination},
+             {fields.Edit9, &StarRecord::magnitude},
+             {fields.Edit10, &StarRecord::distance}}};
+}
+
+} // namespace
+
 void RecordFromFields(const StarEntryFields& fields, StarRecord& record) {
-    record.name.Set(fields.Edit1.Text());
-    record.constellation.Set(fields.Edit2.Text());
-    record.spectralClass.Set(fields.Edit3.Text());
-    record.rightAscension.Set(fields.Edit4.Text());
-    record.declination.Set(fields.Edit5.Text());
-    record.magnitude.Set(fields.Edit9.Text());
-    record.distance.Set(fields.Edit10.Text());
+    for (const EntryText& entry : EntryTexts(fields)) {
+        (record.*entry.text).Set(entry.field.Text());
+    }
     record.SetNorth(fields.CheckBox1.IsChecked());
 }
 
 void ShowRecordInFields(const StarRecord& record, const StarEntryFields& fields) {
-    fields.Edit1.SetText(record.name.Get());
-    fields.Edit2.SetText(record.constellation.Get());
-    fields.Edit3.SetText(record.spectralClass.Get());
-    fields.Edit4.SetText(record.rightAscension.Get());
-    fields.Edit5.SetText(record.declination.Get());
-    fields.Edit9.SetText(record.magnitude.Get());
-    fields.Edit10.SetText(record.distance.Get());
+    for (const EntryText& entry : EntryTexts(fields)) {
+        entry.field.SetText((record.*entry.text).Get());
+    }
     fields.CheckBox1.SetChecked(record.northFlag != 0);
 }
 
