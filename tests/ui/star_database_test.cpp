@@ -32,16 +32,6 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Types a text key by key, umlauts and "ß" included (QTest::keyClicks takes ASCII only): the key
-// code of a Latin-1 letter is the code of its upper case form.
-void TypeText(QLineEdit* edit, const QString& text) {
-    TypeInto(edit, QString());
-    for (const QChar character : text) {
-        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, edit, key, QString(character), Qt::NoModifier);
-    }
-}
-
 } // namespace
 
 class StarDatabaseTest : public QObject {
@@ -80,7 +70,7 @@ private:
             {"Edit5", star.declination},   {"Edit9", star.magnitude},
             {"Edit10", star.distance}};
         for (const auto& [name, text] : fields) {
-            TypeText(Edit(name), Utf8(text));
+            TypeInto(Edit(name), Utf8(text));
         }
         auto* north = Find<QCheckBox>(form2, "CheckBox1");
         if (north->isChecked() != star.north) {

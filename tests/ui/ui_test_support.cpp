@@ -123,7 +123,12 @@ void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // Key by key, umlauts and "ß" included (QTest::keyClicks takes ASCII only): the key code of
+    // a Latin-1 letter is the code of its upper case form.
+    for (const QChar character : text) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, edit, key, QString(character), Qt::NoModifier);
+    }
 }
 
 void Click(QAbstractButton* button) {
