@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QTextCharFormat>
 
 namespace {
 
@@ -29,8 +30,8 @@ bool ChangesTheCalendar(const QEvent& event) {
 
 } // namespace
 
-ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent)
-    : QCalendarWidget(parent), startDate_(QDate::currentDate()) {
+ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent, QDate startDate)
+    : QCalendarWidget(parent), startDate_(startDate) {
     setLocale(QLocale::system());
     setFirstDayOfWeek(Qt::Sunday);
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
@@ -56,12 +57,31 @@ bool ReadOnlyCalendar::eventFilter(QObject* watched, QEvent* event) {
     return QCalendarWidget::eventFilter(watched, event);
 }
 
-void ReadOnlyCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
-    if (date.month() != monthShown() || date.year() != yearShown()) {
-        painter->fillRect(rect, palette().brush(QPalette::Base));
-        return;
+QDate ReadOnlyCalendar::DayShownIn(QDate cellDate) const {
+    const QDate firstOfMonth(yearShown(), monthShown(), 1);
+    const bool qtBeginsInSecondRow = firstOfMonth.dayOfWeek() == firstDayOfWeek();
+    return qtBeginsInSecondRow ? cellDate.addDays(7) : cellDate;
+}
+
+void ReadOnlyCalendar::paintCell(QPainter* painter, const QRect& rect, QDate cellDate) const {
+    const QDate day = DayShownIn(cellDate);
+    const bool inMonth = day.month() == monthShown() && day.year() == yearShown();
+    const bool selected = inMonth && day == startDate_;
+    painter->save();
+    painter->fillRect(rect, palette().brush(selected ? QPalette::Highlight : QPalette::Base));
+    if (inMonth) {
+        QTextCharFormat format = weekdayTextFormat(static_cast<Qt::DayOfWeek>(day.dayOfWeek()));
+        format.merge(dateTextFormat(day));
+        QColor textColour = palette().color(QPalette::Text);
+        if (selected) {
+            textColour = palette().color(QPalette::HighlightedText);
+        } else if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+            textColour = format.foreground().color();
+        }
+        painter->setPen(textColour);
+        painter->drawText(rect, Qt::AlignCenter, locale().toString(day.day()));
     }
-    QCalendarWidget::paintCell(painter, rect, date);
+    painter->restore();
 }
 
 // A safety net for any way round the filter: the start date and its month come back at once.

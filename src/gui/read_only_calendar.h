@@ -1,5 +1,6 @@
 // A month calendar that shows the month of its creation day with that day selected and never
-// changes: clicks, keys and the wheel neither move the selection nor turn the month.
+// changes: clicks, keys and the wheel neither move the selection nor turn the month. The first
+// day row holds the first of the month, also when the month begins on a Sunday.
 #pragma once
 
 #include <QCalendarWidget>
@@ -9,17 +10,21 @@ class ReadOnlyCalendar : public QCalendarWidget {
     Q_OBJECT
 
 public:
-    explicit ReadOnlyCalendar(QWidget* parent = nullptr);
+    explicit ReadOnlyCalendar(QWidget* parent = nullptr, QDate startDate = QDate::currentDate());
 
     QDate StartDate() const { return startDate_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Days of the neighbouring months stay blank.
-    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    // Draws the day that DayShownIn gives for the cell; days of the neighbouring months stay
+    // blank, and the start date is drawn selected.
+    void paintCell(QPainter* painter, const QRect& rect, QDate cellDate) const override;
 
 private:
     void KeepStartDate();
+    // Qt begins a month that starts on the week's first day in the second day row, to show a
+    // week of the month before; here such a month is drawn one week on, from the first row.
+    QDate DayShownIn(QDate cellDate) const;
 
     QDate startDate_;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "read_only_calendar.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -99,6 +101,42 @@ private slots:
         QCOMPARE(calendar->monthShown(), startDate.month());
         QVERIFY(!calendar->isNavigationBarVisible());
         QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    }
+
+    // Fixed start dates: the first of the month stands in the first day row in the column of
+    // its weekday, the start date is the one cell drawn selected, and days of other months
+    // stay blank.
+    void calendarLaysOutTheStartMonth_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("columnOfTheFirst");
+        QTest::newRow("Wednesday 1 March") << QDate(2023, 3, 1) << 3;
+        QTest::newRow("month beginning on a Sunday") << QDate(2026, 2, 1) << 0;
+        QTest::newRow("its last day, a Saturday") << QDate(2026, 2, 28) << 0;
+        QTest::newRow("month beginning on a Saturday") << QDate(2025, 11, 30) << 6;
+    }
+
+    void calendarLaysOutTheStartMonth() {
+        QFETCH(QDate, start);
+        QFETCH(int, columnOfTheFirst);
+        ReadOnlyCalendar fixed(nullptr, start);
+        fixed.setFirstDayOfWeek(Qt::Sunday);
+        fixed.resize(210, 161);
+        fixed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixed));
+        auto* view = Find<QAbstractItemView>(&fixed, "qt_calendar_calendarview");
+        const QImage image = view->viewport()->grab().toImage();
+        const QColor highlight = fixed.palette().color(QPalette::Highlight);
+
+        const int selectedIndex = columnOfTheFirst + start.day() - 1;
+        for (int dayRow = 0; dayRow < 6; ++dayRow) {
+            for (int column = 0; column < 7; ++column) {
+                const QRect cell = view->visualRect(view->model()->index(dayRow + 1, column));
+                const bool drawnSelected =
+                    image.pixelColor(cell.topLeft() + QPoint(1, 1)) == highlight;
+                QCOMPARE(drawnSelected, dayRow * 7 + column == selectedIndex);
+            }
+        }
+        QCOMPARE(fixed.selectedDate(), start);
     }
 
     void calendarIgnoresClicksAndKeys() {
