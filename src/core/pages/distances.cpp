@@ -61,5 +61,5 @@ void TrigonometricPage::Button16Click(char separator) {
 }
 
 void TrigonometricPage::Button15Click() {
-    ClearToZero({&Edit32, &Edit33, &Edit34, &Edit35});
+    ClearToZero(Fields());
 }
