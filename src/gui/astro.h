@@ -31,12 +31,47 @@ public:
     void Button15Click();
     void Button16Click();
 
+    // "Temperaturen"
+
+    // "Winkel"
+
+    // "Zeitmaße"
+
+    // "Zeitgleichung"
+
+    // "3.Kepl.Gesetz"
+
+    // "Gravitationsgesetz"
+
+    // "Fallbeschleunigung"
+
+    // "fotometrisch"
+
+    // "Stern - Stern"
+
 private:
-    void CreateConversionPages(QWidget* group);  // astro_conversions.cpp
-    void CreateLawPages(QWidget* group);         // astro_laws.cpp
-    void CreateDistancePages(QWidget* group);    // astro_distances.cpp
-    void CreateTrigonometricPage(QWidget* page); // astro_distances.cpp
-    void CreatePhotometricPage(QWidget* page);   // astro_distances.cpp
+    void CreateConversionPages(QWidget* group); // astro_conversions.cpp
+    void CreateTemperaturePage(QWidget* page);
+
+    void CreateAnglePage(QWidget* page);
+
+    void CreateTimeMeasuresPage(QWidget* page);
+
+    void CreateEquationOfTimePage(QWidget* page);
+
+    void CreateLawPages(QWidget* group); // astro_laws.cpp
+    void CreateKeplerPage(QWidget* page);
+
+    void CreateGravitationPage(QWidget* page);
+
+    void CreateGravitationalAccelerationPage(QWidget* page);
+
+    void CreateDistancePages(QWidget* group); // astro_distances.cpp
+    void CreateTrigonometricPage(QWidget* page);
+
+    void CreatePhotometricPage(QWidget* page);
+
+    void CreateStarToStarPage(QWidget* page);
 };
 
 extern TForm3* Form3;

@@ -16,4 +16,24 @@ void TForm3::CreateConversionPages(QWidget* group) {
                                    QString::fromUtf8("Zeitmaße"), QStringLiteral("Zeitgleichung")},
                                   EquationOfTime);
     TabbedNotebook4->setGeometry(0, 0, 369, 241);
+    CreateTemperaturePage(TabbedNotebook4->widget(Temperatures));
+    CreateAnglePage(TabbedNotebook4->widget(Angles));
+    CreateTimeMeasuresPage(TabbedNotebook4->widget(TimeMeasures));
+    CreateEquationOfTimePage(TabbedNotebook4->widget(EquationOfTime));
 }
+
+// "Temperaturen"
+
+void TForm3::CreateTemperaturePage(QWidget*) {}
+
+// "Winkel"
+
+void TForm3::CreateAnglePage(QWidget*) {}
+
+// "Zeitmaße"
+
+void TForm3::CreateTimeMeasuresPage(QWidget*) {}
+
+// "Zeitgleichung"
+
+void TForm3::CreateEquationOfTimePage(QWidget*) {}

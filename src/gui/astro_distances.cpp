@@ -36,6 +36,7 @@ void TForm3::CreateDistancePages(QWidget* group) {
     FillWith(group, TabbedNotebook2);
     CreateTrigonometricPage(TabbedNotebook2->widget(Trigonometric));
     CreatePhotometricPage(TabbedNotebook2->widget(Photometric));
+    CreateStarToStarPage(TabbedNotebook2->widget(StarToStar));
 }
 
 void TForm3::CreateTrigonometricPage(QWidget* page) {
@@ -91,3 +92,7 @@ void TForm3::Button15Click() {
         TrigonometricPage{pc, lightYears, metres, parallax}.Button15Click();
     });
 }
+
+// "Stern - Stern"
+
+void TForm3::CreateStarToStarPage(QWidget*) {}

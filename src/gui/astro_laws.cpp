@@ -18,4 +18,19 @@ void TForm3::CreateLawPages(QWidget* group) {
                      QStringLiteral("Fallbeschleunigung")},
                     GravitationalAcceleration);
     TabbedNotebook3->setGeometry(0, 0, 369, 241);
+    CreateKeplerPage(TabbedNotebook3->widget(KeplersThirdLaw));
+    CreateGravitationPage(TabbedNotebook3->widget(Gravitation));
+    CreateGravitationalAccelerationPage(TabbedNotebook3->widget(GravitationalAcceleration));
 }
+
+// "3.Kepl.Gesetz"
+
+void TForm3::CreateKeplerPage(QWidget*) {}
+
+// "Gravitationsgesetz"
+
+void TForm3::CreateGravitationPage(QWidget*) {}
+
+// "Fallbeschleunigung"
+
+void TForm3::CreateGravitationalAccelerationPage(QWidget*) {}

@@ -1,6 +1,7 @@
 #include "widget_fields.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTableWidget>
@@ -15,6 +16,18 @@ std::string LineEditField::Text() const {
 
 void LineEditField::SetText(const std::string& text) {
     edit_.setText(QString::fromStdString(text));
+}
+
+std::string LabelField::Name() const {
+    return label_.objectName().toStdString();
+}
+
+std::string LabelField::Text() const {
+    return label_.text().toStdString();
+}
+
+void LabelField::SetText(const std::string& text) {
+    label_.setText(QString::fromStdString(text));
 }
 
 bool CheckBoxField::IsChecked() const {

@@ -8,6 +8,7 @@
 #include "stars/star_database.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -21,6 +22,18 @@ public:
 
 private:
     QLineEdit& edit_;
+};
+
+// A label whose text a page writes, such as a result sentence; its name is the objectName.
+class LabelField : public Field {
+public:
+    explicit LabelField(QLabel& label) : label_(label) {}
+    std::string Name() const override;
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+
+private:
+    QLabel& label_;
 };
 
 class CheckBoxField : public CheckField {

@@ -8,6 +8,9 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "calculations need the 80-bit extended format with a 64-bit mantissa");
 
+// The extended value nearest to pi.
+inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
 // Each throws OverflowFailure, ZeroDivideFailure or InvalidOperationFailure as appropriate.
 Extended Add(Extended a, Extended b);
 Extended Subtract(Extended a, Extended b);

@@ -1,0 +1,9 @@
+#include "pages/conversions.h"
+
+// "Temperaturen"
+
+// "Winkel"
+
+// "Zeitmaße"
+
+// "Zeitgleichung"

@@ -1,0 +1,7 @@
+#include "pages/laws.h"
+
+// "3.Kepl.Gesetz"
+
+// "Gravitationsgesetz"
+
+// "Fallbeschleunigung"
