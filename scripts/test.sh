@@ -8,9 +8,14 @@ fuzz_seconds="${ZENITOR_FUZZ_SECONDS:-30}"
 
 bash scripts/setup.sh --tests
 
+echo "== The program configures without any test-only package"
+rm -rf build/program-check
+cmake -S . -B build/program-check -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build/sanitize -DZENITOR_BUILD_GUI=OFF -DZENITOR_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug
+    -DZENITOR_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build/sanitize -L core --output-on-failure
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
@@ -33,5 +38,5 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
 done
 
 echo "== All tests"
-bash scripts/build.sh build/release -DZENITOR_BUILD_BENCHMARKS=ON
+bash scripts/build.sh build/release -DZENITOR_BUILD_TESTS=ON -DZENITOR_BUILD_BENCHMARKS=ON
 ctest --test-dir build/release --output-on-failure

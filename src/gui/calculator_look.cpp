@@ -46,6 +46,8 @@ QLabel* AddLabel(QWidget* page, const char* name, const QString& text, const QRe
                  LabelLook look) {
     auto* label = new QLabel(text, page);
     label->setObjectName(QLatin1String(name));
+    // Pages write results into some labels: texts, never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(SansSerifFont(WindowFontPixels, true));
     const QColor colour = ColourOf(look);
     if (colour.isValid()) {

@@ -16,6 +16,9 @@ void ShowMessageBox(const QString& text) {
     // open.
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
     box.setObjectName("FailureBox");
+    // The message may quote whatever the user typed or pasted: shown as it is, never as markup.
+    // Qt wraps a long message to the screen's width.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -23,7 +26,7 @@ void ShowMessageBox(const QString& text) {
 } // namespace
 
 void ShowFailureBox(const Failure& failure) {
-    ShowMessageBox(QString::fromStdString(TextForFailureBox(failure.what())));
+    ShowMessageBox(QString::fromStdString(TextForFailureBox(failure.ShownMessage())));
 }
 
 void ShowUnexpectedFault(const char* what) {

@@ -14,7 +14,7 @@
 QString ApplicationTitle();
 
 // Shows the application-modal failure box: critical icon, one "OK" button, the application
-// title as caption and the message with its final ".".
+// title as caption and the message with its final ".", as plain text that fits on the screen.
 void ShowFailureBox(const Failure& failure);
 
 // For faults that are no failure of a calculation: a generic message, also logged.

@@ -1,10 +1,14 @@
 #include "read_only_calendar.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QStyle>
 #include <QTextCharFormat>
 
 namespace {
@@ -34,7 +38,6 @@ ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent, QDate startDate)
     : QCalendarWidget(parent), startDate_(startDate) {
     setLocale(QLocale::system());
     setFirstDayOfWeek(Qt::Sunday);
-    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setNavigationBarVisible(false);
     setDateEditEnabled(false);
@@ -48,6 +51,39 @@ ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent, QDate startDate)
     }
     connect(this, &QCalendarWidget::selectionChanged, this, &ReadOnlyCalendar::KeepStartDate);
     connect(this, &QCalendarWidget::currentPageChanged, this, &ReadOnlyCalendar::KeepStartDate);
+    FitWeekdayNames();
+}
+
+void ReadOnlyCalendar::changeEvent(QEvent* event) {
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange) {
+        FitWeekdayNames();
+    }
+}
+
+void ReadOnlyCalendar::resizeEvent(QResizeEvent* event) {
+    QCalendarWidget::resizeEvent(event);
+    FitWeekdayNames();
+}
+
+void ReadOnlyCalendar::FitWeekdayNames() {
+    QFont headerFont = font();
+    const QTextCharFormat header = headerTextFormat();
+    if (header.hasProperty(QTextFormat::FontWeight)) {
+        headerFont.setWeight(header.font().weight());
+    }
+    const QFontMetrics metrics(headerFont);
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)));
+    }
+    // The item view leaves a margin on either side of a cell's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int columnWidth = width() / 7;
+    setHorizontalHeaderFormat(widest + margins <= columnWidth
+                                  ? QCalendarWidget::ShortDayNames
+                                  : QCalendarWidget::SingleLetterDayNames);
 }
 
 bool ReadOnlyCalendar::eventFilter(QObject* watched, QEvent* event) {

@@ -16,12 +16,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Draws the day that DayShownIn gives for the cell; days of the neighbouring months stay
     // blank, and the start date is drawn selected.
     void paintCell(QPainter* painter, const QRect& rect, QDate cellDate) const override;
 
 private:
     void KeepStartDate();
+    // The short weekday names of the calendar's locale where they fit their columns in the
+    // calendar's font, single letters ("M", "D") where they do not.
+    void FitWeekdayNames();
     // Qt begins a month that starts on the week's first day in the second day row, to show a
     // week of the month before; here such a month is drawn one week on, from the first row.
     QDate DayShownIn(QDate cellDate) const;

@@ -1,11 +1,20 @@
 #include "startup.h"
 
+#include <QApplication>
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "astro.h"
+#include "program_icon.h"
 #include "regional_settings.h"
+#include "translations.h"
 
 void CreateWindows() {
+    // Set once on the application: every window shows the program's icon, and Qt's own texts
+    // speak the language of the regional settings.
+    QApplication::setWindowIcon(ProgramIcon());
+    LoadQtTranslations();
+
     // The first window created is the main window; closing it ends the program even while the
     // other windows are open (Form1 quits on close), and closing the others only hides them.
     Form1 = new TForm1;

@@ -1,6 +1,7 @@
 // Start-up of the program: needs an existing QApplication.
 #pragma once
 
-// Creates Form1, then Form2 with its creation step, then Form3; reads the decimal separator;
-// sets up failure handling; shows Form1.
+// Every start-up step after the QApplication exists: sets the program's icon, loads Qt's
+// translation for the regional settings, creates Form1, then Form2 with its creation step,
+// then Form3; reads the decimal separator; shows Form1.
 void CreateWindows();

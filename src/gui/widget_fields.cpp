@@ -18,6 +18,12 @@ void LineEditField::SetText(const std::string& text) {
     edit_.setText(QString::fromStdString(text));
 }
 
+std::string StarTextField::Text() const {
+    return QString::fromStdString(LineEditField::Text())
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
 std::string LabelField::Name() const {
     return label_.objectName().toStdString();
 }

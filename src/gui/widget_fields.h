@@ -24,6 +24,15 @@ private:
     QLineEdit& edit_;
 };
 
+// An entry field of the star database: its text in Unicode's composed form (NFC), so that a
+// letter typed as base letter and combining accent ("e" + U+0301) is kept as the one character
+// Windows-1252 has for it ("é").
+class StarTextField : public LineEditField {
+public:
+    using LineEditField::LineEditField;
+    std::string Text() const override;
+};
+
 // A label whose text a page writes, such as a result sentence; its name is the objectName.
 class LabelField : public Field {
 public:

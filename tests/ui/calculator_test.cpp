@@ -208,6 +208,37 @@ private slots:
         QCOMPARE(Edit("Edit32")->text(), Localized("2,0000"));
     }
 
+    // Whatever the user typed or pasted shows as it is, and the box stays on the screen.
+    void failureBoxShowsTypedTextPlainAndFitsOnTheScreen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QString markup = QStringLiteral("<b>fett</b> <a href='https://example.org'>hier</a>");
+        QTest::newRow("markup") << markup << markup;
+        const QString pasted = QStringLiteral("1 ").repeated(5000);
+        QTest::newRow("10,000 characters")
+            << pasted
+            << QStringLiteral("1 ").repeated(50) + QString::fromUtf8("…") +
+                   QStringLiteral(" 1").repeated(49) + QStringLiteral(" ");
+    }
+
+    void failureBoxShowsTypedTextPlainAndFitsOnTheScreen() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        EnterTrigonometric({"", "", "", ""});
+        Edit("Edit32")->setText(typed);
+        const FailureBoxSeen box = ExpectFailureBox([this] { Press("Button16"); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.text, QString::fromUtf8("'%1' ist kein gültiger Gleitkommawert.").arg(shown));
+        QVERIFY2(box.frame.width() <= box.availableScreen.width() &&
+                     box.frame.height() <= box.availableScreen.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                                .arg(box.frame.width())
+                                .arg(box.frame.height())
+                                .arg(box.availableScreen.width())
+                                .arg(box.availableScreen.height())));
+    }
+
     void overflowStopsAtTheFailingStep() {
         EnterTrigonometric({"", "1E300", "7", "8"});
         const FailureBoxSeen box = ExpectFailureBox([this] { Press("Button16"); });

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -90,8 +92,14 @@ private slots:
         QAbstractItemModel* model = calendarView->model();
         QCOMPARE(model->columnCount(), 7); // no week numbers
         const QString firstColumn = model->data(model->index(0, 0)).toString();
-        QCOMPARE(firstColumn, QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat));
-        QVERIFY(firstColumn.startsWith(ExpectedSeparator() == QLatin1Char(',') ? "So" : "Sun"));
+        const QString shortName = QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat);
+        if (ExpectedSeparator() == QLatin1Char(',')) {
+            // The German short names fit; elsewhere single letters stand where they do not.
+            QCOMPARE(firstColumn, shortName);
+            QVERIFY(firstColumn.startsWith("So"));
+        } else {
+            QVERIFY(firstColumn == shortName || firstColumn == QStringLiteral("S"));
+        }
 
         const QModelIndex selected = SelectedCell(calendarView);
         QVERIFY(selected.isValid());
@@ -155,6 +163,64 @@ private slots:
         QCOMPARE(calendar->monthShown(), startDate.month());
         QCOMPARE(calendar->yearShown(), startDate.year());
         QCOMPARE(SelectedCell(calendarView), today);
+    }
+
+    // Qt elides a name wider than its column ("S…"); in each of these languages every
+    // weekday header shows whole.
+    void weekdayHeadersFitTheirColumns_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"de_DE", "en_US", "fr_FR"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void weekdayHeadersFitTheirColumns() {
+        QFETCH(QString, locale);
+        ReadOnlyCalendar calendarToTry(nullptr, QDate(2026, 3, 1));
+        calendarToTry.setFont(calendar->font());
+        calendarToTry.resize(calendar->size());
+        calendarToTry.setLocale(QLocale(locale));
+        auto* view = Find<QAbstractItemView>(&calendarToTry, "qt_calendar_calendarview");
+        calendarToTry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendarToTry));
+        const QFontMetrics metrics(view->font());
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int column = 0; column < 7; ++column) {
+            const QModelIndex header = view->model()->index(0, column);
+            const QString name = header.data(Qt::DisplayRole).toString();
+            QVERIFY(!name.isEmpty());
+            QVERIFY2(metrics.horizontalAdvance(name) + margins <= view->visualRect(header).width(),
+                     qPrintable(name));
+        }
+    }
+
+    void everyWindowShowsTheProgramIcon() {
+        QVERIFY(!QApplication::windowIcon().isNull());
+        const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.pixelColor(16, 4).alpha() > 0); // the star at the zenith
+        for (QWidget* window : {form1, form2, form3}) {
+            QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        }
+    }
+
+    // Under German regional settings, Qt's own texts are German where its translation is
+    // installed, as on every machine the program's set-up prepares.
+    void fieldsSpeakTheLanguageOfTheRegionalSettings() {
+        QLineEdit field;
+        QScopedPointer<QMenu> menu(field.createStandardContextMenu());
+        QStringList entries;
+        for (QAction* action : menu->actions()) {
+            entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+        if (QLocale::system().language() == QLocale::German) {
+            QVERIFY2(entries.contains(QString::fromUtf8("Einfügen")),
+                     qPrintable(entries.join('|')));
+            QVERIFY(entries.contains(QString::fromUtf8("Rückgängig")));
+        } else {
+            QVERIFY2(entries.contains(QStringLiteral("Paste")), qPrintable(entries.join('|')));
+        }
     }
 
     void databaseButtonShowsTheDatabaseWindow() {

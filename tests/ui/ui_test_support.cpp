@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtGlobal>
@@ -32,6 +33,9 @@ void ReadAndClose(QMessageBox* box) {
     seen.text = box->text();
     seen.icon = box->icon();
     seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    seen.textFormat = box->textFormat();
+    seen.frame = box->frameGeometry();
+    seen.availableScreen = box->screen()->availableGeometry();
     for (QAbstractButton* button : box->buttons()) {
         seen.buttons << button->text();
     }

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -39,6 +40,9 @@ struct FailureBoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons; // the texts of its buttons
     bool applicationModal = false;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QRect frame;           // on the screen, as shown
+    QRect availableScreen; // the screen it is shown on, less any panels
 };
 
 // Runs the trigger (usually a click) expecting one failure box; the box is read and closed with

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "numeric/utf8_text.h"
+
 namespace {
 
 std::string InvalidNumberMessage(std::string_view text) {
@@ -14,7 +16,11 @@ std::string InvalidNumberMessage(std::string_view text) {
 } // namespace
 
 InvalidNumberFailure::InvalidNumberFailure(std::string_view text)
-    : Failure(InvalidNumberMessage(text)) {}
+    : Failure(InvalidNumberMessage(text)), text_(text) {}
+
+std::string InvalidNumberFailure::ShownMessage() const {
+    return InvalidNumberMessage(ShortenedInTheMiddle(text_, LongestQuotedText));
+}
 
 ZeroDivideFailure::ZeroDivideFailure() : Failure("Gleitkommadivision durch Null") {}
 

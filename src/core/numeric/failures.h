@@ -1,6 +1,7 @@
 // The failures a calculation or a file operation can end in, with their German messages.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ public:
     explicit Failure(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
 
+    // The message as a message box shows it, without the final ".": the same as what() unless
+    // a quoted text would make it longer than a screen.
+    virtual std::string ShownMessage() const { return message_; }
+
 private:
     std::string message_;
 };
@@ -20,6 +25,14 @@ private:
 class InvalidNumberFailure : public Failure {
 public:
     explicit InvalidNumberFailure(std::string_view text);
+
+    // Quotes a text of more than 200 characters shortened in the middle with "…".
+    std::string ShownMessage() const override;
+
+    static constexpr std::size_t LongestQuotedText = 200;
+
+private:
+    std::string text_;
 };
 
 // "Gleitkommadivision durch Null": a non-zero number divided by zero, the logarithm of zero.

@@ -14,19 +14,6 @@ void EmptyTableRows(TableCells& table, int rows) {
     }
 }
 
-std::string FirstCharacters(std::string_view utf8, std::size_t count) {
-    auto isContinuation = [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-    };
-    std::size_t characters = 0;
-    for (std::size_t index = 0; index < utf8.size(); ++index) {
-        if (!isContinuation(utf8[index]) && characters++ == count) {
-            return std::string(utf8.substr(0, index));
-        }
-    }
-    return std::string(utf8);
-}
-
 std::string KeptFileName(std::string_view fileName) {
     return FirstCharacters(fileName, RecordText::Capacity);
 }

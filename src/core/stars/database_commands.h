@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/utf8_text.h"
 #include "stars/star_database.h"
 
 // The table has a header row 0 and one row per slot, each of nine columns.
@@ -22,9 +23,6 @@ void WriteTableHeader(TableCells& table);
 // Empties the nine cells of rows 1 to rows, row by row; 0 does nothing. The header row is
 // never touched.
 void EmptyTableRows(TableCells& table, int rows);
-
-// The first count characters of a UTF-8 text (a character is one code point).
-std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
 // The part of the file name that entering a star keeps.
 std::string KeptFileName(std::string_view fileName);

@@ -11,7 +11,7 @@ std::string RecordText::Get() const {
 }
 
 void RecordText::Set(std::string_view utf8) {
-    const std::string bytes = Utf8ToWindows1252(utf8);
+    const std::string bytes = Utf8ToWindows1252(ControlsAsBlanks(utf8));
     const std::size_t count = std::min<std::size_t>(bytes.size(), Capacity);
     length = static_cast<unsigned char>(count);
     std::memcpy(chars, bytes.data(), count);

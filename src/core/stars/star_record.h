@@ -15,8 +15,9 @@ struct RecordText {
 
     // The text as UTF-8; a length byte above 20 reads as the first 20 characters.
     std::string Get() const;
-    // Stores the first 20 characters of a UTF-8 text; a character Windows-1252 lacks is "?".
-    // Only the length byte and the characters are written.
+    // Stores the first 20 characters of a UTF-8 text; a character Windows-1252 lacks is "?",
+    // a control character (tab, line break, ...) a blank. Only the length byte and the
+    // characters are written.
     void Set(std::string_view utf8);
 };
 

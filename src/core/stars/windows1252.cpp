@@ -121,3 +121,24 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     }
     return out;
 }
+
+std::string ControlsAsBlanks(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        char32_t codePoint = 0;
+        const std::size_t decoded = DecodeUtf8(utf8, at, codePoint);
+        // A byte that starts no valid character stays, to become "?" in the record.
+        const std::size_t length = decoded == 0 ? 1 : decoded;
+        const bool control =
+            decoded != 0 && (codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F));
+        if (control) {
+            out += ' ';
+        } else {
+            out.append(utf8.substr(at, length));
+        }
+        at += length;
+    }
+    return out;
+}

@@ -10,3 +10,7 @@
 // byte of a record survives the way to UTF-8 and back.
 std::string Utf8ToWindows1252(std::string_view utf8);
 std::string Windows1252ToUtf8(std::string_view windows1252);
+
+// Typed or pasted text as a star text keeps it: every control character (C0, DEL and C1:
+// tabs, line breaks, ...) becomes a blank. Everything else stays as it is.
+std::string ControlsAsBlanks(std::string_view utf8);

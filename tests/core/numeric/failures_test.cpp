@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numeric/failures.h"
+#include "numeric/utf8_text.h"
 
 namespace {
 
@@ -16,6 +17,36 @@ TEST(FailureMessage, IsTheGermanTextWithoutAFinalPoint) {
 TEST(FailureMessage, EveryFailureIsAFailureAndAStandardException) {
     EXPECT_THROW(throw OverflowFailure(), Failure);
     EXPECT_THROW(throw InvalidNumberFailure("x"), std::exception);
+}
+
+TEST(FailureMessage, BoxShortensOnlyAQuotedTextOfMoreThanTwoHundredCharacters) {
+    const std::string exact(200, '7');
+    EXPECT_EQ(InvalidNumberFailure(exact).ShownMessage(), InvalidNumberFailure(exact).what());
+    EXPECT_EQ(OverflowFailure().ShownMessage(), "Gleitkommaüberlauf");
+
+    const std::string pasted = std::string(100, 'a') + "ü" + std::string(9899, 'b') + "ende";
+    const InvalidNumberFailure failure(pasted);
+    EXPECT_EQ(failure.what(), "'" + pasted + "' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(failure.ShownMessage(), "'" + std::string(100, 'a') + "…" + std::string(95, 'b') +
+                                          "ende' ist kein gültiger Gleitkommawert");
+}
+
+struct CutRow {
+    const char* text;
+    std::size_t max;
+    const char* shortened;
+};
+
+TEST(ShortenedInTheMiddle, CutsWholeCharactersAroundAnEllipsis) {
+    const CutRow rows[] = {
+        {"", 3, ""},           {"abc", 3, "abc"},      {"abcd", 3, "a…d"},
+        {"abcdef", 4, "ab…f"}, {"äöüßäöü", 4, "äö…ü"}, {"abc", 1, "…"},
+        {"abc", 0, ""},
+    };
+    for (const CutRow& row : rows) {
+        EXPECT_EQ(ShortenedInTheMiddle(row.text, row.max), row.shortened) << row.text;
+        EXPECT_LE(CharacterCount(ShortenedInTheMiddle(row.text, row.max)), row.max);
+    }
 }
 
 struct BoxRow {

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                "er B\xE4r",
                "Großer Bär"},
         Stored{"5 €", 3, "5 \x80", "5 €"}, Stored{"α Cen", 5, "? Cen", "? Cen"},
-        Stored{"€€€€€€€€€€€€€€€€€€€€€€", 20, std::string(20, '\x80'), "€€€€€€€€€€€€€€€€€€€€"}));
+        Stored{"€€€€€€€€€€€€€€€€€€€€€€", 20, std::string(20, '\x80'), "€€€€€€€€€€€€€€€€€€€€"},
+        // Pasted control characters become blanks: tabs, line breaks, DEL and C1 controls.
+        Stored{"Alpha\tCen\r\nA", 12, "Alpha Cen  A", "Alpha Cen  A"},
+        Stored{std::string("a\0b\x7F\u0085\u009Dc", 9), 7, "a b   c", "a b   c"},
+        Stored{"\xC3x", 2, "?x", "?x"})); // a broken character is no control
 
 TEST(RecordText, SetWritesOnlyTheLengthAndTheCharacters) {
     RecordText text{};
