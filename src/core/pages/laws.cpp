@@ -8,6 +8,8 @@ namespace {
 constexpr int kPrecision = 6;
 constexpr int kDecimals = 4;
 
+// The any-field test, then the empty-to-zero rule; false when every field is empty and nothing
+// may change.
 bool OpenCalculation(FieldList fields) {
     if (!AnyFieldFilled(fields)) {
         return false;
@@ -16,8 +18,8 @@ bool OpenCalculation(FieldList fields) {
     return true;
 }
 
-double WriteResult(Field& field, Extended value, char separator) {
-    return WriteFixed(field, value, kPrecision, kDecimals, separator);
+void WriteResult(Field& field, Extended value, char separator) {
+    WriteFixed(field, value, kPrecision, kDecimals, separator);
 }
 
 // The factors multiplied out from left to right.
