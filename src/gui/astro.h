@@ -40,10 +40,37 @@ public:
     // "Zeitgleichung"
 
     // "3.Kepl.Gesetz"
+    QLineEdit* Edit60;     // T1
+    QLineEdit* Edit61;     // T2
+    QLineEdit* Edit62;     // r1
+    QLineEdit* Edit63;     // r2
+    QPushButton* Button24; // "Start"
+    QPushButton* Button25; // "Leeren"
+
+    void Button24Click();
+    void Button25Click();
 
     // "Gravitationsgesetz"
+    QLineEdit* Edit64;     // Fg
+    QLineEdit* Edit65;     // m1
+    QLineEdit* Edit66;     // m2
+    QLineEdit* Edit67;     // r
+    QPushButton* Button26; // "Start"
+    QPushButton* Button27; // "Leeren"
+
+    void Button26Click();
+    void Button27Click();
 
     // "Fallbeschleunigung"
+    class QPlainTextEdit* Memo1; // the example of the earth
+    QLineEdit* Edit68;           // g
+    QLineEdit* Edit69;           // m
+    QLineEdit* Edit70;           // r
+    QPushButton* Button28;       // "Start"
+    QPushButton* Button29;       // "Leeren"
+
+    void Button28Click();
+    void Button29Click();
 
     // "fotometrisch"
 
