@@ -63,7 +63,6 @@ namespace {
 constexpr Extended kMinutesPerDegree = 60; // and seconds per minute
 constexpr Extended kSecondsPerDegree = 3600;
 constexpr Extended kDegreesPerHalfTurn = 180;
-constexpr Extended kOne = 1;
 constexpr Extended kRightAngle = 90;
 
 // Every value is written with six significant digits; the decimals vary from step to step.
@@ -189,8 +188,9 @@ private:
     }
 
     void TrigonometryFromA() {
-        s = Write(page_.Edit51, Sine(Radians()), 6);
-        c = Write(page_.Edit52, Cosine(Radians()), 6);
+        const Extended radians = Radians();
+        s = Write(page_.Edit51, Sine(radians), 6);
+        c = Write(page_.Edit52, Cosine(radians), 6);
         t = Write(page_.Edit53, Divide(s, c), 6);
     }
 
@@ -206,7 +206,7 @@ private:
     Extended Radians() const { return Divide(Multiply(Pi, A), kDegreesPerHalfTurn); }
 
     static Extended RootOfOneMinusSquare(double value) {
-        return SquareRoot(Subtract(kOne, Multiply(value, value)));
+        return SquareRoot(Subtract(1, Multiply(value, value)));
     }
 
     double Write(Field& field, Extended value, int decimals) const {
