@@ -32,8 +32,30 @@ public:
     void Button16Click();
 
     // "Temperaturen"
+    class QGroupBox* GroupBox1; // "Temperaturwert eingeben:"
+    class QLabel* Label101;     // the scale of the input
+    QLineEdit* Edit54;          // the temperature
+    class QLabel* Label102;     // the result sentence
+    class QGroupBox* Auswahl;   // the radio group: its radio buttons Auswahl0 to Auswahl5
+    QPushButton* Button21;      // "Start"
+
+    void Button21Click();
 
     // "Winkel"
+    QLineEdit* Edit45;     // whole degrees
+    QLineEdit* Edit46;     // whole minutes
+    QLineEdit* Edit47;     // seconds
+    QLineEdit* Edit48;     // decimal degrees
+    QLineEdit* Edit49;     // arc minutes
+    QLineEdit* Edit50;     // arc seconds
+    QLineEdit* Edit51;     // sine
+    QLineEdit* Edit52;     // cosine
+    QLineEdit* Edit53;     // tangent
+    QPushButton* Button19; // "Start"
+    QPushButton* Button20; // "Leeren"
+
+    void Button19Click();
+    void Button20Click();
 
     // "Zeitmaße"
 

@@ -24,11 +24,167 @@ void TForm3::CreateConversionPages(QWidget* group) {
 
 // "Temperaturen"
 
-void TForm3::CreateTemperaturePage(QWidget*) {}
+#include <iterator>
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "failure_box.h"
+#include "pages/conversions.h"
+#include "regional_settings.h"
+#include "widget_fields.h"
+#include "window_look.h"
+
+namespace {
+
+// The items of the radio group, in the order of the page's directions. The runs of blanks
+// line the items up in columns in the fixed-width font.
+const char* const kTemperatureItems[] = {"°C in  °F", "°C in   K", "°C in  °R",
+                                         "°F in  °C", " K in  °C", "°R in  °C"};
+
+// Bold navy in a fixed-width font, so that the items line up.
+void SetRadioGroupLook(QGroupBox* group) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(11);
+    font.setBold(true);
+    group->setFont(font);
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    group->setPalette(palette);
+}
+
+} // namespace
+
+void TForm3::CreateTemperaturePage(QWidget* page) {
+    GroupBox1 = new QGroupBox(QString::fromUtf8("Temperaturwert eingeben:"), page);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFont(SansSerifFont(11, true));
+    GroupBox1->setGeometry(8, 4, 349, 176);
+
+    Label101 = AddLabel(GroupBox1, "Label101", QString(), QRect(8, 35, 62, 16));
+    Edit54 = AddEdit(GroupBox1, "Edit54", QRect(72, 32, 96, 21));
+    Label102 = AddLabel(GroupBox1, "Label102", QString(), QRect(8, 70, 168, 34));
+    Label102->setWordWrap(true);
+    Button21 = AddButton(GroupBox1, "Button21", QStringLiteral("Start"), QRect(8, 136, 75, 25));
+    // Only the caption and the labels are bold.
+    Edit54->setFont(SansSerifFont(11));
+    Button21->setFont(SansSerifFont(11));
+
+    Auswahl = new QGroupBox(QStringLiteral("Auswahl"), GroupBox1);
+    Auswahl->setObjectName(QStringLiteral("Auswahl"));
+    SetRadioGroupLook(Auswahl);
+    Auswahl->setGeometry(184, 18, 157, 150);
+    int index = 0;
+    for (const char* text : kTemperatureItems) {
+        auto* item = new QRadioButton(QString::fromUtf8(text), Auswahl);
+        item->setObjectName(QStringLiteral("Auswahl%1").arg(index));
+        item->setGeometry(10, 20 + 21 * index, 140, 20);
+        item->setChecked(index == 0);
+        ++index;
+    }
+
+    setTabOrder(Edit54, Auswahl->findChild<QRadioButton*>(QStringLiteral("Auswahl0")));
+    setTabOrder(Auswahl->findChild<QRadioButton*>(QStringLiteral("Auswahl5")), Button21);
+
+    connect(Button21, &QPushButton::clicked, this, &TForm3::Button21Click);
+}
+
+void TForm3::Button21Click() {
+    RunGuarded([this] {
+        RadioGroupChoice direction(*Auswahl);
+        LineEditField temperature(*Edit54);
+        LabelField scale(*Label101), sentence(*Label102);
+        TemperaturePage{direction, temperature, scale, sentence}.Button21Click(DecimalSeparator());
+    });
+}
 
 // "Winkel"
 
-void TForm3::CreateAnglePage(QWidget*) {}
+namespace {
+
+// The angle page's nine edit fields as the calculation sees them.
+class AngleFields {
+public:
+    explicit AngleFields(const TForm3& form)
+        : degrees_(*form.Edit45), minutes_(*form.Edit46), seconds_(*form.Edit47),
+          decimalDegrees_(*form.Edit48), arcMinutes_(*form.Edit49), arcSeconds_(*form.Edit50),
+          sine_(*form.Edit51), cosine_(*form.Edit52), tangent_(*form.Edit53) {}
+
+    AnglePage Page() {
+        return {degrees_,    minutes_, seconds_, decimalDegrees_, arcMinutes_,
+                arcSeconds_, sine_,    cosine_,  tangent_};
+    }
+
+private:
+    LineEditField degrees_, minutes_, seconds_, decimalDegrees_, arcMinutes_, arcSeconds_, sine_,
+        cosine_, tangent_;
+};
+
+} // namespace
+
+void TForm3::CreateAnglePage(QWidget* page) {
+    AddLabel(page, "Label88", QString::fromUtf8("von 0° bis 90°"), QRect(196, 6, 120, 16));
+
+    Edit45 = AddEdit(page, "Edit45", QRect(8, 26, 40, 21));
+    AddLabel(page, "Label89", QString::fromUtf8("°"), QRect(51, 29, 8, 16));
+    Edit46 = AddEdit(page, "Edit46", QRect(60, 26, 40, 21));
+    AddLabel(page, "Label90", QStringLiteral("'"), QRect(103, 29, 6, 16));
+    Edit47 = AddEdit(page, "Edit47", QRect(110, 26, 56, 21));
+    AddLabel(page, "Label91", QStringLiteral("\""), QRect(169, 29, 8, 16));
+    AddLabel(page, "Label92", QStringLiteral("="), QRect(182, 29, 10, 16));
+    Edit48 = AddEdit(page, "Edit48", QRect(196, 26, 90, 21));
+    AddLabel(page, "Label93", QString::fromUtf8("°"), QRect(290, 29, 8, 16));
+
+    AddLabel(page, "Label94", QStringLiteral("="), QRect(182, 55, 10, 16));
+    Edit49 = AddEdit(page, "Edit49", QRect(196, 52, 90, 21));
+    AddLabel(page, "Label95", QStringLiteral("'"), QRect(290, 55, 8, 16));
+
+    AddLabel(page, "Label96", QStringLiteral("="), QRect(182, 81, 10, 16));
+    Edit50 = AddEdit(page, "Edit50", QRect(196, 78, 90, 21));
+    AddLabel(page, "Label97", QStringLiteral("\""), QRect(290, 81, 8, 16));
+
+    AddLabel(page, "Label98", QStringLiteral("sin ="), QRect(8, 115, 34, 16));
+    Edit51 = AddEdit(page, "Edit51", QRect(44, 112, 90, 21));
+    AddLabel(page, "Label99", QStringLiteral("cos ="), QRect(8, 141, 34, 16));
+    Edit52 = AddEdit(page, "Edit52", QRect(44, 138, 90, 21));
+    AddLabel(page, "Label100", QStringLiteral("tan ="), QRect(8, 167, 34, 16));
+    Edit53 = AddEdit(page, "Edit53", QRect(44, 164, 90, 21));
+
+    Button19 = AddButton(page, "Button19", QStringLiteral("Start"), QRect(280, 112, 75, 25));
+    Button20 = AddButton(page, "Button20", QStringLiteral("Leeren"), QRect(280, 150, 75, 25));
+
+    QWidget* const tabOrder[] = {Edit45,   Edit46, Edit47, Edit48, Edit49,  Edit50,
+                                 Button19, Edit51, Edit52, Edit53, Button20};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    connect(Button19, &QPushButton::clicked, this, &TForm3::Button19Click);
+    connect(Button20, &QPushButton::clicked, this, &TForm3::Button20Click);
+}
+
+void TForm3::Button19Click() {
+    RunGuarded([this] {
+        AngleFields fields(*this);
+        fields.Page().Button19Click(DecimalSeparator());
+    });
+}
+
+void TForm3::Button20Click() {
+    RunGuarded([this] {
+        AngleFields fields(*this);
+        fields.Page().Button20Click();
+    });
+}
 
 // "Zeitmaße"
 

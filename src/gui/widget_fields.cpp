@@ -1,8 +1,10 @@
 #include "widget_fields.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <QTableWidget>
 
@@ -51,4 +53,14 @@ void TableWidgetCells::SetCell(int row, int column, const std::string& text) {
         table_.setItem(row, column, cell);
     }
     cell->setText(QString::fromStdString(text));
+}
+
+int RadioGroupChoice::ItemIndex() const {
+    const auto items = group_.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int index = 0; index < items.size(); ++index) {
+        if (items[index]->isChecked()) {
+            return index;
+        }
+    }
+    return -1;
 }

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "numeric/fields.h"
+#include "pages/conversions.h"
 #include "stars/star_database.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -63,4 +65,14 @@ public:
 
 private:
     QTableWidget& table_;
+};
+
+// A radio group: a group box whose radio buttons, in the order they were added, are its items.
+class RadioGroupChoice : public Choice {
+public:
+    explicit RadioGroupChoice(QGroupBox& group) : group_(group) {}
+    int ItemIndex() const override;
+
+private:
+    QGroupBox& group_;
 };

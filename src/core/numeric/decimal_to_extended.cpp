@@ -15,6 +15,11 @@ constexpr long double kExactPowersOfTen[kLargestExactPower + 1] = {
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+// The decimal exponents beyond which a value surely overflows or surely rounds to zero:
+// 10^4933 exceeds the largest extended value, 10^-4952 lies below half the smallest denormal.
+constexpr std::int64_t kOverflowingLeadExponent = 4933;
+constexpr std::int64_t kVanishingLeadExponent = -4953;
+
 // Up to 19 decimal digits always fit in 64 bits.
 constexpr std::size_t kDigitsInWord = 19;
 
@@ -25,11 +30,6 @@ constexpr std::uint64_t PowerOfTenInWord(std::int64_t exponent) {
     }
     return power;
 }
-
-// The decimal exponents beyond which a value surely overflows or surely rounds to zero:
-// 10^4933 exceeds the largest extended value, 10^-4952 lies below half the smallest denormal.
-constexpr std::int64_t kOverflowingLeadExponent = 4933;
-constexpr std::int64_t kVanishingLeadExponent = -4953;
 
 // A midpoint between two neighbouring extended values has at most 11 516 significant decimal
 // digits, so digits beyond these can be replaced by one sticky non-zero digit.
@@ -200,6 +200,10 @@ std::optional<long double> NearestByComparison(std::string_view digits, std::int
 std::optional<long double> DecimalToExtended(std::string_view digits, std::int64_t exponent) {
     const auto last = digits.find_last_not_of('0');
     if (last == std::string_view::npos) {
+        // Zero times a power of ten beyond the range is zero times infinity: no number.
+        if (exponent >= kOverflowingLeadExponent) {
+            return std::nullopt;
+        }
         return 0.0L;
     }
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);

@@ -7,5 +7,6 @@
 
 // The extended value nearest to digits x 10^exponent (ties to even), where `digits` are decimal
 // digits without leading zeros. Values too small for the extended range become zero; a value
-// beyond the extended range gives nothing.
+// beyond the extended range gives nothing, and so does zero (no digits) times a power of ten
+// beyond it, as 0 x infinity is an invalid operation.
 std::optional<long double> DecimalToExtended(std::string_view digits, std::int64_t exponent);

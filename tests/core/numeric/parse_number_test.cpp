@@ -35,6 +35,11 @@ const AcceptedRow kAccepted[] = {
     {"1E-400", 1e-400L},
     {"1E-499", 1e-499L},
     {"1E4931", 1e4931L},
+    // Zero times a power of ten that the extended format still holds, or that underflows.
+    {"0E4932", 0.0L},
+    {"0,0E4933", 0.0L},
+    {"-0E4932", -0.0L},
+    {"0E-4999", 0.0L},
     {"0,000000000000000000000000000001E500", 1e470L},
     {"123456789012345678901234567890", 123456789012345678901234567890.0L},
     // The value nearest a decimal with more digits than the format holds, ties to even:
@@ -61,10 +66,32 @@ TEST(ParseNumber, ValidInputGivesItsValue) {
 
 // Texts that are no number.
 const char* const kRejected[] = {
-    "",       "   ",    "1.000,5", "3,5 E2", "3,5E2x",
-    "1E5000", "1E4999", "1.5",     "E5",     "-",
-    "- 5",    "+-5",    "\t5",     "5\t",    "1,5,",
-    "1E2,5",  "1 000",  "5 m",     "1E--5",  "1,18973149535723176506E4932",
+    "",
+    "   ",
+    "1.000,5",
+    "3,5 E2",
+    "3,5E2x",
+    "1E5000",
+    "1E4999",
+    "1.5",
+    "E5",
+    "-",
+    "- 5",
+    "+-5",
+    "\t5",
+    "5\t",
+    "1,5,",
+    "1E2,5",
+    "1 000",
+    "5 m",
+    "1E--5",
+    "1,18973149535723176506E4932",
+    // Zero times a power of ten beyond the extended range: 0 x infinity.
+    "0E4999",
+    "0E4933",
+    "-0E4933",
+    ",E4999",
+    "0,00E4935",
 };
 TEST(ParseNumber, ParseErrorRaisesTheInvalidNumberFailure) {
     for (char separator : {',', '.'}) {
