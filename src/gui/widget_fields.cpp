@@ -1,5 +1,6 @@
 #include "widget_fields.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,4 +46,12 @@ void TableWidgetCells::SetCell(int row, int column, const std::string& text) {
         table_.setItem(row, column, cell);
     }
     cell->setText(QString::fromStdString(text));
+}
+
+bool ButtonSwitch::IsEnabled() const {
+    return button_.isEnabled();
+}
+
+void ButtonSwitch::SetEnabled(bool enabled) {
+    button_.setEnabled(enabled);
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "numeric/fields.h"
+#include "stars/database_file_commands.h"
 #include "stars/star_database.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -54,4 +56,15 @@ public:
 
 private:
     QTableWidget& table_;
+};
+
+// A button whose enabled state a command sets.
+class ButtonSwitch : public EnabledSwitch {
+public:
+    explicit ButtonSwitch(QAbstractButton& button) : button_(button) {}
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+
+private:
+    QAbstractButton& button_;
 };

@@ -58,3 +58,18 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // Clicks a button with the mouse, as a user would.
 class QAbstractButton;
 void Click(QAbstractButton* button);
+
+// What a question box showed before the test answered it.
+struct QuestionBoxSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons; // the texts of its buttons
+    QString defaultButton;
+    Qt::TextFormat textFormat = Qt::AutoText;
+};
+
+// Runs the trigger expecting one question box and answers it with the button of that text
+// ("Ja", "Nein"), so the trigger returns.
+QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);
