@@ -86,6 +86,9 @@ void StarFile::DropReadAhead() {
 }
 
 const unsigned char* StarFile::AheadRecord() const {
+    if (aheadBytes_ == 0) {
+        return nullptr;
+    }
     const std::int64_t offset = position_ * static_cast<std::int64_t>(RecordSize);
     const std::int64_t start = offset - aheadOffset_;
     if (start < 0 ||
@@ -192,24 +195,28 @@ void StarFile::MoveTo(std::int64_t record) {
 }
 
 void StarFile::ReadNext(StarRecord& record) {
+    // A record waiting in the read-ahead block lies in the open file, at a valid offset.
+    const auto takeAhead = [&] {
+        const unsigned char* ahead = AheadRecord();
+        if (ahead != nullptr) {
+            std::memcpy(&record, ahead, RecordSize);
+            ++position_;
+        }
+        return ahead != nullptr;
+    };
+    if (readAhead_ && IsOpen() && takeAhead()) {
+        return;
+    }
     std::int64_t offset = 0;
     if (!ByteOffsetWhenOpen(position_, NotOpen, offset)) {
         return;
     }
     if (readAhead_) {
-        if (AheadRecord() == nullptr) {
-            if (const int code = FillReadAhead(offset); code != 0) {
-                Fail(code);
-                return;
-            }
-        }
-        const unsigned char* ahead = AheadRecord();
-        if (ahead == nullptr) {
+        if (const int code = FillReadAhead(offset); code != 0) {
+            Fail(code);
+        } else if (!takeAhead()) {
             Fail(ReadPastEnd);
-            return;
         }
-        std::memcpy(&record, ahead, RecordSize);
-        ++position_;
         return;
     }
     // Read into a copy: a record that is not whole leaves the caller's record as it was.
