@@ -155,6 +155,7 @@ public:
         seen_.title = box->windowTitle();
         seen_.text = box->text();
         seen_.icon = box->icon();
+        seen_.applicationModal = box->windowModality() == Qt::ApplicationModal;
         seen_.textFormat = box->textFormat();
         QAbstractButton* answerButton = nullptr;
         for (QAbstractButton* button : box->buttons()) {

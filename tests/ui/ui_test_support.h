@@ -60,12 +60,7 @@ class QAbstractButton;
 void Click(QAbstractButton* button);
 
 // What a question box showed before the test answered it.
-struct QuestionBoxSeen {
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons; // the texts of its buttons
+struct QuestionBoxSeen : FailureBoxSeen {
     QString defaultButton;
     Qt::TextFormat textFormat = Qt::AutoText;
 };
