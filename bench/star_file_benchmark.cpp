@@ -1,5 +1,6 @@
-// Star files of 1,000,000 records (169 MB), worked record by record through StarFile as the
-// database window does: appending, listing and searching for the last record by name. Beside
+// Star files of 1,000,000 records (169 MB), worked record by record through StarFile: appending,
+// listing and searching for the last record by name, each record read on its own; then the
+// window's listing and search commands themselves, which read ahead in large blocks. Beside
 // them, reading the same file in large blocks shows what the disk cache can give at best.
 //
 // The file lies in the temporary folder (or ZENITOR_BENCH_DIR) and is removed at the end, also
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "stars/database_file_commands.h"
 #include "stars/star_file.h"
 
 namespace {
@@ -134,10 +136,92 @@ void BM_ReadInLargeBlocks(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * FileBytes);
 }
 
+// The window's controls as the commands see them, keeping nothing but texts.
+class BenchField : public Field {
+public:
+    std::string Name() const override { return "field"; }
+    std::string Text() const override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    std::string text;
+};
+
+class BenchBox : public CheckField {
+public:
+    bool IsChecked() const override { return false; }
+    void SetChecked(bool) override {}
+};
+
+class BenchTable : public TableCells {
+public:
+    void SetCell(int, int, const std::string&) override {}
+};
+
+class BenchButton : public EnabledSwitch {
+public:
+    bool IsEnabled() const override { return true; }
+    void SetEnabled(bool) override {}
+};
+
+struct BenchWindow {
+    BenchField fields[10];
+    BenchBox box;
+    BenchTable table;
+    BenchButton button;
+    DatabaseControls controls{
+        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], box},
+        fields[7],
+        fields[8],
+        fields[9],
+        table,
+        button,
+        button,
+        button,
+        button,
+        button,
+        button,
+        button,
+        button,
+        button};
+    StarDatabase database;
+
+    BenchWindow() { database.StarFile.BindName(benchFile); }
+};
+
+// "Dateiinhalt ausgeben" on the file just bound: the whole file, 17 rows shown.
+void BM_ListCommand(benchmark::State& state) {
+    EnsureFile();
+    BenchWindow window;
+    for (auto _ : state) {
+        ListStarFile(window.database, window.controls);
+    }
+    if (window.database.CurrentStar.name.Get() != NumberedStar(Records - 1).name.Get()) {
+        state.SkipWithError("the listing did not reach the last star");
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+
+// "DS suchen und ausgeben" for the last star.
+void BM_SearchCommand(benchmark::State& state) {
+    EnsureFile();
+    BenchWindow window;
+    window.controls.Edit8.SetText(NumberedStar(Records - 1).name.Get());
+    for (auto _ : state) {
+        SearchStar(window.database, window.controls);
+    }
+    if (window.controls.Edit7.Text() != "") {
+        state.SkipWithError("the last star was not found");
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+
 BENCHMARK(BM_AppendRecordByRecord)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ListRecordByRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchLastByName)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadInLargeBlocks)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SearchCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -5,23 +5,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTableWidget>
 
+#include "Unit1.h"
 #include "failure_box.h"
 #include "stars/database_commands.h"
+#include "stars/database_file_commands.h"
 #include "widget_fields.h"
+#include "window_look.h"
 
 TForm2* Form2 = nullptr;
-
-// The controls as the core's conversions see them.
-struct Form2Adapters {
-    LineEditField Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10;
-    CheckBoxField CheckBox1;
-    TableWidgetCells tab;
-};
 
 namespace {
 
@@ -29,15 +26,66 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Asks before a file that holds records is emptied: "Nein" is the default, so that Enter keeps
+// the file.
+class QuestionBox : public YesNoQuestion {
+public:
+    explicit QuestionBox(QWidget& parent) : parent_(parent) {}
+    bool AnswerIsYes(const std::string& text) override {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), FromUtf8(text),
+                        QMessageBox::NoButton, &parent_);
+        box.setTextFormat(Qt::PlainText); // the text holds the typed file name
+        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+private:
+    QWidget& parent_;
+};
+
 } // namespace
+
+// The controls as the core's conversions and commands see them.
+struct Form2Adapters {
+    LineEditField Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10;
+    CheckBoxField CheckBox1;
+    TableWidgetCells tab;
+    LineEditField Edit6, Edit7, Edit8;
+    ButtonSwitch Button5, Button6, Button7, Button9, Button10, Button11, Button15, Button12,
+        Button13;
+    QuestionBox question;
+    DatabaseControls controls{{Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10, CheckBox1},
+                              Edit6,
+                              Edit7,
+                              Edit8,
+                              tab,
+                              Button5,
+                              Button6,
+                              Button7,
+                              Button9,
+                              Button10,
+                              Button11,
+                              Button15,
+                              Button12,
+                              Button13};
+};
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     CreateControls();
     SetTabOrder();
     adapters_.reset(new Form2Adapters{
-        LineEditField(*Edit1), LineEditField(*Edit2), LineEditField(*Edit3), LineEditField(*Edit4),
-        LineEditField(*Edit5), LineEditField(*Edit9), LineEditField(*Edit10),
-        CheckBoxField(*CheckBox1), TableWidgetCells(*tab)});
+        LineEditField(*Edit1),   LineEditField(*Edit2),     LineEditField(*Edit3),
+        LineEditField(*Edit4),   LineEditField(*Edit5),     LineEditField(*Edit9),
+        LineEditField(*Edit10),  CheckBoxField(*CheckBox1), TableWidgetCells(*tab),
+        LineEditField(*Edit6),   LineEditField(*Edit7),     LineEditField(*Edit8),
+        ButtonSwitch(*Button5),  ButtonSwitch(*Button6),    ButtonSwitch(*Button7),
+        ButtonSwitch(*Button9),  ButtonSwitch(*Button10),   ButtonSwitch(*Button11),
+        ButtonSwitch(*Button15), ButtonSwitch(*Button12),   ButtonSwitch(*Button13),
+        QuestionBox(*this)});
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();
     FitTableToHeader();
@@ -52,14 +100,29 @@ template <void (TForm2::*Handler)()> void TForm2::Guarded() {
 void TForm2::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button1Click>);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button2Click>);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button3Click>);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button4Click>);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button5Click>);
+    connect(Button6, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button6Click>);
+    connect(Button7, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button7Click>);
+    connect(Button8, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button8Click>);
+    connect(Button9, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button9Click>);
+    connect(Button10, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button10Click>);
+    connect(Button11, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button11Click>);
+    connect(Button12, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button12Click>);
+    connect(Button13, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button13Click>);
+    connect(Button14, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button14Click>);
     connect(Button15, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button15Click>);
     connect(Button16, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button16Click>);
     connect(Button17, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button17Click>);
 }
 
 StarEntryFields TForm2::EntryFields() {
-    Form2Adapters& a = *adapters_;
-    return {a.Edit1, a.Edit2, a.Edit3, a.Edit4, a.Edit5, a.Edit9, a.Edit10, a.CheckBox1};
+    return adapters_->controls.entry;
+}
+
+DatabaseControls& TForm2::Controls() {
+    return adapters_->controls;
 }
 
 void TForm2::ClearTableRows(int rows) {
@@ -67,16 +130,11 @@ void TForm2::ClearTableRows(int rows) {
 }
 
 void TForm2::ClearFields() {
-    for (QLineEdit* edit :
-         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) {
-        edit->clear();
-    }
-    CheckBox1->setChecked(false);
+    ::ClearFields(Controls());
 }
 
 void TForm2::ClearAll() {
-    ClearTableRows(StarDatabase::TableSlots);
-    ClearFields();
+    ::ClearAll(Controls());
 }
 
 // Reveals the work controls for the rest of the run and switches the hint text off. Enabled
@@ -144,4 +202,70 @@ void TForm2::Button17Click() {
     Button16->show();
     Memo1->hide();
     tab->show();
+}
+
+// "Neue Datei anlegen": creates or, after asking, empties the file named in the name field.
+void TForm2::Button3Click() {
+    ShowWorkControls();
+    CreateStarFile(database_, Controls(), adapters_->question);
+}
+
+// "bekannte Datei öffnen": a name that cannot be opened shows "falscher Name".
+void TForm2::Button4Click() {
+    ShowWorkControls();
+    OpenKnownStarFile(database_, Controls());
+}
+
+// "DS in Datei schreiben": appends the current star and closes the file.
+void TForm2::Button5Click() {
+    AppendCurrentStar(database_);
+}
+
+// "Dateiinhalt ausgeben": the file from its position on, in the table's rows.
+void TForm2::Button6Click() {
+    ListStarFile(database_, Controls());
+}
+
+// "Datei schließen ".
+void TForm2::Button7Click() {
+    CloseStarFileAndClear(database_, Controls());
+}
+
+// "Ende": closes like "Datei schließen " and gives way to the main window; a failed closing
+// keeps this window open.
+void TForm2::Button8Click() {
+    CloseStarFileAndClear(database_, Controls());
+    ShowInFront(*Form1);
+    close();
+}
+
+// "DS suchen und ausgeben".
+void TForm2::Button9Click() {
+    SearchStar(database_, Controls());
+}
+
+// "geänderten DS speichern".
+void TForm2::Button10Click() {
+    SaveChangedStar(database_, Controls());
+}
+
+// "gesuchten DS löschen".
+void TForm2::Button11Click() {
+    DeleteSearchedStar(database_, Controls());
+}
+
+// ">".
+void TForm2::Button12Click() {
+    ShowNextStar(database_, Controls());
+}
+
+// "<".
+void TForm2::Button13Click() {
+    ShowPreviousStar(database_, Controls());
+}
+
+// "Beispieldatei": the example file "sterne.txt" of the current folder.
+void TForm2::Button14Click() {
+    ShowWorkControls();
+    OpenExampleStarFile(database_, Controls());
 }

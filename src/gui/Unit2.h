@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+struct DatabaseControls;
 struct Form2Adapters;
 
 class TForm2 : public QWidget {
@@ -35,6 +36,18 @@ public:
     void FormCreate();
     void Button1Click();  // "Stern erfassen"
     void Button2Click();  // "Übersicht"
+    void Button3Click();  // "Neue Datei anlegen"
+    void Button4Click();  // "bekannte Datei öffnen"
+    void Button5Click();  // "DS in Datei schreiben"
+    void Button6Click();  // "Dateiinhalt ausgeben"
+    void Button7Click();  // "Datei schließen "
+    void Button8Click();  // "Ende"
+    void Button9Click();  // "DS suchen und ausgeben"
+    void Button10Click(); // "geänderten DS speichern"
+    void Button11Click(); // "gesuchten DS löschen"
+    void Button12Click(); // ">"
+    void Button13Click(); // "<"
+    void Button14Click(); // "Beispieldatei"
     void Button15Click(); // "Leeren"
     void Button16Click(); // "Hinweise"
     void Button17Click(); // "Hinweise aus"
@@ -92,6 +105,7 @@ private:
     void FitTableToHeader(); // once the header row has its texts
     void ConnectHandlers();
     StarEntryFields EntryFields();
+    DatabaseControls& Controls();
 
     // Every click runs its handler through the failure guard.
     template <void (TForm2::*Handler)()> void Guarded();

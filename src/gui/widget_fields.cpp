@@ -1,5 +1,6 @@
 #include "widget_fields.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,4 +64,12 @@ int RadioGroupChoice::ItemIndex() const {
         }
     }
     return -1;
+}
+
+bool ButtonSwitch::IsEnabled() const {
+    return button_.isEnabled();
+}
+
+void ButtonSwitch::SetEnabled(bool enabled) {
+    button_.setEnabled(enabled);
 }

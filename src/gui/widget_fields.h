@@ -6,8 +6,10 @@
 
 #include "numeric/fields.h"
 #include "pages/conversions.h"
+#include "stars/database_file_commands.h"
 #include "stars/star_database.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -75,4 +77,15 @@ public:
 
 private:
     QGroupBox& group_;
+};
+
+// A button whose enabled state a command sets.
+class ButtonSwitch : public EnabledSwitch {
+public:
+    explicit ButtonSwitch(QAbstractButton& button) : button_(button) {}
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+
+private:
+    QAbstractButton& button_;
 };

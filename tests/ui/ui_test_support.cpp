@@ -138,3 +138,67 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+#include <QPushButton>
+
+namespace {
+
+// Reads a message box the moment it is shown and queues the click on the answer, which the
+// box's own event loop runs first thing, before any timer.
+class QuestionAnswerer : public QObject {
+public:
+    QuestionAnswerer(QString answer, QuestionBoxSeen& seen)
+        : answer_(std::move(answer)), seen_(seen) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box == nullptr || event->type() != QEvent::Show || seen_.shown) {
+            return false;
+        }
+        seen_.shown = true;
+        seen_.title = box->windowTitle();
+        seen_.text = box->text();
+        seen_.icon = box->icon();
+        seen_.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        seen_.textFormat = box->textFormat();
+        QAbstractButton* answerButton = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen_.buttons << button->text();
+            if (button->text() == answer_) {
+                answerButton = button;
+            }
+        }
+        if (box->defaultButton() != nullptr) {
+            seen_.defaultButton = box->defaultButton()->text();
+        }
+        QPointer<QAbstractButton> target(answerButton != nullptr ? answerButton
+                                                                 : box->escapeButton());
+        QPointer<QMessageBox> guard(box);
+        QMetaObject::invokeMethod(
+            box,
+            [target, guard] {
+                if (target) {
+                    target->click();
+                } else if (guard) {
+                    guard->reject();
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString answer_;
+    QuestionBoxSeen& seen_;
+};
+
+} // namespace
+
+QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer) {
+    QuestionBoxSeen seen;
+    QuestionAnswerer answerer(answer, seen);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+    return seen;
+}

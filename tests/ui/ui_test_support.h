@@ -62,3 +62,13 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // Clicks a button with the mouse, as a user would.
 class QAbstractButton;
 void Click(QAbstractButton* button);
+
+// What a question box showed before the test answered it.
+struct QuestionBoxSeen : FailureBoxSeen {
+    QString defaultButton;
+    Qt::TextFormat textFormat = Qt::AutoText;
+};
+
+// Runs the trigger expecting one question box and answers it with the button of that text
+// ("Ja", "Nein"), so the trigger returns.
+QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);

@@ -23,6 +23,7 @@ std::string EntryCounterText(const StarDatabase& database) {
 }
 
 StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered) {
+    database.ShownRecord.reset(); // the fields are emptied
     database.CurrentStar = entered;
     if (database.EntryCounter <= StarDatabase::TableSlots) {
         database.Slot(database.EntryCounter) = database.CurrentStar;
@@ -39,6 +40,7 @@ void ShowStarTable(const StarDatabase& database, TableCells& table) {
 }
 
 std::string RestartEntryCount(StarDatabase& database) {
+    database.ShownRecord.reset(); // the fields are emptied
     database.EntryCounter = 1;
     database.Slot(1) = database.CurrentStar;
     return EntryCounterText(database);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "numeric/fields.h"
@@ -47,6 +48,9 @@ struct StarDatabase {
     std::int32_t EntryCounter = 1;
     ::StarFile StarFile;
     bool FileOpenFlag = false;
+    // The record of the open file that the entry fields show, the one that changing and
+    // deleting act on; none when they show no record of it.
+    std::optional<std::int64_t> ShownRecord;
 
     StarRecord& Slot(int number) { return StarTable.at(static_cast<std::size_t>(number - 1)); }
 };

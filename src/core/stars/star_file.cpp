@@ -1,5 +1,7 @@
 #include "stars/star_file.h"
 
+#include <cstring>
+
 #include "stars/star_file_system.h"
 
 namespace {
@@ -11,6 +13,9 @@ constexpr int NotOpenForWriting = 5;
 constexpr int ReadPastEnd = 100;
 constexpr int NeverBound = 102;
 constexpr int NotOpen = 103;
+
+// A read-ahead block of whole records, just under 1 MiB.
+constexpr std::size_t ReadAheadBytes = (std::size_t{1} << 20) / RecordSize * RecordSize;
 
 } // namespace
 
@@ -67,7 +72,46 @@ bool StarFile::ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int
     return code == 0;
 }
 
+void StarFile::SetReadAhead(bool on) {
+    readAhead_ = on;
+    DropReadAhead();
+    if (!on) {
+        aheadBlock_.reset();
+    }
+}
+
+void StarFile::DropReadAhead() {
+    aheadBytes_ = 0;
+    aheadOffset_ = 0;
+}
+
+const unsigned char* StarFile::AheadRecord() const {
+    if (aheadBytes_ == 0) {
+        return nullptr;
+    }
+    const std::int64_t offset = position_ * static_cast<std::int64_t>(RecordSize);
+    const std::int64_t start = offset - aheadOffset_;
+    if (start < 0 ||
+        start + static_cast<std::int64_t>(RecordSize) > static_cast<std::int64_t>(aheadBytes_)) {
+        return nullptr;
+    }
+    return aheadBlock_.get() + start;
+}
+
+int StarFile::FillReadAhead(std::int64_t offset) {
+    if (!aheadBlock_) {
+        aheadBlock_ = std::make_unique_for_overwrite<unsigned char[]>(ReadAheadBytes);
+    }
+    std::size_t got = 0;
+    const int code =
+        star_file_system::ReadAt(handle_, offset, aheadBlock_.get(), ReadAheadBytes, got);
+    aheadBytes_ = code == 0 ? got : 0;
+    aheadOffset_ = offset;
+    return code;
+}
+
 void StarFile::CloseHandle() {
+    DropReadAhead();
     const int code = star_file_system::Close(handle_);
     handle_ = -1;
     position_ = 0;
@@ -91,6 +135,7 @@ void StarFile::Open(bool createEmpty) {
     if (IsOpen()) {
         CloseHandle();
     }
+    DropReadAhead();
     int handle = -1;
     if (const int code = star_file_system::Open(name_, createEmpty, handle); code != 0) {
         Fail(code);
@@ -130,6 +175,10 @@ std::int64_t StarFile::RecordIndex() {
 }
 
 bool StarFile::AtEnd() {
+    // A record waiting in the read-ahead block is proof enough that the end is not reached.
+    if (IsOpen() && AheadRecord() != nullptr) {
+        return false;
+    }
     // On a closed file both parts fail and answer -1, so the file counts as at its end.
     const std::int64_t index = RecordIndex();
     const std::int64_t count = RecordCount();
@@ -141,12 +190,33 @@ void StarFile::MoveTo(std::int64_t record) {
     if (!ByteOffsetWhenOpen(record, NotOpen, offset)) {
         return;
     }
+    DropReadAhead();
     position_ = record;
 }
 
 void StarFile::ReadNext(StarRecord& record) {
+    // A record waiting in the read-ahead block lies in the open file, at a valid offset.
+    const auto takeAhead = [&] {
+        const unsigned char* ahead = AheadRecord();
+        if (ahead != nullptr) {
+            std::memcpy(&record, ahead, RecordSize);
+            ++position_;
+        }
+        return ahead != nullptr;
+    };
+    if (readAhead_ && IsOpen() && takeAhead()) {
+        return;
+    }
     std::int64_t offset = 0;
     if (!ByteOffsetWhenOpen(position_, NotOpen, offset)) {
+        return;
+    }
+    if (readAhead_) {
+        if (const int code = FillReadAhead(offset); code != 0) {
+            Fail(code);
+        } else if (!takeAhead()) {
+            Fail(ReadPastEnd);
+        }
         return;
     }
     // Read into a copy: a record that is not whole leaves the caller's record as it was.
@@ -170,6 +240,7 @@ void StarFile::WriteNext(const StarRecord& record) {
     if (!ByteOffsetWhenOpen(position_, NotOpenForWriting, offset)) {
         return;
     }
+    DropReadAhead();
     if (const int code = star_file_system::WriteWholeAt(handle_, offset, &record, RecordSize);
         code != 0) {
         Fail(code);

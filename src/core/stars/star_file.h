@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -37,6 +38,12 @@ std::string IoErrorMessage(int code);
 // file as it was, never holding part of a record, and the position where it was.
 // Files are opened read-write with no locks. A file removed or replaced by another program
 // while open is still the file this object reads and writes, until it is closed.
+//
+// A command that reads many records in a row (a listing, a search) switches read-ahead on for
+// its own duration: ReadNext then fetches records in blocks of about 1 MiB and hands them out
+// one by one, and AtEnd answers from the block while it holds the next record. Any write, move,
+// opening or closing drops the block, and so does switching read-ahead off, so that a file
+// changed by another program is read afresh by the next command.
 class StarFile {
 public:
     StarFile() = default;
@@ -60,6 +67,8 @@ public:
     bool IsOpen() const;
     bool IsBound() const;
 
+    void SetReadAhead(bool on);
+
     // Checked use: after running an operation, raises the pending code as an IoFailure.
     void RaisePending();
 
@@ -70,12 +79,35 @@ private:
     bool ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int64_t& offset);
     void Open(bool createEmpty);
     void CloseHandle();
+    void DropReadAhead();
+    // The record at the position, whole within the read-ahead block, or null.
+    const unsigned char* AheadRecord() const;
+    // Fills the block from the position on; the system's code or 0.
+    int FillReadAhead(std::int64_t offset);
 
     std::string name_;
     bool bound_ = false;
     int handle_ = -1;
     std::int64_t position_ = 0; // in whole records
     int pending_ = 0;
+
+    bool readAhead_ = false;
+    std::unique_ptr<unsigned char[]> aheadBlock_; // while read-ahead is on
+    std::size_t aheadBytes_ = 0;                  // bytes of the file from aheadOffset_ on
+    std::int64_t aheadOffset_ = 0;
+};
+
+// Read-ahead for the duration of one command: switched off, and the block dropped, at the end
+// of the scope, also when the command fails.
+class ReadAheadScope {
+public:
+    explicit ReadAheadScope(StarFile& file) : file_(file) { file_.SetReadAhead(true); }
+    ~ReadAheadScope() { file_.SetReadAhead(false); }
+    ReadAheadScope(const ReadAheadScope&) = delete;
+    ReadAheadScope& operator=(const ReadAheadScope&) = delete;
+
+private:
+    StarFile& file_;
 };
 
 // Runs one operation of a star file checked: afterwards a pending code is raised.
