@@ -346,17 +346,11 @@ void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
 }
 
 void TForm3::Button16Click() {
-    RunGuarded([this] {
-        LineEditField pc(*Edit32), lightYears(*Edit33), metres(*Edit34), parallax(*Edit35);
-        TrigonometricPage{pc, lightYears, metres, parallax}.Button16Click(DecimalSeparator());
-    });
+    RunPage(&TrigonometricPage::Button16Click, Edit32, Edit33, Edit34, Edit35);
 }
 
 void TForm3::Button15Click() {
-    RunGuarded([this] {
-        LineEditField pc(*Edit32), lightYears(*Edit33), metres(*Edit34), parallax(*Edit35);
-        TrigonometricPage{pc, lightYears, metres, parallax}.Button15Click();
-    });
+    RunPage(&TrigonometricPage::Button15Click, Edit32, Edit33, Edit34, Edit35);
 }
 
 void TForm3::Button14Click() {
