@@ -95,8 +95,95 @@ public:
     void Button29Click();
 
     // "fotometrisch"
+    // "nur  r"
+    QLineEdit* Edit29;     // r in parsecs
+    QLineEdit* Edit30;     // r in light years
+    QLineEdit* Edit31;     // m - M
+    QPushButton* Button13; // "Löschen"
+    QPushButton* Button14; // "Start"
+    // "nur m-M"
+    QLineEdit* Edit26;     // m - M
+    QLineEdit* Edit27;     // r in parsecs
+    QLineEdit* Edit28;     // r in light years
+    QPushButton* Button11; // "Löschen"
+    QPushButton* Button12; // "Start"
+    // "m und M"
+    QLineEdit* Edit14;    // m
+    QLineEdit* Edit15;    // M
+    QLineEdit* Edit16;    // m - M
+    QLineEdit* Edit17;    // r in parsecs
+    QLineEdit* Edit18;    // r in light years
+    QPushButton* Button7; // "Löschen"
+    QPushButton* Button8; // "Start"
+    // "m, m-M"
+    QLineEdit* Edit9;     // m
+    QLineEdit* Edit10;    // m - M
+    QLineEdit* Edit11;    // M
+    QLineEdit* Edit12;    // r in parsecs
+    QLineEdit* Edit13;    // r in light years
+    QPushButton* Button5; // "Löschen"
+    QPushButton* Button6; // "Start"
+    // "M, m-M"
+    QLineEdit* Edit19;     // M
+    QLineEdit* Edit20;     // m - M
+    QLineEdit* Edit21;     // m
+    QLineEdit* Edit22;     // r in parsecs
+    QLineEdit* Edit23;     // r in light years
+    QPushButton* Button9;  // "Löschen"
+    QPushButton* Button10; // "Start"
+    // "r, m"
+    QLineEdit* Edit5;     // r in parsecs
+    QLineEdit* Edit6;     // r in light years
+    QLineEdit* Edit7;     // m
+    QLineEdit* Edit8;     // M
+    QLineEdit* Edit24;    // m - M
+    QPushButton* Button3; // "Löschen"
+    QPushButton* Button4; // "Start"
+    // "r, M"
+    QLineEdit* Edit1;      // r in parsecs
+    QLineEdit* Edit2;      // r in light years
+    QLineEdit* Edit3;      // M
+    QLineEdit* Edit4;      // m
+    QLineEdit* Edit25;     // m - M
+    QPushButton* Button2;  // "Löschen"
+    QPushButton* Rechnung; // "Start"
+
+    void Button14Click();
+    void Button13Click();
+    void Button12Click();
+    void Button11Click();
+    void Button8Click();
+    void Button7Click();
+    void Button6Click();
+    void Button5Click();
+    void Button10Click();
+    void Button9Click();
+    void Button4Click();
+    void Button3Click();
+    void RechnungClick();
+    void Button2Click();
 
     // "Stern - Stern"
+    QLineEdit* Ra1;
+    QLineEdit* Rek1a;
+    QLineEdit* Rek1b;
+    QLineEdit* Rek1c;
+    QLineEdit* Dek1a;
+    QLineEdit* DEk1b;
+    QLineEdit* Dek1c;
+    QLineEdit* Ra2;
+    QLineEdit* Rek2a;
+    QLineEdit* Rek2b;
+    QLineEdit* Rek2c;
+    QLineEdit* Dek2a;
+    QLineEdit* Dek2b;
+    QLineEdit* Dek2c;
+    QLineEdit* Ausgabe;   // the distance between the stars
+    QPushButton* Rechne;  // "Start"
+    QPushButton* Button1; // "Löschen"
+
+    void RechneClick();
+    void Button1Click();
 
 private:
     void CreateConversionPages(QWidget* group); // astro_conversions.cpp
@@ -119,6 +206,13 @@ private:
     void CreateTrigonometricPage(QWidget* page);
 
     void CreatePhotometricPage(QWidget* page);
+    void CreateOnlyDistancePage(QWidget* page);
+    void CreateOnlyModulusPage(QWidget* page);
+    void CreateBothMagnitudesPage(QWidget* page);
+    void CreateApparentAndModulusPage(QWidget* page);
+    void CreateAbsoluteAndModulusPage(QWidget* page);
+    void CreateDistanceAndApparentPage(QWidget* page);
+    void CreateDistanceAndAbsolutePage(QWidget* page);
 
     void CreateStarToStarPage(QWidget* page);
 };
