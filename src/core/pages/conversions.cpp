@@ -9,7 +9,19 @@
 #include <cstddef>
 
 namespace {
+
+// The parts of a day, which both time pages count in.
+namespace day_parts {
+constexpr Extended kHoursPerDay = 24;
+constexpr Extended kMinutesPerHour = 60;
+constexpr Extended kSecondsPerMinute = 60;
+constexpr Extended kMinutesPerDay = 1440;
+constexpr Extended kSecondsPerDay = 86400;
+} // namespace day_parts
+
 namespace time_measures {
+
+using namespace day_parts;
 
 // The nine measures in page order; each indexes its field and its held value.
 enum Measure {
@@ -34,10 +46,6 @@ constexpr Extended kSiderealDayFactor = 0.99729L;
 constexpr Extended kMonthsPerYear = 12;
 constexpr Extended kDaysPerYear = 365.256L;
 constexpr Extended kDaysPerWeek = 7;
-constexpr Extended kHoursPerDay = 24;
-constexpr Extended kSixty = 60; // minutes per hour, seconds per minute
-constexpr Extended kMinutesPerDay = 1440;
-constexpr Extended kSecondsPerDay = 86400;
 
 // Every result is written with six significant digits and four decimals.
 constexpr int kPrecision = 6;
@@ -63,10 +71,10 @@ Extended HoursFromDays(const HeldValues& v) {
     return Multiply(v[Days], kHoursPerDay);
 }
 Extended MinutesFromHours(const HeldValues& v) {
-    return Multiply(v[Hours], kSixty);
+    return Multiply(v[Hours], kMinutesPerHour);
 }
 Extended SecondsFromMinutes(const HeldValues& v) {
-    return Multiply(v[Minutes], kSixty);
+    return Multiply(v[Minutes], kSecondsPerMinute);
 }
 Extended YearsFromSiderealYears(const HeldValues& v) {
     return Divide(v[SiderealYears], kSiderealYearFactor);
@@ -93,88 +101,52 @@ Extended DaysFromSeconds(const HeldValues& v) {
     return Divide(v[Seconds], kSecondsPerDay);
 }
 
-struct Result {
+using Formula = Extended (*)(const HeldValues&);
+
+// Each measure from the value it is counted in, as the chain down from the years computes it:
+// the year measures and the days from the years, the sidereal days and hours from the days,
+// the minutes from the hours, the seconds from the minutes.
+constexpr std::array<Formula, MeasureCount> kFromYearsDown = {
+    nullptr,        SiderealYearsFromYears, MonthsFromYears,
+    WeeksFromYears, DaysFromYears,          SiderealDaysFromDays,
+    HoursFromDays,  MinutesFromHours,       SecondsFromMinutes};
+
+struct Derivation {
     Measure measure;
-    Extended (*formula)(const HeldValues&);
+    Formula formula;
 };
 
-// One conversion per measure, in page order: the eight other measures, recomputed one after
-// the other from the measure of the step's own index.
-using Conversion = std::array<Result, MeasureCount - 1>;
-constexpr std::array<Conversion, MeasureCount> kConversions = {{
-    {{{SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {Days, DaysFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Years, YearsFromSiderealYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {Days, DaysFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Years, YearsFromMonths},
-      {SiderealYears, SiderealYearsFromYears},
-      {Weeks, WeeksFromYears},
-      {Days, DaysFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Years, YearsFromWeeks},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Days, DaysFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Years, YearsFromDays},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Days, DaysFromSiderealDays},
-      {Years, YearsFromDays},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Days, DaysFromHours},
-      {Years, YearsFromDays},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Minutes, MinutesFromHours},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Days, DaysFromMinutes},
-      {Years, YearsFromDays},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Seconds, SecondsFromMinutes}}},
-    {{{Days, DaysFromSeconds},
-      {Years, YearsFromDays},
-      {SiderealYears, SiderealYearsFromYears},
-      {Months, MonthsFromYears},
-      {Weeks, WeeksFromYears},
-      {SiderealDays, SiderealDaysFromDays},
-      {Hours, HoursFromDays},
-      {Minutes, MinutesFromHours}}},
-}};
+// The way back up: the year measures and the days give the years; the sidereal days, hours,
+// minutes and seconds give the days.
+constexpr std::array<Derivation, MeasureCount> kUpToYears = {{{Years, nullptr},
+                                                              {Years, YearsFromSiderealYears},
+                                                              {Years, YearsFromMonths},
+                                                              {Years, YearsFromWeeks},
+                                                              {Years, YearsFromDays},
+                                                              {Days, DaysFromSiderealDays},
+                                                              {Days, DaysFromHours},
+                                                              {Days, DaysFromMinutes},
+                                                              {Days, DaysFromSeconds}}};
+
+// Recomputes the eight other measures from the given one, each written before the next is
+// computed: first up to the years (through the days for the measures of the day), then down
+// from the years to every measure not yet written.
+template <class Write> void ConvertFrom(Measure given, HeldValues& held, Write write) {
+    std::array<bool, MeasureCount> written{};
+    written[given] = true;
+    for (Measure measure = given; measure != Years;) {
+        const Derivation up = kUpToYears[measure];
+        held[up.measure] = write(up.measure, up.formula(held));
+        written[up.measure] = true;
+        measure = up.measure;
+    }
+    for (int index = SiderealYears; index < MeasureCount; ++index) {
+        const auto measure = static_cast<Measure>(index);
+        if (!written[measure]) {
+            held[measure] = write(measure, kFromYearsDown[measure](held));
+        }
+    }
+}
 
 } // namespace time_measures
 } // namespace
@@ -192,13 +164,12 @@ void TimeMeasuresPage::Button18Click(char separator) {
     }
     // All nine conversions run in turn; each one whose own value is not zero at that moment
     // recomputes the others, so later ones repeat the first with the values derived from it.
-    for (std::size_t given = 0; given < kConversions.size(); ++given) {
-        if (held[given] == 0) {
-            continue;
-        }
-        for (const Result& result : kConversions[given]) {
-            held[result.measure] = WriteFixed(*fields[result.measure], result.formula(held),
-                                              kPrecision, kDecimals, separator);
+    const auto write = [&fields, separator](Measure measure, Extended value) {
+        return WriteFixed(*fields[measure], value, kPrecision, kDecimals, separator);
+    };
+    for (int given = Years; given < MeasureCount; ++given) {
+        if (held[given] != 0) {
+            ConvertFrom(static_cast<Measure>(given), held, write);
         }
     }
 }
@@ -217,6 +188,8 @@ void TimeMeasuresPage::Button17Click() {
 namespace {
 namespace equation_of_time {
 
+using namespace day_parts;
+
 // Days before the first of each month in a common year; there is no leap day.
 constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
                                                   181, 212, 243, 273, 304, 334};
@@ -231,14 +204,11 @@ constexpr Extended kSecondPhase = 0.1939L;
 
 constexpr Extended kMezMeridianEast = 15; // degrees
 constexpr Extended kMinutesPerDegree = 4;
-constexpr Extended kMinutesPerHour = 60;
-constexpr Extended kHoursPerDay = 24;
-constexpr Extended kMinutesPerDay = 1440;
 
 // The sidereal time at 0 h UTC counts from this day number, gaining a fixed amount a day.
 constexpr Extended kSiderealZeroDay = 264;
 constexpr Extended kSiderealHoursGainedPerDay = 0.06571L;
-constexpr Extended kDaysPerYear = 365;
+constexpr Extended kDaysPerCommonYear = 365;
 
 const char* const kNextDay = "einen Tag weiterzählen";
 
@@ -384,7 +354,7 @@ void EquationOfTimePage::Button22Click(char separator) {
         const Extended daysFromZero = Subtract(dayNumber, kSiderealZeroDay);
         const double atZeroUtc =
             HoldAsDouble(daysFromZero >= 0 ? Multiply(kSiderealHoursGainedPerDay, daysFromZero)
-                                           : Multiply(Add(daysFromZero, kDaysPerYear),
+                                           : Multiply(Add(daysFromZero, kDaysPerCommonYear),
                                                       kSiderealHoursGainedPerDay));
         const Extended sum = Add(atZeroUtc, utc.hours);
         const Extended wholeHours = IntegerPart(sum);
