@@ -418,6 +418,47 @@ TEST(EquationOfTimeStart, LocalTimesAlwaysShowATimeOfDay) {
     }
 }
 
+// The clock correction applied once, as a time one carry away from the day needs it.
+std::string OnceCorrectedClockText(double hours, double minutes, char separator) {
+    if (minutes < 0) {
+        minutes = static_cast<double>(minutes + 60.0L);
+        hours = static_cast<double>(hours - 1.0L);
+    }
+    if (minutes >= 60) {
+        minutes = static_cast<double>(minutes - 60.0L);
+        hours = static_cast<double>(hours + 1.0L);
+    }
+    if (hours < 0) {
+        hours = static_cast<double>(hours + 24.0L);
+    }
+    if (hours >= 24) {
+        hours = static_cast<double>(hours - 24.0L);
+    }
+    return " " + FormatFixed(hours, 2, 0, separator) + ":" + FormatFixed(minutes, 2, 0, separator) +
+           " Uhr";
+}
+
+// Where a single correction brings the mean local time into the day (longitudes between 30 and
+// 0 degrees east), the text is that of the single correction, unless its minutes round to 60,
+// which show as the next hour.
+TEST(EquationOfTimeStart, OneCorrectionGivesTheSingleCorrectionsText) {
+    for (const char* longitude : {"-29,7", "-22,25", "-15,1", "-14,9", "-7,5", "-0,35"}) {
+        for (int hour = 0; hour < 24; ++hour) {
+            for (const char* minute : {"0,5", "7,25", "29,5", "44", "59,75"}) {
+                SCOPED_TRACE(std::string(longitude) + " at " + std::to_string(hour) + ":" + minute);
+                EquationOfTime page({"", "", std::to_string(hour), minute, longitude}, {});
+                page.page.Button22Click(',');
+                const double correction = (-15 - ParseNumber(longitude, ',')) * 4;
+                const std::string expected = OnceCorrectedClockText(
+                    hour, static_cast<double>(ParseNumber(minute, ',') + correction), ',');
+                if (expected.find(":60 ") == std::string::npos) {
+                    EXPECT_EQ(page.label123.Text(), expected);
+                }
+            }
+        }
+    }
+}
+
 struct EquationFailureRow {
     const char* description;
     InputTexts typed;
