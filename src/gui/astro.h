@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -58,8 +59,40 @@ public:
     void Button20Click();
 
     // "Zeitmaße"
+    QLineEdit* Edit36;     // years
+    QLineEdit* Edit37;     // sidereal years
+    QLineEdit* Edit38;     // months
+    QLineEdit* Edit39;     // weeks
+    QLineEdit* Edit40;     // days
+    QLineEdit* Edit41;     // sidereal days
+    QLineEdit* Edit42;     // hours
+    QLineEdit* Edit43;     // minutes
+    QLineEdit* Edit44;     // seconds
+    QPushButton* Button17; // "Leeren"
+    QPushButton* Button18; // "Start"
+
+    void Button17Click();
+    void Button18Click();
 
     // "Zeitgleichung"
+    QLineEdit* Edit55;     // day
+    QLineEdit* Edit56;     // month
+    QLineEdit* Edit57;     // hour in MEZ
+    QLineEdit* Edit58;     // minute
+    QLineEdit* Edit59;     // longitude
+    QLabel* Label119;      // day number
+    QLabel* Label120;      // equation of time
+    QLabel* Label121;      // UTC
+    QLabel* Label122;      // local time correction
+    QLabel* Label123;      // MOZ
+    QLabel* Label124;      // WOZ
+    QLabel* Label125;      // sidereal time
+    QLabel* Label127;      // "einen Tag weiterzählen"
+    QPushButton* Button22; // "Start"
+    QPushButton* Button23; // "Leeren"
+
+    void Button22Click();
+    void Button23Click();
 
     // "3.Kepl.Gesetz"
     QLineEdit* Edit60;     // T1
