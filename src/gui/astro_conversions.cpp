@@ -132,31 +132,31 @@ private:
 } // namespace
 
 void TForm3::CreateAnglePage(QWidget* page) {
-    AddLabel(page, "Label88", QString::fromUtf8("von 0° bis 90°"), QRect(196, 6, 120, 16));
+    AddLabel(page, "Label9", QString::fromUtf8("von 0° bis 90°"), QRect(196, 6, 120, 16));
 
     Edit45 = AddEdit(page, "Edit45", QRect(8, 26, 40, 21));
-    AddLabel(page, "Label89", QString::fromUtf8("°"), QRect(51, 29, 8, 16));
+    AddLabel(page, "Label10", QString::fromUtf8("°"), QRect(51, 29, 8, 16));
     Edit46 = AddEdit(page, "Edit46", QRect(60, 26, 40, 21));
-    AddLabel(page, "Label90", QStringLiteral("'"), QRect(103, 29, 6, 16));
+    AddLabel(page, "Label11", QStringLiteral("'"), QRect(103, 29, 6, 16));
     Edit47 = AddEdit(page, "Edit47", QRect(110, 26, 56, 21));
-    AddLabel(page, "Label91", QStringLiteral("\""), QRect(169, 29, 8, 16));
-    AddLabel(page, "Label92", QStringLiteral("="), QRect(182, 29, 10, 16));
+    AddLabel(page, "Label12", QStringLiteral("\""), QRect(169, 29, 8, 16));
+    AddLabel(page, "Label13", QStringLiteral("="), QRect(182, 29, 10, 16));
     Edit48 = AddEdit(page, "Edit48", QRect(196, 26, 90, 21));
-    AddLabel(page, "Label93", QString::fromUtf8("°"), QRect(290, 29, 8, 16));
+    AddLabel(page, "Label14", QString::fromUtf8("°"), QRect(290, 29, 8, 16));
 
-    AddLabel(page, "Label94", QStringLiteral("="), QRect(182, 55, 10, 16));
+    AddLabel(page, "Label15", QStringLiteral("="), QRect(182, 55, 10, 16));
     Edit49 = AddEdit(page, "Edit49", QRect(196, 52, 90, 21));
-    AddLabel(page, "Label95", QStringLiteral("'"), QRect(290, 55, 8, 16));
+    AddLabel(page, "Label16", QStringLiteral("'"), QRect(290, 55, 8, 16));
 
-    AddLabel(page, "Label96", QStringLiteral("="), QRect(182, 81, 10, 16));
+    AddLabel(page, "Label17", QStringLiteral("="), QRect(182, 81, 10, 16));
     Edit50 = AddEdit(page, "Edit50", QRect(196, 78, 90, 21));
-    AddLabel(page, "Label97", QStringLiteral("\""), QRect(290, 81, 8, 16));
+    AddLabel(page, "Label18", QStringLiteral("\""), QRect(290, 81, 8, 16));
 
-    AddLabel(page, "Label98", QStringLiteral("sin ="), QRect(8, 115, 34, 16));
+    AddLabel(page, "Label19", QStringLiteral("sin ="), QRect(8, 115, 34, 16));
     Edit51 = AddEdit(page, "Edit51", QRect(44, 112, 90, 21));
-    AddLabel(page, "Label99", QStringLiteral("cos ="), QRect(8, 141, 34, 16));
+    AddLabel(page, "Label20", QStringLiteral("cos ="), QRect(8, 141, 34, 16));
     Edit52 = AddEdit(page, "Edit52", QRect(44, 138, 90, 21));
-    AddLabel(page, "Label100", QStringLiteral("tan ="), QRect(8, 167, 34, 16));
+    AddLabel(page, "Label21", QStringLiteral("tan ="), QRect(8, 167, 34, 16));
     Edit53 = AddEdit(page, "Edit53", QRect(44, 164, 90, 21));
 
     Button19 = AddButton(page, "Button19", QStringLiteral("Start"), QRect(280, 112, 75, 25));
@@ -302,21 +302,21 @@ template <class Action> void RunEquationOfTimePage(TForm3& form, Action action) 
 // The date, the MEZ time and the longitude on one line under their headings; below them each
 // result under its caption.
 void TForm3::CreateEquationOfTimePage(QWidget* page) {
-    AddLabel(page, "Label84", QStringLiteral("Datum"), QRect(8, 8, 90, 16), LabelLook::Heading);
-    AddLabel(page, "Label85", QStringLiteral("MEZ"), QRect(120, 8, 90, 16), LabelLook::Heading);
-    AddLabel(page, "Label86", QString::fromUtf8("Längengrad"), QRect(230, 8, 110, 16),
+    AddLabel(page, "Label22", QStringLiteral("Datum"), QRect(8, 8, 90, 16), LabelLook::Heading);
+    AddLabel(page, "Label23", QStringLiteral("MEZ"), QRect(120, 8, 90, 16), LabelLook::Heading);
+    AddLabel(page, "Label24", QString::fromUtf8("Längengrad"), QRect(230, 8, 110, 16),
              LabelLook::Heading);
     Edit55 = AddEdit(page, "Edit55", QRect(8, 26, 36, 21));
-    AddLabel(page, "Label87", QStringLiteral("."), QRect(46, 29, 6, 16));
+    AddLabel(page, "Label25", QStringLiteral("."), QRect(46, 29, 6, 16));
     Edit56 = AddEdit(page, "Edit56", QRect(54, 26, 36, 21));
-    AddLabel(page, "Label88", QStringLiteral("."), QRect(92, 29, 6, 16));
+    AddLabel(page, "Label26", QStringLiteral("."), QRect(92, 29, 6, 16));
     Edit57 = AddEdit(page, "Edit57", QRect(120, 26, 36, 21));
-    AddLabel(page, "Label89", QStringLiteral(":"), QRect(158, 29, 6, 16));
+    AddLabel(page, "Label27", QStringLiteral(":"), QRect(158, 29, 6, 16));
     Edit58 = AddEdit(page, "Edit58", QRect(166, 26, 36, 21));
-    AddLabel(page, "Label90", QStringLiteral("Uhr"), QRect(204, 29, 24, 16));
+    AddLabel(page, "Label28", QStringLiteral("Uhr"), QRect(204, 29, 24, 16));
     Edit59 = AddEdit(page, "Edit59", QRect(230, 26, 70, 21));
-    AddLabel(page, "Label91", QString::fromUtf8("°"), QRect(302, 29, 10, 16));
-    AddLabel(page, "Label92", QString::fromUtf8("(östl.Länge Minus eingeben)"),
+    AddLabel(page, "Label29", QString::fromUtf8("°"), QRect(302, 29, 10, 16));
+    AddLabel(page, "Label30", QString::fromUtf8("(östl.Länge Minus eingeben)"),
              QRect(180, 50, 180, 16), LabelLook::Hint);
 
     // Each result label under its caption, empty at start.
@@ -329,13 +329,13 @@ void TForm3::CreateEquationOfTimePage(QWidget* page) {
         int width;
     };
     const Result results[] = {
-        {Label119, "Label119", "Label93", QStringLiteral("Tag Nr.:"), {8, 74}, 72},
-        {Label120, "Label120", "Label94", QStringLiteral("Zeitgleichung"), {84, 74}, 88},
-        {Label121, "Label121", "Label95", QStringLiteral("UTC"), {176, 74}, 64},
-        {Label122, "Label122", "Label96", QStringLiteral("OrtszeitKorrektur"), {244, 74}, 118},
-        {Label123, "Label123", "Label97", QStringLiteral("MOZ"), {8, 132}, 72},
-        {Label124, "Label124", "Label98", QStringLiteral("WOZ"), {84, 132}, 88},
-        {Label125, "Label125", "Label99", QStringLiteral("Sternzeit"), {176, 132}, 180},
+        {Label119, "Label119", "Label103", QStringLiteral("Tag Nr.:"), {8, 74}, 72},
+        {Label120, "Label120", "Label104", QStringLiteral("Zeitgleichung"), {84, 74}, 88},
+        {Label121, "Label121", "Label105", QStringLiteral("UTC"), {176, 74}, 64},
+        {Label122, "Label122", "Label106", QStringLiteral("OrtszeitKorrektur"), {244, 74}, 118},
+        {Label123, "Label123", "Label107", QStringLiteral("MOZ"), {8, 132}, 72},
+        {Label124, "Label124", "Label108", QStringLiteral("WOZ"), {84, 132}, 88},
+        {Label125, "Label125", "Label109", QStringLiteral("Sternzeit"), {176, 132}, 180},
     };
     for (const Result& result : results) {
         const QPoint& at = result.topLeft;

@@ -162,8 +162,8 @@ private slots:
         }
         QStringList labels;
         for (const char* name :
-             {"Label88", "Label89", "Label90", "Label91", "Label92", "Label93", "Label94",
-              "Label95", "Label96", "Label97", "Label98", "Label99", "Label100"}) {
+             {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
+              "Label17", "Label18", "Label19", "Label20", "Label21"}) {
             labels << LabelText(name);
         }
         QCOMPARE(labels, QString::fromUtf8("von 0° bis 90°|°|'|\"|=|°|=|'|=|\"|sin =|cos =|tan =")

@@ -129,13 +129,13 @@ private slots:
 
     void equationOfTimePageReadsAsItShould() {
         ShowConversionPage(QStringLiteral("Zeitgleichung"));
-        ExpectLabelTexts({"Label84", "Label85", "Label86", "Label87", "Label88", "Label89",
-                          "Label90", "Label91", "Label92"},
+        ExpectLabelTexts({"Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
+                          "Label28", "Label29", "Label30"},
                          {"Datum", "MEZ", QString::fromUtf8("Längengrad"), ".", ".", ":", "Uhr",
                           QString::fromUtf8("°"),
                           QString::fromUtf8("(östl.Länge Minus eingeben)")});
-        ExpectLabelTexts({"Label93", "Label94", "Label126", "Label95", "Label96", "Label97",
-                          "Label98", "Label99"},
+        ExpectLabelTexts({"Label103", "Label104", "Label126", "Label105", "Label106", "Label107",
+                          "Label108", "Label109"},
                          {"Tag Nr.:", "Zeitgleichung", "Korrektur seit 1.1.00", "UTC",
                           "OrtszeitKorrektur", "MOZ", "WOZ", "Sternzeit"});
         QCOMPARE(TextsOf<QLabel>(EquationResults), QStringList(8, QString()));
