@@ -50,11 +50,13 @@ private:
 } // namespace
 
 // The controls as the core's conversions and commands see them.
+// Star texts are read in composed form (NFC); the file name is used as typed.
 struct Form2Adapters {
-    LineEditField Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10;
+    StarTextField Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10;
     CheckBoxField CheckBox1;
     TableWidgetCells tab;
-    LineEditField Edit6, Edit7, Edit8;
+    LineEditField Edit6, Edit7;
+    StarTextField Edit8;
     ButtonSwitch Button5, Button6, Button7, Button9, Button10, Button11, Button15, Button12,
         Button13;
     QuestionBox question;
@@ -78,10 +80,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     CreateControls();
     SetTabOrder();
     adapters_.reset(new Form2Adapters{
-        LineEditField(*Edit1),   LineEditField(*Edit2),     LineEditField(*Edit3),
-        LineEditField(*Edit4),   LineEditField(*Edit5),     LineEditField(*Edit9),
-        LineEditField(*Edit10),  CheckBoxField(*CheckBox1), TableWidgetCells(*tab),
-        LineEditField(*Edit6),   LineEditField(*Edit7),     LineEditField(*Edit8),
+        StarTextField(*Edit1),   StarTextField(*Edit2),     StarTextField(*Edit3),
+        StarTextField(*Edit4),   StarTextField(*Edit5),     StarTextField(*Edit9),
+        StarTextField(*Edit10),  CheckBoxField(*CheckBox1), TableWidgetCells(*tab),
+        LineEditField(*Edit6),   LineEditField(*Edit7),     StarTextField(*Edit8),
         ButtonSwitch(*Button5),  ButtonSwitch(*Button6),    ButtonSwitch(*Button7),
         ButtonSwitch(*Button9),  ButtonSwitch(*Button10),   ButtonSwitch(*Button11),
         ButtonSwitch(*Button15), ButtonSwitch(*Button12),   ButtonSwitch(*Button13),

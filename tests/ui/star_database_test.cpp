@@ -251,6 +251,21 @@ private slots:
         QCOMPARE(Cell(1, 2), Utf8("Schütze"));
     }
 
+    // Text pasted from elsewhere: a letter with a combining accent is the one Windows-1252
+    // letter, tabs and line breaks are blanks in the record and in the table.
+    void pastedAccentsAndControlCharactersBecomeRecordCharacters() {
+        StartCountAgain();
+        Edit("Edit1")->setText(QString::fromUtf8("Ce\u0301line\tNord"));
+        Edit("Edit2")->setText(QStringLiteral("Zeile 1\nZeile 2"));
+        Click(Button("Button1"));
+        const StarRecord& slot1 = form2->Database().Slot(1);
+        QCOMPARE(int(slot1.name.length), 11);
+        QCOMPARE(int(slot1.name.chars[1]), 0xE9); // "é" in Windows-1252
+        Click(Button("Button2"));
+        QCOMPARE(Cell(1, 1), Utf8("Céline Nord"));
+        QCOMPARE(Cell(1, 2), Utf8("Zeile 1 Zeile 2"));
+    }
+
     void enteringCutsTheFileNameToTwentyCharactersAndEmptiesTheOtherFields() {
         TypeInto(Edit("Edit7"), "abcdefghijklmnopqrstuvwxyz1234"); // 30 characters
         TypeInto(Edit("Edit8"), "Wega");

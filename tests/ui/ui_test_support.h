@@ -66,7 +66,6 @@ void Click(QAbstractButton* button);
 // What a question box showed before the test answered it.
 struct QuestionBoxSeen : FailureBoxSeen {
     QString defaultButton;
-    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Runs the trigger expecting one question box and answers it with the button of that text

@@ -102,3 +102,7 @@ double HoldAsDouble(Extended value) {
     }
     return static_cast<double>(value);
 }
+
+Extended NaturalLogOfTen() {
+    return NaturalLog(10);
+}

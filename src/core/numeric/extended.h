@@ -24,6 +24,10 @@ Extended Cosine(Extended x); // 0 for |x| >= 2^63
 Extended ArcTangent(Extended x);
 Extended IntegerPart(Extended x); // rounded toward zero
 
+// ln 10, taken at run time with the same logarithm as every other: powers of ten are formed
+// as e^(x · ln 10).
+Extended NaturalLogOfTen();
+
 // Rounds an extended value to the double that every step holds. Throws OverflowFailure when
 // the value lies beyond the double range.
 double HoldAsDouble(Extended value);

@@ -88,13 +88,7 @@ std::array<double, N> ZeroAndRead(const std::array<Field*, N>& inputs, char sepa
 }
 
 constexpr Extended kFive = 5;
-constexpr Extended kTen = 10;
 constexpr Extended kOneFifth = 0.2L;
-
-// ln 10 at run time, with the same logarithm as the distance itself.
-Extended LnTen() {
-    return NaturalLog(kTen);
-}
 
 double LightYearsFromParsecs(double parsecs) {
     return HoldAsDouble(Multiply(kLightYearsPerParsec, parsecs));
@@ -102,12 +96,14 @@ double LightYearsFromParsecs(double parsecs) {
 
 // m - M = 5 ln r / ln 10 - 5, r in parsecs.
 double ModulusFromDistance(double parsecs) {
-    return HoldAsDouble(Subtract(Divide(Multiply(kFive, NaturalLog(parsecs)), LnTen()), kFive));
+    return HoldAsDouble(
+        Subtract(Divide(Multiply(kFive, NaturalLog(parsecs)), NaturalLogOfTen()), kFive));
 }
 
 // r = exp(ln 10 * (m - M + 5) * 0.2) in parsecs: ten to the power through the exponential.
 double DistanceFromModulus(double modulus) {
-    return HoldAsDouble(Exponential(Multiply(LnTen(), Multiply(Add(modulus, kFive), kOneFifth))));
+    return HoldAsDouble(
+        Exponential(Multiply(NaturalLogOfTen(), Multiply(Add(modulus, kFive), kOneFifth))));
 }
 
 // The distance of the pages with a parsec and a light-year field. A light-year value that is

@@ -37,9 +37,8 @@ Extended RaisedTo(Extended base, Extended power) {
     return Exponential(Multiply(power, NaturalLog(base)));
 }
 
-constexpr Extended kTen = 10;
 Extended PowerOfTen(Extended exponent) {
-    return RaisedTo(kTen, exponent);
+    return Exponential(Multiply(exponent, NaturalLogOfTen()));
 }
 
 } // namespace
