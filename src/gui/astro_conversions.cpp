@@ -1,8 +1,25 @@
 // The group "Umrechnungen": temperatures, angles, time measures and the equation of time.
+
+#include <initializer_list>
+#include <iterator>
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "astro.h"
 #include "calculator_look.h"
+#include "failure_box.h"
+#include "pages/conversions.h"
+#include "regional_settings.h"
+#include "widget_fields.h"
+#include "window_look.h"
 
 namespace {
 
@@ -23,23 +40,6 @@ void TForm3::CreateConversionPages(QWidget* group) {
 }
 
 // "Temperaturen"
-
-#include <iterator>
-
-#include <QColor>
-#include <QFont>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "failure_box.h"
-#include "pages/conversions.h"
-#include "regional_settings.h"
-#include "widget_fields.h"
-#include "window_look.h"
 
 namespace {
 
@@ -188,29 +188,7 @@ void TForm3::Button20Click() {
 
 // "Zeitmaße"
 
-#include <initializer_list>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "failure_box.h"
-#include "pages/conversions.h"
-#include "regional_settings.h"
-#include "widget_fields.h"
-
 namespace {
-
-// The tab key moves through the widgets in the order given.
-void SetTabChain(std::initializer_list<QWidget*> chain) {
-    QWidget* previous = nullptr;
-    for (QWidget* next : chain) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, next);
-        }
-        previous = next;
-    }
-}
 
 // Runs an action of the time measures page over the window's fields, guarded.
 template <class Action> void RunTimeMeasuresPage(TForm3& form, Action action) {

@@ -40,17 +40,6 @@ constexpr int FirstRowTop = 8;
 constexpr int SecondRowTop = 36;
 constexpr int ButtonRowTop = 64;
 
-// Sets the tab order of the widgets, in the order given.
-void SetTabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
-}
-
 // The regular window font of the photometric page's explaining lines.
 QFont PageTextFont() {
     return SansSerifFont(11);
@@ -195,11 +184,7 @@ void TForm3::CreateTrigonometricPage(QWidget* page) {
     Button16 = AddButton(page, "Button16", QStringLiteral("Start"), QRect(100, 136, 75, 25));
     Button15 = AddButton(page, "Button15", QString::fromUtf8("Löschen"), QRect(188, 136, 75, 25));
 
-    setTabOrder(Edit32, Edit33);
-    setTabOrder(Edit33, Edit34);
-    setTabOrder(Edit34, Edit35);
-    setTabOrder(Edit35, Button15);
-    setTabOrder(Button15, Button16);
+    SetTabChain({Edit32, Edit33, Edit34, Edit35, Button15, Button16});
 
     connect(Button16, &QPushButton::clicked, this, &TForm3::Button16Click);
     connect(Button15, &QPushButton::clicked, this, &TForm3::Button15Click);
@@ -252,7 +237,7 @@ void TForm3::CreateOnlyDistancePage(QWidget* page) {
     Edit31 = AddEdit(page, "Edit31", QRect(58, SecondRowTop, 80, 21));
     std::tie(Button13, Button14) = AddSubPageButtons(page, "Button13", "Button14");
 
-    SetTabOrder({Button13, Button14, Edit29, Edit30, Edit31});
+    SetTabChain({Button13, Button14, Edit29, Edit30, Edit31});
     connect(Button14, &QPushButton::clicked, this, &TForm3::Button14Click);
     connect(Button13, &QPushButton::clicked, this, &TForm3::Button13Click);
 }
@@ -265,7 +250,7 @@ void TForm3::CreateOnlyModulusPage(QWidget* page) {
         AddDistanceResults(page, {"Label37", "Label38", "Label39"}, "Edit27", "Edit28");
     std::tie(Button11, Button12) = AddSubPageButtons(page, "Button11", "Button12");
 
-    SetTabOrder({Edit26, Edit27, Edit28, Button11, Button12});
+    SetTabChain({Edit26, Edit27, Edit28, Button11, Button12});
     connect(Button12, &QPushButton::clicked, this, &TForm3::Button12Click);
     connect(Button11, &QPushButton::clicked, this, &TForm3::Button11Click);
 }
@@ -280,7 +265,7 @@ void TForm3::CreateBothMagnitudesPage(QWidget* page) {
         AddDistanceResults(page, {"Label43", "Label44", "Label45"}, "Edit17", "Edit18");
     std::tie(Button7, Button8) = AddSubPageButtons(page, "Button7", "Button8");
 
-    SetTabOrder({Edit14, Edit15, Edit16, Edit17, Edit18, Button7, Button8});
+    SetTabChain({Edit14, Edit15, Edit16, Edit17, Edit18, Button7, Button8});
     connect(Button8, &QPushButton::clicked, this, &TForm3::Button8Click);
     connect(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
 }
@@ -295,7 +280,7 @@ void TForm3::CreateApparentAndModulusPage(QWidget* page) {
         AddDistanceResults(page, {"Label49", "Label50", "Label51"}, "Edit12", "Edit13");
     std::tie(Button5, Button6) = AddSubPageButtons(page, "Button5", "Button6");
 
-    SetTabOrder({Edit9, Edit10, Edit11, Edit12, Edit13, Button5, Button6});
+    SetTabChain({Edit9, Edit10, Edit11, Edit12, Edit13, Button5, Button6});
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
     connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
 }
@@ -310,7 +295,7 @@ void TForm3::CreateAbsoluteAndModulusPage(QWidget* page) {
         AddDistanceResults(page, {"Label55", "Label56", "Label57"}, "Edit22", "Edit23");
     std::tie(Button9, Button10) = AddSubPageButtons(page, "Button9", "Button10");
 
-    SetTabOrder({Edit19, Edit20, Edit21, Edit22, Edit23, Button9, Button10});
+    SetTabChain({Edit19, Edit20, Edit21, Edit22, Edit23, Button9, Button10});
     connect(Button10, &QPushButton::clicked, this, &TForm3::Button10Click);
     connect(Button9, &QPushButton::clicked, this, &TForm3::Button9Click);
 }
@@ -325,7 +310,7 @@ void TForm3::CreateDistanceAndApparentPage(QWidget* page) {
     std::tie(Edit7, Edit8, Edit24) = edits;
     std::tie(Button3, Button4) = AddSubPageButtons(page, "Button3", "Button4");
 
-    SetTabOrder({Edit5, Edit6, Edit7, Edit8, Button3, Button4, Edit24});
+    SetTabChain({Edit5, Edit6, Edit7, Edit8, Button3, Button4, Edit24});
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
 }
@@ -340,7 +325,7 @@ void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
     std::tie(Edit3, Edit4, Edit25) = edits;
     std::tie(Button2, Rechnung) = AddSubPageButtons(page, "Button2", "Rechnung");
 
-    SetTabOrder({Edit1, Edit2, Edit3, Rechnung, Edit4, Button2, Edit25});
+    SetTabChain({Edit1, Edit2, Edit3, Rechnung, Edit4, Button2, Edit25});
     connect(Rechnung, &QPushButton::clicked, this, &TForm3::RechnungClick);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
@@ -519,7 +504,7 @@ void TForm3::CreateStarToStarPage(QWidget* page) {
     AddLabel(page, "Label100", QStringLiteral("LE"), QRect(290, 190, 20, 16));
     Rechne = AddButton(page, "Rechne", QStringLiteral("Start"), QRect(312, 186, 52, 23));
 
-    SetTabOrder({Ra1, Rek1a, Rek1b, Rek1c, Dek1a, DEk1b, Dek1c, Rek2a, Rek2b, Rek2c, Dek2a, Dek2b,
+    SetTabChain({Ra1, Rek1a, Rek1b, Rek1c, Dek1a, DEk1b, Dek1c, Rek2a, Rek2b, Rek2c, Dek2a, Dek2b,
                  Dek2c, Ra2, Ausgabe, Rechne, Button1});
     connect(Rechne, &QPushButton::clicked, this, &TForm3::RechneClick);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -47,13 +47,6 @@ QPushButton* AddBoldButton(QWidget* page, const char* name, const QString& capti
     return button;
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> widgets) {
-    auto previous = widgets.begin();
-    for (auto next = previous + 1; next != widgets.end(); previous = next++) {
-        QWidget::setTabOrder(*previous, *next);
-    }
-}
-
 // Runs one of a page's handlers over the page's edit fields, given in the page's field order.
 template <class PageFields, class Handler, class... Edits>
 void RunOnPage(Handler handler, Edits*... edits) {
@@ -102,7 +95,7 @@ void TForm3::CreateKeplerPage(QWidget* page) {
     Edit63 = AddNumberField(page, "Edit63", QRect(48, 160, 73, 24));
     Button24 = AddBoldButton(page, "Button24", QStringLiteral("Start"), QRect(208, 80, 89, 33));
     Button25 = AddBoldButton(page, "Button25", QStringLiteral("Leeren"), QRect(208, 152, 89, 33));
-    SetTabOrder({Edit60, Edit61, Edit62, Edit63, Button24, Button25});
+    SetTabChain({Edit60, Edit61, Edit62, Edit63, Button24, Button25});
 
     connect(Button24, &QPushButton::clicked, this, &TForm3::Button24Click);
     connect(Button25, &QPushButton::clicked, this, &TForm3::Button25Click);
@@ -141,7 +134,7 @@ void TForm3::CreateGravitationPage(QWidget* page) {
     Edit67 = AddNumberField(page, "Edit67", QRect(48, 160, 73, 24));
     Button26 = AddBoldButton(page, "Button26", QStringLiteral("Start"), QRect(200, 96, 81, 25));
     Button27 = AddBoldButton(page, "Button27", QStringLiteral("Leeren"), QRect(200, 160, 81, 25));
-    SetTabOrder({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
+    SetTabChain({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
 
     connect(Button26, &QPushButton::clicked, this, &TForm3::Button26Click);
     connect(Button27, &QPushButton::clicked, this, &TForm3::Button27Click);
@@ -210,7 +203,7 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
     Edit70 = AddNumberField(page, "Edit70", QRect(184, 80, 89, 24));
     Button28 = AddBoldButton(page, "Button28", QStringLiteral("Start"), QRect(240, 136, 81, 33));
     Button29 = AddBoldButton(page, "Button29", QStringLiteral("Leeren"), QRect(240, 176, 81, 33));
-    SetTabOrder({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
+    SetTabChain({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
 
     connect(Button28, &QPushButton::clicked, this, &TForm3::Button28Click);
     connect(Button29, &QPushButton::clicked, this, &TForm3::Button29Click);

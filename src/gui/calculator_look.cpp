@@ -96,3 +96,13 @@ void FillWith(QWidget* parent, QWidget* child) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
 }
+
+void SetTabChain(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* next : chain) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+}

@@ -2,6 +2,8 @@
 // red hints, the "Start" and clearing buttons, and the tabbed notebooks that hold the pages.
 #pragma once
 
+#include <initializer_list>
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,9 @@ QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& ca
 // Narrows the room beside each tab caption so that a notebook with many pages shows all its
 // tabs in one row.
 void NarrowTabs(QTabWidget* notebook);
+
+// The tab key moves through the widgets in the order given.
+void SetTabChain(std::initializer_list<QWidget*> chain);
 
 // Lets the child fill the parent and follow its size.
 void FillWith(QWidget* parent, QWidget* child);

@@ -1,10 +1,14 @@
+
 #include "pages/conversions.h"
 
-// "Temperaturen"
-
+#include <cmath>
+#include <cstddef>
 #include <iterator>
+#include <string>
 
 #include "numeric/numbers.h"
+
+// "Temperaturen"
 
 namespace {
 
@@ -239,8 +243,6 @@ void AnglePage::Button20Click() {
 
 // "Zeitmaße"
 
-#include <cstddef>
-
 namespace {
 
 // The parts of a day, which both time pages count in.
@@ -412,11 +414,6 @@ void TimeMeasuresPage::Button17Click() {
 }
 
 // "Zeitgleichung"
-
-#include <cmath>
-#include <string>
-
-#include "numeric/numbers.h"
 
 namespace {
 namespace equation_of_time {

@@ -2,6 +2,8 @@
 // a page writes is reached as a Field: a named text.
 #pragma once
 
+#include <array>
+
 #include "numeric/fields.h"
 
 // "Temperaturen"
@@ -28,8 +30,6 @@ struct TemperaturePage {
 
 // "Winkel"
 
-#include <array>
-
 // "Winkel": an angle in degrees, minutes and seconds, decimal degrees, arc minutes or arc
 // seconds, with its sine, cosine and tangent, or the angle from one of those.
 struct AnglePage {
@@ -53,8 +53,6 @@ struct AnglePage {
 };
 
 // "Zeitmaße"
-
-#include <array>
 
 // One span of time in nine measures: the first field in page order whose value is not zero
 // decides, and every measure is recomputed from it.

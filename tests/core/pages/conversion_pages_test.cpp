@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "../numeric/separator_variants.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "pages/conversions.h"
+#include "separator_variants.h"
 #include "text_field.h"
 
 namespace {
@@ -39,15 +39,6 @@ void ExpectFailure(Handler&& handler, Expected expected, const std::string& mess
         ExpectFailureKind(expected, failure);
         EXPECT_EQ(std::string(failure.what()), message);
     }
-}
-
-template <std::size_t N>
-std::array<std::string, N> WithSeparator(const std::array<std::string, N>& texts, char separator) {
-    std::array<std::string, N> converted;
-    for (std::size_t i = 0; i < N; ++i) {
-        converted[i] = ::WithSeparator(texts[i], separator);
-    }
-    return converted;
 }
 
 // Every table is run with the decimal comma and with ".".

@@ -11,21 +11,13 @@
 #include <random>
 #include <string>
 
-#include "../numeric/separator_variants.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "page_on_texts.h"
 #include "pages/distances.h"
+#include "separator_variants.h"
 
 namespace {
-
-template <std::size_t N> Texts<N> WithSeparator(const Texts<N>& texts, char separator) {
-    Texts<N> converted;
-    for (std::size_t i = 0; i < N; ++i) {
-        converted[i] = ::WithSeparator(texts[i], separator);
-    }
-    return converted;
-}
 
 template <std::size_t N> struct StartRow {
     const char* description;

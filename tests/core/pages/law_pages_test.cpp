@@ -12,15 +12,13 @@
 #include <typeinfo>
 #include <utility>
 
-#include "../numeric/separator_variants.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
+#include "page_on_texts.h"
 #include "pages/laws.h"
-#include "text_field.h"
+#include "separator_variants.h"
 
 namespace {
-
-template <std::size_t N> using Texts = std::array<std::string, N>;
 
 // What each page gives the tests: its struct, field names and handlers.
 struct Kepler {
@@ -47,45 +45,18 @@ struct Acceleration {
 template <class Form> constexpr std::size_t FieldCount = Form::Names.size();
 
 // A page over text fields holding the given texts.
-template <class Form> class PageUnderTest {
+template <class Form>
+class PageUnderTest : public PageOnTexts<typename Form::Page, FieldCount<Form>> {
 public:
     static constexpr std::size_t N = FieldCount<Form>;
 
     explicit PageUnderTest(const Texts<N>& texts)
-        : fields_(MakeFields(texts, std::make_index_sequence<N>{})),
-          page_(Bind(std::make_index_sequence<N>{})) {}
+        : PageOnTexts<typename Form::Page, N>(Form::Names, texts) {}
 
-    void Start(char separator) { Form::Start(page_, separator); }
-    void Clear() { Form::Clear(page_); }
-
-    Texts<N> Shown() const {
-        Texts<N> texts;
-        for (std::size_t i = 0; i < N; ++i) {
-            texts[i] = fields_[i].Text();
-        }
-        return texts;
-    }
-
-private:
-    template <std::size_t... I>
-    static std::array<TextField, N> MakeFields(const Texts<N>& texts, std::index_sequence<I...>) {
-        return {TextField(Form::Names[I], texts[I])...};
-    }
-    template <std::size_t... I> typename Form::Page Bind(std::index_sequence<I...>) {
-        return typename Form::Page{fields_[I]...};
-    }
-
-    std::array<TextField, N> fields_;
-    typename Form::Page page_;
+    void Start(char separator) { Form::Start(this->Handlers(), separator); }
+    void Clear() { Form::Clear(this->Handlers()); }
+    Texts<N> Shown() const { return this->TextsNow(); }
 };
-
-template <std::size_t N> Texts<N> WithSeparator(const Texts<N>& texts, char separator) {
-    Texts<N> converted;
-    for (std::size_t i = 0; i < N; ++i) {
-        converted[i] = ::WithSeparator(texts[i], separator);
-    }
-    return converted;
-}
 
 template <std::size_t N> struct StartRow {
     const char* description;

@@ -9,23 +9,15 @@
 #include <regex>
 #include <string>
 
-#include "../numeric/separator_variants.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "pages/conversions.h"
+#include "separator_variants.h"
 #include "text_field.h"
 
 namespace {
 
 template <std::size_t N> using Texts = std::array<std::string, N>;
-
-template <std::size_t N> Texts<N> WithSeparator(const Texts<N>& texts, char separator) {
-    Texts<N> converted;
-    for (std::size_t i = 0; i < N; ++i) {
-        converted[i] = ::WithSeparator(texts[i], separator);
-    }
-    return converted;
-}
 
 template <std::size_t N> Texts<N> TextsOf(const std::array<Field*, N>& fields) {
     Texts<N> texts;
