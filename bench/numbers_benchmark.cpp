@@ -23,6 +23,38 @@ const std::vector<std::string>& FieldTexts() {
     return texts;
 }
 
+// Accepted texts of every kind: short ones, long digit strings, exponents up to the extended range.
+const std::vector<std::string>& MixedTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::mt19937_64 random(1215);
+        std::uniform_int_distribution<int> digit(0, 9);
+        const auto digits = [&](int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i) {
+                text += static_cast<char>('0' + digit(random));
+            }
+            return text;
+        };
+        std::vector<std::string> mixed;
+        for (int i = 0; i < 3400; ++i) {
+            const int lengthKind = i % 4;
+            const int length = lengthKind == 0   ? 1 + i % 8
+                               : lengthKind == 1 ? 10 + i % 12
+                               : lengthKind == 2 ? 20 + i % 60
+                                                 : 100 + i % 400;
+            std::string text = digits(length);
+            text.insert(static_cast<std::size_t>(1 + i % (length < 20 ? length : 20)), ".");
+            const int exponent = std::uniform_int_distribution<int>(-4900, 4900)(random);
+            if (i % 3 != 0) {
+                text += "E" + std::to_string(exponent);
+            }
+            mixed.push_back(i % 5 == 0 ? "-" + text : text);
+        }
+        return mixed;
+    }();
+    return texts;
+}
+
 // Doubles over the whole exponent range, from random bit patterns.
 std::vector<double> WholeRangeDoubles() {
     std::mt19937_64 random(42);
@@ -70,6 +102,28 @@ void BM_strtold(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
 BENCHMARK(BM_strtold);
+
+void BM_ParseNumber_MixedTexts(benchmark::State& state) {
+    const auto& texts = MixedTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(ParseNumber(text, '.'));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_ParseNumber_MixedTexts);
+
+void BM_strtold_MixedTexts(benchmark::State& state) {
+    const auto& texts = MixedTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_strtold_MixedTexts);
 
 template <class Write>
 void WriteAll(benchmark::State& state, const std::vector<double>& values, Write write) {
