@@ -43,6 +43,8 @@ const AcceptedRow kAccepted[] = {
     {"18446744073709551619", 18446744073709551620.0L},
     // Beyond the largest extended value only when rounding goes up to infinity.
     {"1,18973149535723176505E4932", 1.18973149535723176502e4932L},
+    // Zero times the largest power of ten within the extended range.
+    {"0,000E4935", 0.0L},
 };
 TEST(ParseNumber, ValidInputGivesItsValue) {
     for (char separator : {',', '.'}) {
@@ -59,12 +61,14 @@ TEST(ParseNumber, ValidInputGivesItsValue) {
     }
 }
 
-// Texts that are no number.
+// Texts that are no number; the last three are zero times a power of ten beyond the extended
+// range, 0 x infinity.
 const char* const kRejected[] = {
-    "",       "   ",    "1.000,5", "3,5 E2", "3,5E2x",
-    "1E5000", "1E4999", "1.5",     "E5",     "-",
-    "- 5",    "+-5",    "\t5",     "5\t",    "1,5,",
-    "1E2,5",  "1 000",  "5 m",     "1E--5",  "1,18973149535723176506E4932",
+    "",       "   ",        "1.000,5", "3,5 E2", "3,5E2x",
+    "1E5000", "1E4999",     "1.5",     "E5",     "-",
+    "- 5",    "+-5",        "\t5",     "5\t",    "1,5,",
+    "1E2,5",  "1 000",      "5 m",     "1E--5",  "1,18973149535723176506E4932",
+    "0E4999", "0,000E4936", "-0E4933",
 };
 TEST(ParseNumber, ParseErrorRaisesTheInvalidNumberFailure) {
     for (char separator : {',', '.'}) {
