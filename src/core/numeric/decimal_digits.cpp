@@ -2,36 +2,36 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "numeric/round_to_nearest.h"
 
 namespace {
 
-// Rounds a digit string up by one unit in its last digit; returns false when the carry runs
-// out of the first digit (all nines), leaving the string untouched.
-bool IncrementDigits(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return true;
-        }
-        digits[i] = '0';
-    }
-    return false;
-}
-
+// Keeps the first `kept` digits and goes up by one unit in the last of them, the carry running
+// to the left; a carry out of the first digit makes the digit string "1" and raises E by 1.
 void RoundUpAt(DecimalDigits& number, std::size_t kept) {
-    number.digits.resize(kept);
-    if (!IncrementDigits(number.digits)) {
-        number.digits.assign(1, '1');
-        ++number.exponent;
+    number.count = kept;
+    for (std::size_t i = kept; i-- > 0;) {
+        if (number.buffer[i] != '9') {
+            ++number.buffer[i];
+            return;
+        }
+        number.buffer[i] = '0';
+    }
+    number.buffer[0] = '1';
+    number.count = 1;
+    ++number.exponent;
+}
+
+void DropTrailingZeros(DecimalDigits& number) {
+    while (number.count > 0 && number.buffer[number.count - 1] == '0') {
+        --number.count;
     }
 }
 
-void DropTrailingZeros(std::string& digits) {
-    const auto last = digits.find_last_not_of('0');
-    digits.resize(last == std::string::npos ? 0 : last + 1);
-}
+// "d.ddddddddddddddddde-308" in the C locale; a locale's decimal point may take a few bytes.
+constexpr std::size_t kScientificTextSize = 48;
 
 } // namespace
 
@@ -40,36 +40,33 @@ DecimalDigits EighteenDigitsOf(double value) {
         return {};
     }
     // "%.17e" writes the exact value's 18 leading digits, rounded in the current rounding mode:
-    // to nearest with ties to even under the guard. The decimal point is the locale's, so only
-    // the digits before "e" are read, and the exponent behind it.
-    char text[48];
+    // to nearest with ties to even under the guard.
+    char text[kScientificTextSize];
     {
         const RoundingToNearest nearest;
         std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
     }
+    // The decimal point is the locale's, so only the digits around it are read: the first
+    // digit, the 17 right before "e", and the exponent behind it.
+    const char* e = std::strchr(text + kMostSignificantDigits, 'e');
     DecimalDigits number;
     number.negative = std::signbit(value);
-    number.digits.reserve(kMostSignificantDigits);
-    const char* character = text;
-    for (; *character != 'e'; ++character) {
-        if (*character >= '0' && *character <= '9') {
-            number.digits += *character;
-        }
-    }
-    ++character;
-    const bool negativePower = *character++ == '-';
+    number.buffer[0] = text[0];
+    std::memcpy(number.buffer + 1, e - (kMostSignificantDigits - 1), kMostSignificantDigits - 1);
+    number.count = kMostSignificantDigits;
+    const bool negativePower = e[1] == '-';
     int power = 0;
-    for (; *character != '\0'; ++character) {
-        power = power * 10 + (*character - '0');
+    for (const char* digit = e + 2; *digit != '\0'; ++digit) {
+        power = power * 10 + (*digit - '0');
     }
     // d1.d2d3... x 10^power is 0.d1d2d3... x 10^(power + 1).
     number.exponent = (negativePower ? -power : power) + 1;
-    DropTrailingZeros(number.digits);
+    DropTrailingZeros(number);
     return number;
 }
 
 void KeepDigits(DecimalDigits& number, int precision, int decimals) {
-    if (number.digits.empty()) {
+    if (number.count == 0) {
         number = {};
         return;
     }
@@ -79,15 +76,15 @@ void KeepDigits(DecimalDigits& number, int precision, int decimals) {
         return;
     }
     const auto kept = static_cast<std::size_t>(wanted < precision ? wanted : precision);
-    if (kept < number.digits.size()) {
-        if (number.digits[kept] >= '5') {
+    if (kept < number.count) {
+        if (number.buffer[kept] >= '5') {
             RoundUpAt(number, kept);
         } else {
-            number.digits.resize(kept);
+            number.count = kept;
         }
     }
-    DropTrailingZeros(number.digits);
-    if (number.digits.empty()) {
+    DropTrailingZeros(number);
+    if (number.count == 0) {
         number = {};
     }
 }

@@ -2,6 +2,7 @@
 #include "numeric/numbers.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "numeric/decimal_digits.h"
 
@@ -48,18 +49,19 @@ void AppendUnsigned(std::string& text, unsigned value) {
 }
 
 // The digit at `index` (from 0), "0" where the digit string has ended.
-char DigitAt(const std::string& digits, long index) {
+char DigitAt(std::string_view digits, long index) {
     return index >= 0 && static_cast<std::size_t>(index) < digits.size()
                ? digits[static_cast<std::size_t>(index)]
                : '0';
 }
 
 std::string ScientificLayout(const DecimalDigits& number, char separator) {
+    const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
-    text += number.digits.front();
-    if (number.digits.size() > 1) {
+    text += digits.front();
+    if (digits.size() > 1) {
         text += separator;
-        text.append(number.digits, 1);
+        text.append(digits.substr(1));
     }
     text += 'E';
     const int power = number.exponent - 1;
@@ -71,7 +73,8 @@ std::string ScientificLayout(const DecimalDigits& number, char separator) {
 }
 
 std::string GeneralLayout(const DecimalDigits& number, int precision, char separator) {
-    if (number.digits.empty()) {
+    const std::string_view digits = number.Digits();
+    if (digits.empty()) {
         return "0";
     }
     const int exponent = number.exponent;
@@ -83,27 +86,28 @@ std::string GeneralLayout(const DecimalDigits& number, int precision, char separ
         text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(-exponent), '0');
-        text += number.digits;
+        text.append(digits);
         return text;
     }
     for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(number.digits, i);
+        text += DigitAt(digits, i);
     }
-    if (number.digits.size() > static_cast<std::size_t>(exponent)) {
+    if (digits.size() > static_cast<std::size_t>(exponent)) {
         text += separator;
-        text.append(number.digits, static_cast<std::size_t>(exponent));
+        text.append(digits.substr(static_cast<std::size_t>(exponent)));
     }
     return text;
 }
 
 std::string FixedLayout(const DecimalDigits& number, int decimals, char separator) {
+    const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
     const int exponent = number.exponent;
     if (exponent <= 0) {
         text += '0';
     }
     for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(number.digits, i);
+        text += DigitAt(digits, i);
     }
     if (decimals > 0) {
         text += separator;
@@ -111,7 +115,7 @@ std::string FixedLayout(const DecimalDigits& number, int decimals, char separato
         text.append(static_cast<std::size_t>(leadingZeros), '0');
         const long firstDecimal = exponent > 0 ? exponent : 0;
         for (long i = 0; i < decimals - leadingZeros; ++i) {
-            text += DigitAt(number.digits, firstDecimal + i);
+            text += DigitAt(digits, firstDecimal + i);
         }
     }
     return text;
