@@ -42,13 +42,17 @@ DecimalDigits EighteenDigitsOf(double value) {
     // "%.17e" writes the exact value's 18 leading digits, rounded in the current rounding mode:
     // to nearest with ties to even under the guard.
     char text[kScientificTextSize];
+    int length = 0;
     {
         const RoundingToNearest nearest;
-        std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+        length = std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
     }
     // The decimal point is the locale's, so only the digits around it are read: the first
-    // digit, the 17 right before "e", and the exponent behind it.
-    const char* e = std::strchr(text + kMostSignificantDigits, 'e');
+    // digit, the 17 right before "e", and the exponent of two or three digits behind it.
+    const char* e = text + length - 4;
+    while (*e != 'e') {
+        --e;
+    }
     DecimalDigits number;
     number.negative = std::signbit(value);
     number.buffer[0] = text[0];

@@ -55,6 +55,18 @@ char DigitAt(std::string_view digits, long index) {
                : '0';
 }
 
+// The first `exponent` digits, each missing digit written as "0".
+void AppendIntegerPart(std::string& text, std::string_view digits, int exponent) {
+    if (exponent <= 0) {
+        return;
+    }
+    const auto length = static_cast<std::size_t>(exponent);
+    text.append(digits.substr(0, length));
+    if (digits.size() < length) {
+        text.append(length - digits.size(), '0');
+    }
+}
+
 std::string ScientificLayout(const DecimalDigits& number, char separator) {
     const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
@@ -89,9 +101,7 @@ std::string GeneralLayout(const DecimalDigits& number, int precision, char separ
         text.append(digits);
         return text;
     }
-    for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(digits, i);
-    }
+    AppendIntegerPart(text, digits, exponent);
     if (digits.size() > static_cast<std::size_t>(exponent)) {
         text += separator;
         text.append(digits.substr(static_cast<std::size_t>(exponent)));
@@ -106,9 +116,7 @@ std::string FixedLayout(const DecimalDigits& number, int decimals, char separato
     if (exponent <= 0) {
         text += '0';
     }
-    for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(digits, i);
-    }
+    AppendIntegerPart(text, digits, exponent);
     if (decimals > 0) {
         text += separator;
         const int leadingZeros = exponent < 0 ? (-exponent < decimals ? -exponent : decimals) : 0;

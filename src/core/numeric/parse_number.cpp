@@ -27,7 +27,7 @@ bool IsDigit(char c) {
 std::optional<long double> Magnitude(std::string_view integerDigits,
                                      std::string_view fractionDigits, int exponent) {
     // The same digits in the C library's syntax: "digits.digits" and "e" with the exponent
-    // ("e-4999" at most, which with the closing NUL takes up to 7 characters).
+    // when there is one ("e-4999" at most, which with the closing NUL takes up to 7 characters).
     constexpr std::size_t kExponentRoom = 8;
     const std::size_t length = integerDigits.size() + 1 + fractionDigits.size() + kExponentRoom;
     char shortText[64];
@@ -40,8 +40,10 @@ std::optional<long double> Magnitude(std::string_view integerDigits,
     char* end = std::copy(integerDigits.begin(), integerDigits.end(), text);
     *end++ = '.';
     end = std::copy(fractionDigits.begin(), fractionDigits.end(), end);
-    *end++ = 'e';
-    end = std::to_chars(end, text + length, exponent).ptr;
+    if (exponent != 0) {
+        *end++ = 'e';
+        end = std::to_chars(end, text + length, exponent).ptr;
+    }
     *end = '\0';
     return DecimalToExtended(text);
 }
