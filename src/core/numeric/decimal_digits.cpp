@@ -1,7 +1,7 @@
 #include "numeric/decimal_digits.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "numeric/round_to_nearest.h"
@@ -40,12 +40,13 @@ DecimalDigits EighteenDigitsOf(double value) {
         return {};
     }
     // "%.17e" writes the exact value's 18 leading digits, rounded in the current rounding mode:
-    // to nearest with ties to even under the guard.
+    // to nearest with ties to even under the guard. strfromd is snprintf's conversion for one
+    // value, without reading a format string at run time.
     char text[kScientificTextSize];
     int length = 0;
     {
         const RoundingToNearest nearest;
-        length = std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+        length = strfromd(text, sizeof text, "%.17e", std::fabs(value));
     }
     // The decimal point is the locale's, so only the digits around it are read: the first
     // digit, the 17 right before "e", and the exponent of two or three digits behind it.

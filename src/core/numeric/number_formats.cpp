@@ -1,6 +1,8 @@
 // The two number formats: fixed-point and general (shortest) text of a held double.
 #include "numeric/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -36,18 +38,6 @@ const char* NonFiniteText(double value) {
     return nullptr;
 }
 
-void AppendUnsigned(std::string& text, unsigned value) {
-    char reversed[12];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-        text += reversed[--count];
-    }
-}
-
 // The digit at `index` (from 0), "0" where the digit string has ended.
 char DigitAt(std::string_view digits, long index) {
     return index >= 0 && static_cast<std::size_t>(index) < digits.size()
@@ -67,21 +57,25 @@ void AppendIntegerPart(std::string& text, std::string_view digits, int exponent)
     }
 }
 
+// "-d,dddE-ddd" at most: sign, 18 digits, separator, "E" and an exponent of up to five characters.
+constexpr std::size_t kLongestScientificText = 32;
+
 std::string ScientificLayout(const DecimalDigits& number, char separator) {
     const std::string_view digits = number.Digits();
-    std::string text = number.negative ? "-" : "";
-    text += digits.front();
+    char text[kLongestScientificText];
+    char* end = text;
+    if (number.negative) {
+        *end++ = '-';
+    }
+    *end++ = digits.front();
     if (digits.size() > 1) {
-        text += separator;
-        text.append(digits.substr(1));
+        *end++ = separator;
+        end = std::copy(digits.begin() + 1, digits.end(), end);
     }
-    text += 'E';
-    const int power = number.exponent - 1;
-    if (power < 0) {
-        text += '-';
-    }
-    AppendUnsigned(text, static_cast<unsigned>(power < 0 ? -power : power));
-    return text;
+    *end++ = 'E';
+    // Neither a "+" sign nor leading zeros.
+    end = std::to_chars(end, text + sizeof text, number.exponent - 1).ptr;
+    return std::string(text, end);
 }
 
 std::string GeneralLayout(const DecimalDigits& number, int precision, char separator) {
