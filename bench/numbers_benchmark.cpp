@@ -81,59 +81,40 @@ std::vector<double> FieldDoubles() {
     return values;
 }
 
-void BM_ParseNumber(benchmark::State& state) {
-    const auto& texts = FieldTexts();
+// Converts every input once per iteration; each conversion keeps its result from the optimiser.
+template <class Input, class Convert>
+void ConvertAll(benchmark::State& state, const std::vector<Input>& inputs, Convert convert) {
     for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(ParseNumber(text, '.'));
+        for (const Input& input : inputs) {
+            convert(input);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+
+void ParseWithPoint(const std::string& text) {
+    benchmark::DoNotOptimize(ParseNumber(text, '.'));
+}
+void Strtold(const std::string& text) {
+    benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    ConvertAll(state, FieldTexts(), ParseWithPoint);
+}
+void BM_strtold(benchmark::State& state) {
+    ConvertAll(state, FieldTexts(), Strtold);
+}
+void BM_ParseNumber_MixedTexts(benchmark::State& state) {
+    ConvertAll(state, MixedTexts(), ParseWithPoint);
+}
+void BM_strtold_MixedTexts(benchmark::State& state) {
+    ConvertAll(state, MixedTexts(), Strtold);
 }
 BENCHMARK(BM_ParseNumber);
-
-void BM_strtold(benchmark::State& state) {
-    const auto& texts = FieldTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-}
 BENCHMARK(BM_strtold);
-
-void BM_ParseNumber_MixedTexts(benchmark::State& state) {
-    const auto& texts = MixedTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(ParseNumber(text, '.'));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-}
 BENCHMARK(BM_ParseNumber_MixedTexts);
-
-void BM_strtold_MixedTexts(benchmark::State& state) {
-    const auto& texts = MixedTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-}
 BENCHMARK(BM_strtold_MixedTexts);
-
-template <class Write>
-void WriteAll(benchmark::State& state, const std::vector<double>& values, Write write) {
-    for (auto _ : state) {
-        for (double value : values) {
-            write(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
-}
 
 void FormatFixed64(double value) {
     benchmark::DoNotOptimize(FormatFixed(value, 6, 4, '.'));
@@ -149,22 +130,22 @@ void SnprintfLg(double value) {
 }
 
 void BM_FormatFixed_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), FormatFixed64);
+    ConvertAll(state, FieldDoubles(), FormatFixed64);
 }
 void BM_FormatGeneral_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), FormatGeneral15);
+    ConvertAll(state, FieldDoubles(), FormatGeneral15);
 }
 void BM_snprintf_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), SnprintfLg);
+    ConvertAll(state, FieldDoubles(), SnprintfLg);
 }
 void BM_FormatFixed_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), FormatFixed64);
+    ConvertAll(state, WholeRangeDoubles(), FormatFixed64);
 }
 void BM_FormatGeneral_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), FormatGeneral15);
+    ConvertAll(state, WholeRangeDoubles(), FormatGeneral15);
 }
 void BM_snprintf_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), SnprintfLg);
+    ConvertAll(state, WholeRangeDoubles(), SnprintfLg);
 }
 BENCHMARK(BM_FormatFixed_FieldValues);
 BENCHMARK(BM_FormatGeneral_FieldValues);
