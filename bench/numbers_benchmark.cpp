@@ -23,6 +23,38 @@ const std::vector<std::string>& FieldTexts() {
     return texts;
 }
 
+// Accepted texts of every kind: short ones, long digit strings, exponents up to the extended range.
+const std::vector<std::string>& MixedTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::mt19937_64 random(1215);
+        std::uniform_int_distribution<int> digit(0, 9);
+        const auto digits = [&](int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i) {
+                text += static_cast<char>('0' + digit(random));
+            }
+            return text;
+        };
+        std::vector<std::string> mixed;
+        for (int i = 0; i < 3400; ++i) {
+            const int lengthKind = i % 4;
+            const int length = lengthKind == 0   ? 1 + i % 8
+                               : lengthKind == 1 ? 10 + i % 12
+                               : lengthKind == 2 ? 20 + i % 60
+                                                 : 100 + i % 400;
+            std::string text = digits(length);
+            text.insert(static_cast<std::size_t>(1 + i % (length < 20 ? length : 20)), ".");
+            const int exponent = std::uniform_int_distribution<int>(-4900, 4900)(random);
+            if (i % 3 != 0) {
+                text += "E" + std::to_string(exponent);
+            }
+            mixed.push_back(i % 5 == 0 ? "-" + text : text);
+        }
+        return mixed;
+    }();
+    return texts;
+}
+
 // Doubles over the whole exponent range, from random bit patterns.
 std::vector<double> WholeRangeDoubles() {
     std::mt19937_64 random(42);
@@ -49,37 +81,40 @@ std::vector<double> FieldDoubles() {
     return values;
 }
 
-void BM_ParseNumber(benchmark::State& state) {
-    const auto& texts = FieldTexts();
+// Converts every input once per iteration; each conversion keeps its result from the optimiser.
+template <class Input, class Convert>
+void ConvertAll(benchmark::State& state, const std::vector<Input>& inputs, Convert convert) {
     for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(ParseNumber(text, '.'));
+        for (const Input& input : inputs) {
+            convert(input);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+
+void ParseWithPoint(const std::string& text) {
+    benchmark::DoNotOptimize(ParseNumber(text, '.'));
+}
+void Strtold(const std::string& text) {
+    benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    ConvertAll(state, FieldTexts(), ParseWithPoint);
+}
+void BM_strtold(benchmark::State& state) {
+    ConvertAll(state, FieldTexts(), Strtold);
+}
+void BM_ParseNumber_MixedTexts(benchmark::State& state) {
+    ConvertAll(state, MixedTexts(), ParseWithPoint);
+}
+void BM_strtold_MixedTexts(benchmark::State& state) {
+    ConvertAll(state, MixedTexts(), Strtold);
 }
 BENCHMARK(BM_ParseNumber);
-
-void BM_strtold(benchmark::State& state) {
-    const auto& texts = FieldTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) {
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-}
 BENCHMARK(BM_strtold);
-
-template <class Write>
-void WriteAll(benchmark::State& state, const std::vector<double>& values, Write write) {
-    for (auto _ : state) {
-        for (double value : values) {
-            write(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
-}
+BENCHMARK(BM_ParseNumber_MixedTexts);
+BENCHMARK(BM_strtold_MixedTexts);
 
 void FormatFixed64(double value) {
     benchmark::DoNotOptimize(FormatFixed(value, 6, 4, '.'));
@@ -95,22 +130,22 @@ void SnprintfLg(double value) {
 }
 
 void BM_FormatFixed_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), FormatFixed64);
+    ConvertAll(state, FieldDoubles(), FormatFixed64);
 }
 void BM_FormatGeneral_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), FormatGeneral15);
+    ConvertAll(state, FieldDoubles(), FormatGeneral15);
 }
 void BM_snprintf_FieldValues(benchmark::State& state) {
-    WriteAll(state, FieldDoubles(), SnprintfLg);
+    ConvertAll(state, FieldDoubles(), SnprintfLg);
 }
 void BM_FormatFixed_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), FormatFixed64);
+    ConvertAll(state, WholeRangeDoubles(), FormatFixed64);
 }
 void BM_FormatGeneral_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), FormatGeneral15);
+    ConvertAll(state, WholeRangeDoubles(), FormatGeneral15);
 }
 void BM_snprintf_WholeRange(benchmark::State& state) {
-    WriteAll(state, WholeRangeDoubles(), SnprintfLg);
+    ConvertAll(state, WholeRangeDoubles(), SnprintfLg);
 }
 BENCHMARK(BM_FormatFixed_FieldValues);
 BENCHMARK(BM_FormatGeneral_FieldValues);

@@ -1,7 +1,10 @@
 // The two number formats: fixed-point and general (shortest) text of a held double.
 #include "numeric/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "numeric/decimal_digits.h"
 
@@ -35,43 +38,49 @@ const char* NonFiniteText(double value) {
     return nullptr;
 }
 
-void AppendUnsigned(std::string& text, unsigned value) {
-    char reversed[12];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-        text += reversed[--count];
-    }
-}
-
 // The digit at `index` (from 0), "0" where the digit string has ended.
-char DigitAt(const std::string& digits, long index) {
+char DigitAt(std::string_view digits, long index) {
     return index >= 0 && static_cast<std::size_t>(index) < digits.size()
                ? digits[static_cast<std::size_t>(index)]
                : '0';
 }
 
+// The first `exponent` digits, each missing digit written as "0".
+void AppendIntegerPart(std::string& text, std::string_view digits, int exponent) {
+    if (exponent <= 0) {
+        return;
+    }
+    const auto length = static_cast<std::size_t>(exponent);
+    text.append(digits.substr(0, length));
+    if (digits.size() < length) {
+        text.append(length - digits.size(), '0');
+    }
+}
+
+// "-d,dddE-ddd" at most: sign, 18 digits, separator, "E" and an exponent of up to five characters.
+constexpr std::size_t kLongestScientificText = 32;
+
 std::string ScientificLayout(const DecimalDigits& number, char separator) {
-    std::string text = number.negative ? "-" : "";
-    text += number.digits.front();
-    if (number.digits.size() > 1) {
-        text += separator;
-        text.append(number.digits, 1);
+    const std::string_view digits = number.Digits();
+    char text[kLongestScientificText];
+    char* end = text;
+    if (number.negative) {
+        *end++ = '-';
     }
-    text += 'E';
-    const int power = number.exponent - 1;
-    if (power < 0) {
-        text += '-';
+    *end++ = digits.front();
+    if (digits.size() > 1) {
+        *end++ = separator;
+        end = std::copy(digits.begin() + 1, digits.end(), end);
     }
-    AppendUnsigned(text, static_cast<unsigned>(power < 0 ? -power : power));
-    return text;
+    *end++ = 'E';
+    // Neither a "+" sign nor leading zeros.
+    end = std::to_chars(end, text + sizeof text, number.exponent - 1).ptr;
+    return std::string(text, end);
 }
 
 std::string GeneralLayout(const DecimalDigits& number, int precision, char separator) {
-    if (number.digits.empty()) {
+    const std::string_view digits = number.Digits();
+    if (digits.empty()) {
         return "0";
     }
     const int exponent = number.exponent;
@@ -83,35 +92,32 @@ std::string GeneralLayout(const DecimalDigits& number, int precision, char separ
         text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(-exponent), '0');
-        text += number.digits;
+        text.append(digits);
         return text;
     }
-    for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(number.digits, i);
-    }
-    if (number.digits.size() > static_cast<std::size_t>(exponent)) {
+    AppendIntegerPart(text, digits, exponent);
+    if (digits.size() > static_cast<std::size_t>(exponent)) {
         text += separator;
-        text.append(number.digits, static_cast<std::size_t>(exponent));
+        text.append(digits.substr(static_cast<std::size_t>(exponent)));
     }
     return text;
 }
 
 std::string FixedLayout(const DecimalDigits& number, int decimals, char separator) {
+    const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
     const int exponent = number.exponent;
     if (exponent <= 0) {
         text += '0';
     }
-    for (long i = 0; i < exponent; ++i) {
-        text += DigitAt(number.digits, i);
-    }
+    AppendIntegerPart(text, digits, exponent);
     if (decimals > 0) {
         text += separator;
         const int leadingZeros = exponent < 0 ? (-exponent < decimals ? -exponent : decimals) : 0;
         text.append(static_cast<std::size_t>(leadingZeros), '0');
         const long firstDecimal = exponent > 0 ? exponent : 0;
         for (long i = 0; i < decimals - leadingZeros; ++i) {
-            text += DigitAt(number.digits, firstDecimal + i);
+            text += DigitAt(digits, firstDecimal + i);
         }
     }
     return text;

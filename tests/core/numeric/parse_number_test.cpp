@@ -48,6 +48,8 @@ const AcceptedRow kAccepted[] = {
     {"18446744073709551619", 18446744073709551620.0L},
     // Beyond the largest extended value only when rounding goes up to infinity.
     {"1,18973149535723176505E4932", 1.18973149535723176502e4932L},
+    // Zero times the largest power of ten within the extended range.
+    {"0,000E4935", 0.0L},
 };
 TEST(ParseNumber, ValidInputGivesItsValue) {
     for (char separator : {',', '.'}) {
@@ -92,6 +94,7 @@ const char* const kRejected[] = {
     "-0E4933",
     ",E4999",
     "0,00E4935",
+    "0,000E4936",
 };
 TEST(ParseNumber, ParseErrorRaisesTheInvalidNumberFailure) {
     for (char separator : {',', '.'}) {
