@@ -3,8 +3,9 @@
 # the tests, sanitizers, fuzzers and benchmarks need.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-          fonts-dejavu-core xvfb xauth)
+# Qt Charts' CMake files need Qt's OpenGL development files, which its package does not pull in.
+packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+          qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                locales libcap2-bin e2fsprogs xdotool imagemagick x11-utils clang-format)

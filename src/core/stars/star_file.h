@@ -66,6 +66,8 @@ public:
 
     bool IsOpen() const;
     bool IsBound() const;
+    // The name the file is bound to; empty when it never was.
+    const std::string& BoundName() const { return name_; }
 
     void SetReadAhead(bool on);
 

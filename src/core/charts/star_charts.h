@@ -1,0 +1,77 @@
+// The data of the star diagrams: a sky chart and a Hertzsprung-Russell diagram of every star
+// of a star file, and the stars that cannot be placed, with the German reason why.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "charts/spectral_class.h"
+#include "stars/star_record.h"
+
+struct StarDatabase;
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct SkyPoint {
+    std::string name;
+    double rightAscension; // hours
+    double declination;    // degrees
+    double magnitude;
+    int dotDiameter; // pixels: the brighter, the bigger
+};
+
+struct DiagramPoint {
+    std::string name;
+    double spectralPosition; // see SpectralAxisPosition
+    double absoluteMagnitude;
+    LuminosityGroup group;
+    Rgb colour;
+};
+
+struct LeftOutStar {
+    std::string name;
+    std::string reason; // "Rektaszension fehlt", "Entfernung 0", ... joined by ", "
+};
+
+struct StarCharts {
+    std::vector<SkyPoint> sky;
+    std::vector<LeftOutStar> skyLeftOut;
+    std::vector<DiagramPoint> diagram;
+    std::vector<LeftOutStar> diagramLeftOut;
+};
+
+struct EclipticPoint {
+    double rightAscension; // hours
+    double declination;    // degrees
+};
+
+// The obliquity of the ecliptic, J2000, in degrees.
+inline constexpr double EclipticObliquity = 23.4393;
+
+// M = m - 5 log10(r / 10 pc); the distance must be positive.
+double AbsoluteMagnitude(double apparentMagnitude, double distanceParsecs);
+
+// The dot of a star on the sky chart: 14 pixels at magnitude 0, 2 pixels more or less per
+// magnitude, never below 4 or above 20.
+int DotDiameter(double magnitude);
+
+// From blue (O) to red (M).
+Rgb SpectralColour(int classIndex);
+
+// The ecliptic from 0 h to 24 h in equal steps of right ascension, both ends included.
+std::vector<EclipticPoint> EclipticLine(int steps);
+
+// A record whose texts are all empty is a deleted one and appears nowhere.
+StarCharts ChartsOfRecords(const std::vector<StarRecord>& records);
+
+// Every whole record of the named file, read through a handle of its own. Raises IoFailure
+// when the file cannot be read.
+std::vector<StarRecord> ReadEveryRecord(const std::string& fileName);
+
+// The charts of the file bound in the database, which stays exactly as it is: its file, its
+// position, its current star and its table are not touched.
+StarCharts ChartsOfBoundFile(const StarDatabase& database);

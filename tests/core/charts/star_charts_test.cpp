@@ -1,0 +1,192 @@
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "charts/star_charts.h"
+#include "star_test_files.h"
+#include "stars/star_database.h"
+
+namespace {
+
+using Group = LuminosityGroup;
+
+StarRecord Star(const char* name, const char* spectralClass, const char* rightAscension,
+                const char* declination, const char* magnitude, const char* distance) {
+    StarRecord record{};
+    record.name.Set(name);
+    record.spectralClass.Set(spectralClass);
+    record.rightAscension.Set(rightAscension);
+    record.declination.Set(declination);
+    record.magnitude.Set(magnitude);
+    record.distance.Set(distance);
+    record.SetNorth(false);
+    return record;
+}
+
+TEST(StarCharts, AbsoluteMagnitudeAtKnownDistances) {
+    EXPECT_DOUBLE_EQ(AbsoluteMagnitude(4.83, 10.0), 4.83);
+    EXPECT_NEAR(AbsoluteMagnitude(0.0, 100.0), -5.0, 1e-12);
+    EXPECT_NEAR(AbsoluteMagnitude(0.0, 1.0), 5.0, 1e-12);
+    EXPECT_NEAR(AbsoluteMagnitude(-1.46, 2.64), 1.43, 0.005); // Sirius
+}
+
+TEST(StarCharts, DotsGrowWithBrightnessWithinLimits) {
+    const struct {
+        double magnitude;
+        int diameter;
+    } cases[] = {{0.0, 14}, {1.0, 12}, {-1.46, 17}, {1.98, 10},
+                 {5.0, 4},  {9.0, 4},  {-4.0, 20},  {-12.7, 20}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DotDiameter(c.magnitude), c.diameter) << c.magnitude;
+    }
+}
+
+TEST(StarCharts, ColoursRunFromBlueToRed) {
+    const Rgb o = SpectralColour(0);
+    const Rgb m = SpectralColour(6);
+    EXPECT_GT(o.blue, o.red);
+    EXPECT_GT(m.red, m.blue);
+    for (int classIndex = 1; classIndex < 7; ++classIndex) {
+        EXPECT_LE(SpectralColour(classIndex).blue, SpectralColour(classIndex - 1).blue);
+    }
+}
+
+TEST(StarCharts, EclipticPassesItsKnownPoints) {
+    const std::vector<EclipticPoint> line = EclipticLine(96);
+    ASSERT_EQ(line.size(), 97u);
+    const struct {
+        std::size_t index;
+        double hours, degrees;
+    } known[] = {{0, 0.0, 0.0},   {24, 6.0, 23.4393}, {48, 12.0, 0.0}, {72, 18.0, -23.4393},
+                 {96, 24.0, 0.0}, {8, 2.0, 12.2311}}; // 2 h: atan(tan 23.4393° sin 30°)
+    for (const auto& k : known) {
+        EXPECT_NEAR(line[k.index].rightAscension, k.hours, 1e-12);
+        EXPECT_NEAR(line[k.index].declination, k.degrees, 1e-4) << k.hours;
+    }
+}
+
+TEST(StarCharts, ExampleFilePlacesAllSeventeenStarsInTheirGroups) {
+    const StarCharts charts = ChartsOfRecords(ReadEveryRecord(ZENITOR_EXAMPLE_FILE));
+    EXPECT_EQ(charts.sky.size(), 17u);
+    EXPECT_EQ(charts.diagram.size(), 17u);
+    EXPECT_TRUE(charts.skyLeftOut.empty());
+    EXPECT_TRUE(charts.diagramLeftOut.empty());
+    std::map<std::string, Group> groups;
+    for (const DiagramPoint& point : charts.diagram) {
+        groups[point.name] = point.group;
+    }
+    const std::map<std::string, Group> expected = {{"Sirius", Group::MainSequence},
+                                                   {"Wega", Group::MainSequence},
+                                                   {"Alpha Centauri", Group::MainSequence},
+                                                   {"Atair", Group::MainSequence},
+                                                   {"Beteigeuze", Group::Supergiant},
+                                                   {"Rigel", Group::Supergiant},
+                                                   {"Deneb", Group::Supergiant},
+                                                   {"Antares", Group::Supergiant},
+                                                   {"Polarstern", Group::Supergiant},
+                                                   {"Arktur", Group::Giant},
+                                                   {"Aldebaran", Group::Giant},
+                                                   {"Capella", Group::Giant},
+                                                   {"Pollux", Group::Giant},
+                                                   {"Spica", Group::Giant},
+                                                   {"Canopus", Group::Other},
+                                                   {"Prokyon", Group::Other},
+                                                   {"Regulus", Group::Other}};
+    EXPECT_EQ(groups, expected);
+    const SkyPoint& sirius = charts.sky.front();
+    EXPECT_EQ(sirius.name, "Sirius");
+    EXPECT_DOUBLE_EQ(sirius.rightAscension, 6.75);
+    EXPECT_DOUBLE_EQ(sirius.declination, -16.72);
+    EXPECT_EQ(sirius.dotDiameter, 17);
+}
+
+TEST(StarCharts, StarsThatCannotBePlacedAreListedWithTheirReasons) {
+    StarRecord deleted{};
+    const std::vector<StarRecord> records = {
+        Star("Gut", "G2V", "6h45m", "-16 42", "1,0", "10"),
+        Star("Ohne Ort", "G2V", "", "100", "1,0", "10"),
+        Star("Nah", "G2V", "1", "2", "1,0", "0"),
+        Star("Fremd", "Q7", "1", "2", "hell", "-3"),
+        deleted,
+        Star("", "", "1", "2", "3", "x"),
+    };
+    const StarCharts charts = ChartsOfRecords(records);
+    ASSERT_EQ(charts.sky.size(), 3u);
+    EXPECT_EQ(charts.sky[0].name, "Gut");
+    EXPECT_EQ(charts.sky[1].name, "Nah");
+    EXPECT_EQ(charts.sky[2].name, "(ohne Namen)");
+    ASSERT_EQ(charts.diagram.size(), 2u);
+    EXPECT_EQ(charts.diagram[0].name, "Gut");
+    EXPECT_EQ(charts.diagram[1].name, "Ohne Ort");
+
+    const auto listed = [](const std::vector<LeftOutStar>& stars) {
+        std::vector<std::string> lines;
+        for (const LeftOutStar& star : stars) {
+            lines.push_back(star.name + ": " + star.reason);
+        }
+        return lines;
+    };
+    EXPECT_EQ(listed(charts.skyLeftOut),
+              (std::vector<std::string>{
+                  "Ohne Ort: Rektaszension fehlt, Deklination außerhalb des Bereichs",
+                  "Fremd: Größenklasse nicht lesbar"}));
+    EXPECT_EQ(listed(charts.diagramLeftOut),
+              (std::vector<std::string>{
+                  "Nah: Entfernung 0",
+                  "Fremd: Spektralklasse unbekannt, Größenklasse nicht lesbar, Entfernung negativ",
+                  "(ohne Namen): Spektralklasse fehlt, Entfernung nicht lesbar"}));
+}
+
+TEST(StarCharts, BoundFileIsReadWholeWithoutTouchingTheDatabase) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("viele.dat");
+    {
+        StarFile writer;
+        writer.BindName(path);
+        Checked(writer, [&] { writer.CreateEmpty(); });
+        for (int number = 1; number <= 40; ++number) {
+            Checked(writer, [&] { writer.WriteNext(NumberedStar(number)); });
+        }
+        Checked(writer, [&] { writer.CloseStarFile(); });
+    }
+    const std::string bytesBefore = ReadBytes(path);
+    StarDatabase database;
+    database.StarFile.BindName(path);
+    Checked(database.StarFile, [&] { database.StarFile.OpenExisting(); });
+    Checked(database.StarFile, [&] { database.StarFile.MoveTo(5); });
+    database.CurrentStar = NumberedStar(99);
+    database.FileOpenFlag = true;
+
+    const StarCharts charts = ChartsOfBoundFile(database);
+    // Right ascensions from 24 h on are out of range.
+    ASSERT_EQ(charts.sky.size(), 23u);
+    ASSERT_EQ(charts.skyLeftOut.size(), 17u);
+    EXPECT_EQ(charts.skyLeftOut.back().name, "Stern 40");
+
+    EXPECT_EQ(database.StarFile.RecordIndex(), 5);
+    EXPECT_TRUE(database.StarFile.IsOpen());
+    EXPECT_EQ(database.StarFile.TakeError(), 0);
+    const StarRecord expected = NumberedStar(99);
+    EXPECT_EQ(std::memcmp(&database.CurrentStar, &expected, sizeof expected), 0);
+    EXPECT_TRUE(database.FileOpenFlag);
+    EXPECT_EQ(ReadBytes(path), bytesBefore);
+}
+
+TEST(StarCharts, UnreadableFileRaisesItsMessage) {
+    TemporaryFolder folder;
+    StarDatabase database;
+    database.StarFile.BindName(folder.File("fehlt.dat"));
+    try {
+        ChartsOfBoundFile(database);
+        FAIL() << "no failure";
+    } catch (const IoFailure& failure) {
+        EXPECT_STREQ(failure.what(), IoErrorMessage(failure.Code()).c_str());
+        EXPECT_EQ(failure.Code(), 2);
+    }
+}
+
+} // namespace
