@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "Unit1.h"
 #include "failure_box.h"
+#include "star_charts_window.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
 #include "widget_fields.h"
@@ -97,6 +99,7 @@ TForm2::~TForm2() = default;
 
 template <void (TForm2::*Handler)()> void TForm2::Guarded() {
     RunGuarded([this] { (this->*Handler)(); });
+    UpdateExtrasMenu();
 }
 
 void TForm2::ConnectHandlers() {
@@ -117,6 +120,9 @@ void TForm2::ConnectHandlers() {
     connect(Button15, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button15Click>);
     connect(Button16, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button16Click>);
     connect(Button17, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button17Click>);
+    connect(ExtrasMenu, &QMenu::aboutToShow, this, &TForm2::UpdateExtrasMenu);
+    connect(StarChartsAction, &QAction::triggered, this,
+            &TForm2::Guarded<&TForm2::StarChartsClick>);
 }
 
 StarEntryFields TForm2::EntryFields() {
@@ -270,4 +276,23 @@ void TForm2::Button13Click() {
 void TForm2::Button14Click() {
     ShowWorkControls();
     OpenExampleStarFile(database_, Controls());
+}
+
+// "Sterndiagramme…": the window is made when first asked for and keeps its tab and size while
+// hidden; every opening reads the file afresh.
+void TForm2::StarChartsClick() {
+    if (!database_.StarFile.IsBound()) {
+        return;
+    }
+    if (chartsWindow_ == nullptr) {
+        chartsWindow_ = new StarChartsWindow(database_, this);
+    }
+    chartsWindow_->Refresh();
+    chartsWindow_->show();
+    chartsWindow_->raise();
+    chartsWindow_->activateWindow();
+}
+
+void TForm2::UpdateExtrasMenu() {
+    StarChartsAction->setEnabled(database_.StarFile.IsBound());
 }

@@ -7,12 +7,15 @@
 
 #include "stars/star_database.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class StarChartsWindow;
 struct DatabaseControls;
 struct Form2Adapters;
 
@@ -34,23 +37,24 @@ public:
 
     // Handlers.
     void FormCreate();
-    void Button1Click();  // "Stern erfassen"
-    void Button2Click();  // "Übersicht"
-    void Button3Click();  // "Neue Datei anlegen"
-    void Button4Click();  // "bekannte Datei öffnen"
-    void Button5Click();  // "DS in Datei schreiben"
-    void Button6Click();  // "Dateiinhalt ausgeben"
-    void Button7Click();  // "Datei schließen "
-    void Button8Click();  // "Ende"
-    void Button9Click();  // "DS suchen und ausgeben"
-    void Button10Click(); // "geänderten DS speichern"
-    void Button11Click(); // "gesuchten DS löschen"
-    void Button12Click(); // ">"
-    void Button13Click(); // "<"
-    void Button14Click(); // "Beispieldatei"
-    void Button15Click(); // "Leeren"
-    void Button16Click(); // "Hinweise"
-    void Button17Click(); // "Hinweise aus"
+    void Button1Click();    // "Stern erfassen"
+    void Button2Click();    // "Übersicht"
+    void Button3Click();    // "Neue Datei anlegen"
+    void Button4Click();    // "bekannte Datei öffnen"
+    void Button5Click();    // "DS in Datei schreiben"
+    void Button6Click();    // "Dateiinhalt ausgeben"
+    void Button7Click();    // "Datei schließen "
+    void Button8Click();    // "Ende"
+    void Button9Click();    // "DS suchen und ausgeben"
+    void Button10Click();   // "geänderten DS speichern"
+    void Button11Click();   // "gesuchten DS löschen"
+    void Button12Click();   // ">"
+    void Button13Click();   // "<"
+    void Button14Click();   // "Beispieldatei"
+    void Button15Click();   // "Leeren"
+    void Button16Click();   // "Hinweise"
+    void Button17Click();   // "Hinweise aus"
+    void StarChartsClick(); // "Extras" > "Sterndiagramme…"
 
     // Controls, by their designer names.
     QLabel* Label1;
@@ -98,12 +102,17 @@ public:
     QPushButton* Button15;
     QPushButton* Button16;
     QPushButton* Button17;
+    // "Extras": a menu of additions to the window.
+    QPushButton* ExtrasButton;
+    QMenu* ExtrasMenu;
+    QAction* StarChartsAction; // "Sterndiagramme…", enabled while a star file is bound
 
 private:
     void CreateControls(); // the layout, in its own file
     void SetTabOrder();
     void FitTableToHeader(); // once the header row has its texts
     void ConnectHandlers();
+    void UpdateExtrasMenu(); // after every command, and before the menu opens
     StarEntryFields EntryFields();
     DatabaseControls& Controls();
 
@@ -111,6 +120,7 @@ private:
     template <void (TForm2::*Handler)()> void Guarded();
 
     StarDatabase database_;
+    StarChartsWindow* chartsWindow_ = nullptr; // created when first opened
     std::unique_ptr<Form2Adapters> adapters_;
 };
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -216,6 +217,14 @@ void TForm2::CreateControls() {
     Button13 = AddButton(this, "Button13", "<", {456, 376, 25, 25}, Look{20, true});
     Button15 = AddButton(this, "Button15", "Leeren", {504, 376, 75, 25});
     Button8 = AddButton(this, "Button8", "Ende", {584, 376, 73, 25}, Bold13);
+    // Below "Ende", where neither the hint text nor the work controls ever lie.
+    ExtrasButton = AddButton(this, "ExtrasButton", "Extras", {584, 408, 73, 25});
+    ExtrasMenu = new QMenu(ExtrasButton);
+    ExtrasMenu->setObjectName(QStringLiteral("ExtrasMenu"));
+    StarChartsAction = ExtrasMenu->addAction(QStringLiteral("Sterndiagramme…"));
+    StarChartsAction->setObjectName(QStringLiteral("StarChartsAction"));
+    StarChartsAction->setEnabled(false);
+    ExtrasButton->setMenu(ExtrasMenu);
 
     // Start states: the work controls appear with the first entry or file command.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -231,10 +240,10 @@ void TForm2::CreateControls() {
 
 void TForm2::SetTabOrder() {
     const std::initializer_list<QWidget*> order = {
-        Button1, Button2,  tab,      Edit1,    Edit2,    Edit3,   Edit4,     Edit5,
-        Edit6,   Button3,  Button4,  Edit7,    Button5,  Button6, Button7,   Edit8,
-        Button9, Button10, Button11, Button12, Button13, Button8, CheckBox1, Edit9,
-        Edit10,  Button14, Button15, Button16, Button17, Memo1};
+        Button1, Button2,  tab,      Edit1,    Edit2,    Edit3,   Edit4,       Edit5,
+        Edit6,   Button3,  Button4,  Edit7,    Button5,  Button6, Button7,     Edit8,
+        Button9, Button10, Button11, Button12, Button13, Button8, CheckBox1,   Edit9,
+        Edit10,  Button14, Button15, Button16, Button17, Memo1,   ExtrasButton};
     QWidget* previous = nullptr;
     for (QWidget* next : order) {
         if (previous != nullptr) {

@@ -1,0 +1,349 @@
+#include "star_charts_window.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <QBoxLayout>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QValueAxis>
+
+#include "charts/star_charts.h"
+#include "failure_box.h"
+#include "stars/star_database.h"
+
+namespace {
+
+// Names beside the points of files larger than this would only cover each other.
+constexpr std::size_t MostNamedPoints = 300;
+constexpr int EclipticSteps = 96;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor ColourOf(const Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Texts that stand beside points of a chart and follow them when the plot area changes.
+class PointNames : public QObject {
+public:
+    explicit PointNames(QChart* chart) : QObject(chart), chart_(chart) {
+        connect(chart, &QChart::plotAreaChanged, this, &PointNames::Place);
+    }
+
+    void Add(const QString& text, QPointF point, QAbstractSeries* series, qreal gap) {
+        auto* item = new QGraphicsSimpleTextItem(text, chart_);
+        item->setZValue(10);
+        names_.push_back({item, point, series, gap});
+    }
+
+    void Place() {
+        for (const Name& name : names_) {
+            const QPointF at = chart_->mapToPosition(name.point, name.series);
+            const QRectF box = name.item->boundingRect();
+            name.item->setPos(at.x() + name.gap, at.y() - box.height() / 2);
+            name.item->setVisible(chart_->plotArea().contains(at));
+        }
+    }
+
+private:
+    struct Name {
+        QGraphicsSimpleTextItem* item;
+        QPointF point;
+        QAbstractSeries* series;
+        qreal gap;
+    };
+    QChart* chart_;
+    std::vector<Name> names_;
+};
+
+QValueAxis* ValueAxis(const QString& title, qreal from, qreal to, int ticks, const char* format,
+                      bool reverse) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setRange(from, to);
+    axis->setTickCount(ticks);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    axis->setReverse(reverse);
+    return axis;
+}
+
+void AttachTo(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+QChart* NewChart(QChartView* view, const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    view->setChart(chart); // the view deletes the chart it showed before
+    return chart;
+}
+
+void ShowLeftOut(QListWidget* list, const std::vector<LeftOutStar>& stars) {
+    list->clear();
+    for (const LeftOutStar& star : stars) {
+        list->addItem(FromUtf8(star.name + ": " + star.reason));
+    }
+}
+
+struct GroupLook {
+    LuminosityGroup group;
+    const char* legend;
+    QScatterSeries::MarkerShape shape;
+    qreal size;
+};
+
+constexpr std::array<GroupLook, LuminosityGroupCount> GroupLooks = {{
+    {LuminosityGroup::Supergiant, "Überriesen (I)", QScatterSeries::MarkerShapeStar, 18},
+    {LuminosityGroup::Giant, "Riesen (III)", QScatterSeries::MarkerShapeRotatedRectangle, 12},
+    {LuminosityGroup::MainSequence, "Hauptreihe (V)", QScatterSeries::MarkerShapeCircle, 10},
+    {LuminosityGroup::Other, "andere Leuchtkraftklassen", QScatterSeries::MarkerShapeTriangle, 11},
+    {LuminosityGroup::Unknown, "Leuchtkraftklasse unbekannt", QScatterSeries::MarkerShapeRectangle,
+     9},
+}};
+
+} // namespace
+
+StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent)
+    : QWidget(parent, Qt::Window), database_(database) {
+    setObjectName(QStringLiteral("StarChartsWindow"));
+    setWindowTitle(QStringLiteral("Sterndiagramme"));
+    resize(920, 680);
+
+    FileMessageLabel = new QLabel(this);
+    FileMessageLabel->setObjectName(QStringLiteral("FileMessageLabel"));
+    FileMessageLabel->setTextFormat(Qt::PlainText);
+    FileMessageLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    FileMessageLabel->hide();
+
+    ChartTabs = new QTabWidget(this);
+    ChartTabs->setObjectName(QStringLiteral("ChartTabs"));
+    ChartTabs->addTab(AddChartPage("SkyChartPage", "Sternkarte", SkyChartView, "SkyChartView",
+                                   SkyLeftOutList, "SkyLeftOutList"),
+                      QStringLiteral("Sternkarte"));
+    ChartTabs->addTab(AddChartPage("DiagramPage", "Hertzsprung-Russell-Diagramm", DiagramView,
+                                   "DiagramView", DiagramLeftOutList, "DiagramLeftOutList"),
+                      QStringLiteral("Hertzsprung-Russell-Diagramm"));
+
+    RefreshButton = new QPushButton(QStringLiteral("Aktualisieren"), this);
+    RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
+    SaveImageButton = new QPushButton(QStringLiteral("Bild speichern…"), this);
+    SaveImageButton->setObjectName(QStringLiteral("SaveImageButton"));
+    connect(RefreshButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { RefreshClick(); }); });
+    connect(SaveImageButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { SaveImageClick(); }); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RefreshButton);
+    buttons->addWidget(SaveImageButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FileMessageLabel);
+    layout->addWidget(ChartTabs, 1);
+    layout->addLayout(buttons);
+    setTabOrder(ChartTabs, RefreshButton);
+    setTabOrder(RefreshButton, SaveImageButton);
+}
+
+QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
+                                        const char* viewName, QListWidget*& leftOut,
+                                        const char* listName) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(pageName));
+    view = new QChartView(page);
+    view->setObjectName(QString::fromLatin1(viewName));
+    view->setRenderHint(QPainter::Antialiasing);
+    NewChart(view, QString::fromUtf8(title));
+    auto* caption = new QLabel(QStringLiteral("nicht darstellbar:"), page);
+    caption->setObjectName(QString::fromLatin1(listName) + QStringLiteral("Caption"));
+    leftOut = new QListWidget(page);
+    leftOut->setObjectName(QString::fromLatin1(listName));
+    leftOut->setMaximumHeight(90);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(view, 1);
+    layout->addWidget(caption);
+    layout->addWidget(leftOut);
+    return page;
+}
+
+void StarChartsWindow::RefreshClick() {
+    Refresh();
+}
+
+void StarChartsWindow::Refresh() {
+    StarCharts charts;
+    FileMessageLabel->hide();
+    try {
+        charts = ChartsOfBoundFile(database_);
+    } catch (const Failure& failure) {
+        FileMessageLabel->setText(QStringLiteral("Die Sterndatei kann nicht gelesen werden: ") +
+                                  FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
+        FileMessageLabel->show();
+    }
+    DrawSkyChart(charts);
+    DrawDiagram(charts);
+    ShowLeftOut(SkyLeftOutList, charts.skyLeftOut);
+    ShowLeftOut(DiagramLeftOutList, charts.diagramLeftOut);
+}
+
+void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
+    QChart* chart = NewChart(SkyChartView, QStringLiteral("Sternkarte"));
+    // East on the left, as on printed sky charts: 24 h at the left edge.
+    QValueAxis* x = ValueAxis(QStringLiteral("Rektaszension (h)"), 0, 24, 9, "%.0f h", true);
+    QValueAxis* y = ValueAxis(QStringLiteral("Deklination (°)"), -90, 90, 7, "%.0f°", false);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    auto* names = new PointNames(chart);
+
+    auto* equator = new QLineSeries;
+    equator->setName(QStringLiteral("Himmelsäquator"));
+    equator->append(0, 0);
+    equator->append(24, 0);
+    equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+    AttachTo(chart, equator, x, y);
+    names->Add(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2);
+
+    auto* ecliptic = new QLineSeries;
+    ecliptic->setName(QStringLiteral("Ekliptik"));
+    for (const EclipticPoint& point : EclipticLine(EclipticSteps)) {
+        ecliptic->append(point.rightAscension, point.declination);
+    }
+    ecliptic->setPen(QPen(QColor(200, 140, 0), 1.5));
+    AttachTo(chart, ecliptic, x, y);
+    names->Add(QStringLiteral("Ekliptik"), {6, EclipticObliquity}, ecliptic, 2);
+
+    // One series per dot size, none of them in the legend.
+    std::map<int, QScatterSeries*> bySize;
+    for (const SkyPoint& star : charts.sky) {
+        QScatterSeries*& series = bySize[star.dotDiameter];
+        if (series == nullptr) {
+            series = new QScatterSeries;
+            series->setMarkerSize(star.dotDiameter);
+            series->setColor(QColor(20, 30, 90));
+            series->setBorderColor(QColor(20, 30, 90));
+            AttachTo(chart, series, x, y);
+            chart->legend()->markers(series).first()->setVisible(false);
+        }
+        const QPointF point(star.rightAscension, star.declination);
+        series->append(point);
+        if (charts.sky.size() <= MostNamedPoints) {
+            names->Add(FromUtf8(star.name), point, series, star.dotDiameter / 2.0 + 3);
+        }
+    }
+    names->Place();
+}
+
+void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
+    QChart* chart = NewChart(DiagramView, QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    auto* x = new QCategoryAxis;
+    x->setTitleText(QStringLiteral("Spektralklasse"));
+    x->setRange(0, static_cast<qreal>(SpectralLetters.size()));
+    for (std::size_t letter = 0; letter < SpectralLetters.size(); ++letter) {
+        x->append(QString(QLatin1Char(SpectralLetters[letter])), static_cast<qreal>(letter + 1));
+    }
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    // Bright stars at the top: the axis of magnitudes runs downwards.
+    qreal brightest = -10;
+    qreal faintest = 16;
+    if (!charts.diagram.empty()) {
+        const auto [low, high] =
+            std::minmax_element(charts.diagram.begin(), charts.diagram.end(),
+                                [](const DiagramPoint& a, const DiagramPoint& b) {
+                                    return a.absoluteMagnitude < b.absoluteMagnitude;
+                                });
+        brightest = std::floor(low->absoluteMagnitude) - 1;
+        faintest = std::ceil(high->absoluteMagnitude) + 1;
+    }
+    QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), brightest, faintest, 9,
+                              "%.1f", true);
+    y->applyNiceNumbers();
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    auto* names = new PointNames(chart);
+
+    for (const GroupLook& look : GroupLooks) {
+        auto* series = new QScatterSeries;
+        series->setName(QString::fromUtf8(look.legend));
+        series->setMarkerShape(look.shape);
+        series->setMarkerSize(look.size);
+        series->setColor(QColor(128, 128, 128));
+        series->setBorderColor(QColor(60, 60, 60));
+        AttachTo(chart, series, x, y);
+        for (const DiagramPoint& star : charts.diagram) {
+            if (star.group != look.group) {
+                continue;
+            }
+            const QPointF point(star.spectralPosition, star.absoluteMagnitude);
+            series->append(point);
+            series->setPointConfiguration(series->count() - 1, QXYSeries::PointConfiguration::Color,
+                                          ColourOf(star.colour));
+            if (charts.diagram.size() <= MostNamedPoints) {
+                names->Add(FromUtf8(star.name), point, series, look.size / 2 + 3);
+            }
+        }
+    }
+    names->Place();
+}
+
+void StarChartsWindow::SaveImageClick() {
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), QString(),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A name typed without its ending gets the one of the chosen kind.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+    SaveVisibleChart(path);
+}
+
+void StarChartsWindow::SaveVisibleChart(const QString& path) {
+    QChartView* view = ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView;
+    bool saved = false;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(view->size());
+        svg.setViewBox(view->rect());
+        svg.setTitle(windowTitle());
+        QPainter painter;
+        saved = painter.begin(&svg);
+        if (saved) {
+            view->render(&painter);
+            saved = painter.end();
+        }
+    } else {
+        saved = view->grab().save(path, "PNG");
+    }
+    if (!saved || QFileInfo(path).size() == 0) {
+        throw Failure("Das Bild konnte nicht gespeichert werden: " + path.toStdString());
+    }
+}
