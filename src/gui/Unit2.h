@@ -37,24 +37,25 @@ public:
 
     // Handlers.
     void FormCreate();
-    void Button1Click();    // "Stern erfassen"
-    void Button2Click();    // "Übersicht"
-    void Button3Click();    // "Neue Datei anlegen"
-    void Button4Click();    // "bekannte Datei öffnen"
-    void Button5Click();    // "DS in Datei schreiben"
-    void Button6Click();    // "Dateiinhalt ausgeben"
-    void Button7Click();    // "Datei schließen "
-    void Button8Click();    // "Ende"
-    void Button9Click();    // "DS suchen und ausgeben"
-    void Button10Click();   // "geänderten DS speichern"
-    void Button11Click();   // "gesuchten DS löschen"
-    void Button12Click();   // ">"
-    void Button13Click();   // "<"
-    void Button14Click();   // "Beispieldatei"
-    void Button15Click();   // "Leeren"
-    void Button16Click();   // "Hinweise"
-    void Button17Click();   // "Hinweise aus"
-    void StarChartsClick(); // "Extras" > "Sterndiagramme…"
+    void Button1Click();  // "Stern erfassen"
+    void Button2Click();  // "Übersicht"
+    void Button3Click();  // "Neue Datei anlegen"
+    void Button4Click();  // "bekannte Datei öffnen"
+    void Button5Click();  // "DS in Datei schreiben"
+    void Button6Click();  // "Dateiinhalt ausgeben"
+    void Button7Click();  // "Datei schließen "
+    void Button8Click();  // "Ende"
+    void Button9Click();  // "DS suchen und ausgeben"
+    void Button10Click(); // "geänderten DS speichern"
+    void Button11Click(); // "gesuchten DS löschen"
+    void Button12Click(); // ">"
+    void Button13Click(); // "<"
+    void Button14Click(); // "Beispieldatei"
+    void Button15Click(); // "Leeren"
+    void Button16Click(); // "Hinweise"
+    void Button17Click(); // "Hinweise aus"
+
+    void StarChartsClick(); // "Extras", "Sterndiagramme…"
 
     // Controls, by their designer names.
     QLabel* Label1;

@@ -240,10 +240,10 @@ void TForm2::CreateControls() {
 
 void TForm2::SetTabOrder() {
     const std::initializer_list<QWidget*> order = {
-        Button1, Button2,  tab,      Edit1,    Edit2,    Edit3,   Edit4,       Edit5,
-        Edit6,   Button3,  Button4,  Edit7,    Button5,  Button6, Button7,     Edit8,
-        Button9, Button10, Button11, Button12, Button13, Button8, CheckBox1,   Edit9,
-        Edit10,  Button14, Button15, Button16, Button17, Memo1,   ExtrasButton};
+        Button1, Button2,  tab,      Edit1,    Edit2,    Edit3,   Edit4,     Edit5,
+        Edit6,   Button3,  Button4,  Edit7,    Button5,  Button6, Button7,   Edit8,
+        Button9, Button10, Button11, Button12, Button13, Button8, CheckBox1, Edit9,
+        Edit10,  Button14, Button15, Button16, Button17, Memo1};
     QWidget* previous = nullptr;
     for (QWidget* next : order) {
         if (previous != nullptr) {
@@ -251,6 +251,7 @@ void TForm2::SetTabOrder() {
         }
         previous = next;
     }
+    setTabOrder(previous, ExtrasButton); // "Extras" comes last
 }
 
 // A column grows where its header text would not fit the font at hand, and the table grows to
