@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts Zenitor on a virtual X display, opens the star database and the star calculator from
 # the main window, and saves a PNG screenshot of each of the three windows into
-# docs/screenshots: screenshots.sh [BUILD_FOLDER] (default build/release).
+# docs/screenshots; then opens the example file and both tabs of the star diagrams and saves
+# them too: screenshots.sh [BUILD_FOLDER] (default build/release).
 #
 # Needs: xvfb (Xvfb), xdotool, imagemagick (import), and a built zenitor.
 set -euo pipefail
@@ -17,16 +18,21 @@ display=":$((90 + RANDOM % 9))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=""
+# The program runs in a folder of its own that holds the example file.
+work_folder=$(mktemp -d)
+cp "$build_folder/data/sterne.txt" "$work_folder/"
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work_folder"
 }
 trap cleanup EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # German regional settings, as the program's texts are written for them.
-LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+program_path=$(realpath "$program")
+(cd "$work_folder" && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb exec "$program_path") &
 program_pid=$!
 
 wait_for_window() { # name pattern -> window id
@@ -55,4 +61,15 @@ sleep 1 # let every window finish painting
 capture "$form1" "$output/form1.png"
 capture "$form2" "$output/form2.png"
 capture "$form3" "$output/form3.png"
-echo "Saved $output/form1.png, form2.png and form3.png"
+
+click_in_window "$form2" 328 324 # Button14 "Beispieldatei"
+click_in_window "$form2" 620 420 # "Extras"
+sleep 0.5
+xdotool key Down Return          # "Sterndiagramme…"
+charts=$(wait_for_window '^Sterndiagramme$')
+sleep 1
+capture "$charts" "$output/sternkarte.png"
+click_in_window "$charts" 160 22 # the tab "Hertzsprung-Russell-Diagramm"
+sleep 1
+capture "$charts" "$output/hr-diagramm.png"
+echo "Saved $output/form1.png, form2.png, form3.png, sternkarte.png and hr-diagramm.png"

@@ -50,17 +50,20 @@ public:
         connect(chart, &QChart::plotAreaChanged, this, &PointNames::Place);
     }
 
-    void Add(const QString& text, QPointF point, QAbstractSeries* series, qreal gap) {
+    // The text starts `gap` pixels right of the point and is centred on it in height, then
+    // moved up by `rise` pixels.
+    void Add(const QString& text, QPointF point, QAbstractSeries* series, qreal gap,
+             qreal rise = 0) {
         auto* item = new QGraphicsSimpleTextItem(text, chart_);
         item->setZValue(10);
-        names_.push_back({item, point, series, gap});
+        names_.push_back({item, point, series, gap, rise});
     }
 
     void Place() {
         for (const Name& name : names_) {
             const QPointF at = chart_->mapToPosition(name.point, name.series);
             const QRectF box = name.item->boundingRect();
-            name.item->setPos(at.x() + name.gap, at.y() - box.height() / 2);
+            name.item->setPos(at.x() + name.gap, at.y() - box.height() / 2 - name.rise);
             name.item->setVisible(chart_->plotArea().contains(at));
         }
     }
@@ -71,6 +74,7 @@ private:
         QPointF point;
         QAbstractSeries* series;
         qreal gap;
+        qreal rise;
     };
     QChart* chart_;
     std::vector<Name> names_;
@@ -98,6 +102,7 @@ QChart* NewChart(QChartView* view, const QString& title) {
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     view->setChart(chart); // the view deletes the chart it showed before
     return chart;
 }
@@ -225,16 +230,20 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->append(24, 0);
     equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
     AttachTo(chart, equator, x, y);
-    names->Add(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2);
+    names->Add(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
 
     auto* ecliptic = new QLineSeries;
     ecliptic->setName(QStringLiteral("Ekliptik"));
-    for (const EclipticPoint& point : EclipticLine(EclipticSteps)) {
+    const std::vector<EclipticPoint> line = EclipticLine(EclipticSteps);
+    for (const EclipticPoint& point : line) {
         ecliptic->append(point.rightAscension, point.declination);
     }
     ecliptic->setPen(QPen(QColor(200, 140, 0), 1.5));
     AttachTo(chart, ecliptic, x, y);
-    names->Add(QStringLiteral("Ekliptik"), {6, EclipticObliquity}, ecliptic, 2);
+    // Named at 21 h, where no bright star stands near it.
+    const EclipticPoint& named = line[EclipticSteps * 7 / 8];
+    names->Add(QStringLiteral("Ekliptik"), {named.rightAscension, named.declination}, ecliptic, 2,
+               9);
 
     // One series per dot size, none of them in the legend.
     std::map<int, QScatterSeries*> bySize;
@@ -279,7 +288,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
         faintest = std::ceil(high->absoluteMagnitude) + 1;
     }
     QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), brightest, faintest, 9,
-                              "%.1f", true);
+                              "%.0f", true);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
