@@ -23,8 +23,13 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-// A plain decimal number; the separator is the comma when the text holds one, else the point.
+// A plain decimal number, trimmed; the separator is the comma when the text holds one, else the
+// point.
 std::optional<double> DecimalNumber(std::string_view text) {
+    // Texts with blanks, letters or unit marks are no decimals: spared a failed reading.
+    if (text.find_first_not_of("0123456789+-.,eE") != std::string_view::npos) {
+        return std::nullopt;
+    }
     const char separator = text.find(',') != std::string_view::npos ? ',' : '.';
     if (separator == ',' && text.find('.') != std::string_view::npos) {
         return std::nullopt;
