@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -97,13 +98,13 @@ void AttachTo(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstrac
     series->attachAxis(y);
 }
 
-QChart* NewChart(QChartView* view, const QString& title) {
+// A chart is filled before it is shown: a shown chart would lay itself out for every series.
+QChart* NewChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    view->setChart(chart); // the view deletes the chart it showed before
     return chart;
 }
 
@@ -158,9 +159,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     SaveImageButton = new QPushButton(QStringLiteral("Bild speichern…"), this);
     SaveImageButton->setObjectName(QStringLiteral("SaveImageButton"));
     connect(RefreshButton, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { RefreshClick(); }); });
+            &StarChartsWindow::Guarded<&StarChartsWindow::RefreshClick>);
     connect(SaveImageButton, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { SaveImageClick(); }); });
+            &StarChartsWindow::Guarded<&StarChartsWindow::SaveImageClick>);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -174,6 +175,10 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     setTabOrder(RefreshButton, SaveImageButton);
 }
 
+template <void (StarChartsWindow::*Handler)()> void StarChartsWindow::Guarded() {
+    RunGuarded([this] { (this->*Handler)(); });
+}
+
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
                                         const char* viewName, QListWidget*& leftOut,
                                         const char* listName) {
@@ -182,7 +187,7 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     view = new QChartView(page);
     view->setObjectName(QString::fromLatin1(viewName));
     view->setRenderHint(QPainter::Antialiasing);
-    NewChart(view, QString::fromUtf8(title));
+    view->setChart(NewChart(QString::fromUtf8(title)));
     auto* caption = new QLabel(QStringLiteral("nicht darstellbar:"), page);
     caption->setObjectName(QString::fromLatin1(listName) + QStringLiteral("Caption"));
     leftOut = new QListWidget(page);
@@ -216,7 +221,7 @@ void StarChartsWindow::Refresh() {
 }
 
 void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
-    QChart* chart = NewChart(SkyChartView, QStringLiteral("Sternkarte"));
+    QChart* chart = NewChart(QStringLiteral("Sternkarte"));
     // East on the left, as on printed sky charts: 24 h at the left edge.
     QValueAxis* x = ValueAxis(QStringLiteral("Rektaszension (h)"), 0, 24, 9, "%.0f h", true);
     QValueAxis* y = ValueAxis(QStringLiteral("Deklination (°)"), -90, 90, 7, "%.0f°", false);
@@ -245,29 +250,35 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     names->Add(QStringLiteral("Ekliptik"), {named.rightAscension, named.declination}, ecliptic, 2,
                9);
 
-    // One series per dot size, none of them in the legend.
-    std::map<int, QScatterSeries*> bySize;
+    // One series per dot size, none of them in the legend; each series gets its points at
+    // once, as a chart redraws a series for every change of it.
+    std::map<int, QList<QPointF>> bySize;
     for (const SkyPoint& star : charts.sky) {
-        QScatterSeries*& series = bySize[star.dotDiameter];
-        if (series == nullptr) {
-            series = new QScatterSeries;
-            series->setMarkerSize(star.dotDiameter);
-            series->setColor(QColor(20, 30, 90));
-            series->setBorderColor(QColor(20, 30, 90));
-            AttachTo(chart, series, x, y);
-            chart->legend()->markers(series).first()->setVisible(false);
-        }
-        const QPointF point(star.rightAscension, star.declination);
-        series->append(point);
-        if (charts.sky.size() <= MostNamedPoints) {
-            names->Add(FromUtf8(star.name), point, series, star.dotDiameter / 2.0 + 3);
+        bySize[star.dotDiameter].append(QPointF(star.rightAscension, star.declination));
+    }
+    std::map<int, QScatterSeries*> seriesOfSize;
+    for (const auto& [diameter, points] : bySize) {
+        auto* series = new QScatterSeries;
+        series->setMarkerSize(diameter);
+        series->setColor(QColor(20, 30, 90));
+        series->setBorderColor(QColor(20, 30, 90));
+        series->append(points);
+        AttachTo(chart, series, x, y);
+        chart->legend()->markers(series).first()->setVisible(false);
+        seriesOfSize[diameter] = series;
+    }
+    if (charts.sky.size() <= MostNamedPoints) {
+        for (const SkyPoint& star : charts.sky) {
+            names->Add(FromUtf8(star.name), {star.rightAscension, star.declination},
+                       seriesOfSize[star.dotDiameter], star.dotDiameter / 2.0 + 3);
         }
     }
+    SkyChartView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }
 
 void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
-    QChart* chart = NewChart(DiagramView, QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    QChart* chart = NewChart(QStringLiteral("Hertzsprung-Russell-Diagramm"));
     auto* x = new QCategoryAxis;
     x->setTitleText(QStringLiteral("Spektralklasse"));
     x->setRange(0, static_cast<qreal>(SpectralLetters.size()));
@@ -294,6 +305,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     chart->addAxis(y, Qt::AlignLeft);
     auto* names = new PointNames(chart);
 
+    const bool named = charts.diagram.size() <= MostNamedPoints;
     for (const GroupLook& look : GroupLooks) {
         auto* series = new QScatterSeries;
         series->setName(QString::fromUtf8(look.legend));
@@ -301,20 +313,24 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
         series->setMarkerSize(look.size);
         series->setColor(QColor(128, 128, 128));
         series->setBorderColor(QColor(60, 60, 60));
-        AttachTo(chart, series, x, y);
+        QList<QPointF> points;
+        QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
         for (const DiagramPoint& star : charts.diagram) {
             if (star.group != look.group) {
                 continue;
             }
-            const QPointF point(star.spectralPosition, star.absoluteMagnitude);
-            series->append(point);
-            series->setPointConfiguration(series->count() - 1, QXYSeries::PointConfiguration::Color,
-                                          ColourOf(star.colour));
-            if (charts.diagram.size() <= MostNamedPoints) {
-                names->Add(FromUtf8(star.name), point, series, look.size / 2 + 3);
+            colours[static_cast<int>(points.size())][QXYSeries::PointConfiguration::Color] =
+                ColourOf(star.colour);
+            points.append(QPointF(star.spectralPosition, star.absoluteMagnitude));
+            if (named) {
+                names->Add(FromUtf8(star.name), points.back(), series, look.size / 2 + 3);
             }
         }
+        series->append(points);
+        series->setPointsConfiguration(colours);
+        AttachTo(chart, series, x, y);
     }
+    DiagramView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }
 

@@ -44,6 +44,8 @@ public:
     QPushButton* SaveImageButton;
 
 private:
+    // Every click runs its handler through the failure guard.
+    template <void (StarChartsWindow::*Handler)()> void Guarded();
     QWidget* AddChartPage(const char* pageName, const char* title, QChartView*& view,
                           const char* viewName, QListWidget*& leftOut, const char* listName);
     void DrawSkyChart(const StarCharts& charts);
