@@ -194,11 +194,52 @@ void CheckParse(std::string_view text, char separator) {
 // Builds a text from the grammar's pieces, one piece a byte, with some bytes that are no part
 // of it.
 std::string GrammarText(const std::uint8_t* data, std::size_t size) {
-    static constexpr std::string_view kPieces[] = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "9", "5", "00", "99", ",",
-        ".", ",", ".", "E", "e", "E", "+", "-", "+", "-", " ", " ", "  ", "\t", "x", "\xE2\x82\xAC",
-        "4999", "4932", "4933", "500", "308", "309", "1E", "E-", "0,", "e+", std::string_view("\0", 1), "999999999",
-        "1", "5"};
+    static constexpr std::string_view kPieces[] = {"0",
+                                                   "1",
+                                                   "2",
+                                                   "3",
+                                                   "4",
+                                                   "5",
+                                                   "6",
+                                                   "7",
+                                                   "8",
+                                                   "9",
+                                                   "0",
+                                                   "9",
+                                                   "5",
+                                                   "00",
+                                                   "99",
+                                                   ",",
+                                                   ".",
+                                                   ",",
+                                                   ".",
+                                                   "E",
+                                                   "e",
+                                                   "E",
+                                                   "+",
+                                                   "-",
+                                                   "+",
+                                                   "-",
+                                                   " ",
+                                                   " ",
+                                                   "  ",
+                                                   "\t",
+                                                   "x",
+                                                   "\xE2\x82\xAC",
+                                                   "4999",
+                                                   "4932",
+                                                   "4933",
+                                                   "500",
+                                                   "308",
+                                                   "309",
+                                                   "1E",
+                                                   "E-",
+                                                   "0,",
+                                                   "e+",
+                                                   std::string_view("\0", 1),
+                                                   "999999999",
+                                                   "1",
+                                                   "5"};
     std::string text;
     for (std::size_t i = 0; i < size; ++i) {
         text += kPieces[data[i] % std::size(kPieces)];
@@ -331,8 +372,8 @@ void CheckFormats(double value, int precision, int digits) {
     // Negative digits count as none.
     const int k = Clamp(digits, 0, 18);
     const DigitString exact = EighteenDigits(value);
-    const std::string what = Hex(value) + " (" + std::to_string(precision) + ", " +
-                             std::to_string(digits) + ")";
+    const std::string what =
+        Hex(value) + " (" + std::to_string(precision) + ", " + std::to_string(digits) + ")";
     for (const char separator : {',', '.'}) {
         const std::string fixed = Fixed(KeepDigits(exact, p, k), p, k, separator);
         const std::string general = General(KeepDigits(exact, p, 1 << 20), p, separator);
