@@ -1,8 +1,9 @@
 // Types random texts into the fields of a random calculator page (the core's page structs over
 // plain fields) and presses "Start" or the clearing button. Checks: no crash; no written text
 // reads "nan" or "inf", and none written by "Start" is empty; every exception is one of the
-// four failures; a field that cannot be read fails with the message quoting its text, and by
-// then the page has written nothing but the "0" of the empty-to-zero rule into empty fields.
+// four failures; every field is read before the first result is written; a field that cannot
+// be read fails with the message quoting its text, and by then the page has written nothing but
+// the "0" of the empty-to-zero rule into empty fields.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -227,6 +228,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const InvalidOperationFailure&) {
     } catch (const std::exception& failure) {
         Fail(page, std::string("raised ") + failure.what());
+    }
+    // Every field is read before the first result is written: the empty-to-zero rule writes
+    // "0" into empty fields before any reading, everything else comes after the last read.
+    const Event* firstResult = nullptr;
+    for (const Event& event : log) {
+        const bool zeroRule = event.write && event.text == "0" && event.before.empty();
+        if (event.write && !zeroRule && firstResult == nullptr) {
+            firstResult = &event;
+        }
+        if (!event.write && firstResult != nullptr) {
+            Fail(page, "field " + std::to_string(event.field) + " read after field " +
+                           std::to_string(firstResult->field) + " was written with \"" +
+                           firstResult->text + "\"");
+        }
     }
     for (const Event& event : log) {
         if (event.write && ReadsAsNoNumber(event.text)) {
