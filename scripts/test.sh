@@ -27,7 +27,9 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
     name=$(basename "$fuzzer")
     corpus="build/fuzz/corpus/$name"
     mkdir -p "$corpus"
-    if "$fuzzer" "$corpus" -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/artifacts/ \
+    seeds=()
+    [[ -d "fuzz/corpus/$name" ]] && seeds=("fuzz/corpus/$name")
+    if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$fuzz_seconds" -artifact_prefix=build/fuzz/artifacts/ \
         >"build/fuzz/$name.log" 2>&1; then
         echo "-- $name: $(grep -E '^(Done|#[0-9]+.*DONE)' "build/fuzz/$name.log" | tail -n 1)"
     else
