@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/spectral_class.h"
+#include "charts/stellar_class.h"
 #include "stars/star_record.h"
 
 struct StarDatabase;

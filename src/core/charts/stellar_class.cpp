@@ -1,4 +1,4 @@
-#include "charts/spectral_class.h"
+#include "charts/stellar_class.h"
 
 #include <array>
 #include <utility>

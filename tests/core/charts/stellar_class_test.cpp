@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "charts/spectral_class.h"
+#include "charts/stellar_class.h"
 
 namespace {
 
