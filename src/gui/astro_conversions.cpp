@@ -16,6 +16,7 @@
 #include "astro.h"
 #include "calculator_look.h"
 #include "failure_box.h"
+#include "page_binding.h"
 #include "pages/conversions.h"
 #include "regional_settings.h"
 #include "widget_fields.h"
@@ -99,37 +100,10 @@ void TForm3::CreateTemperaturePage(QWidget* page) {
 }
 
 void TForm3::Button21Click() {
-    RunGuarded([this] {
-        RadioGroupChoice direction(*Auswahl);
-        LineEditField temperature(*Edit54);
-        LabelField scale(*Label101), sentence(*Label102);
-        TemperaturePage{direction, temperature, scale, sentence}.Button21Click(DecimalSeparator());
-    });
+    RunPage(&TemperaturePage::Button21Click, Auswahl, Edit54, Label101, Label102);
 }
 
 // "Winkel"
-
-namespace {
-
-// The angle page's nine edit fields as the calculation sees them.
-class AngleFields {
-public:
-    explicit AngleFields(const TForm3& form)
-        : degrees_(*form.Edit45), minutes_(*form.Edit46), seconds_(*form.Edit47),
-          decimalDegrees_(*form.Edit48), arcMinutes_(*form.Edit49), arcSeconds_(*form.Edit50),
-          sine_(*form.Edit51), cosine_(*form.Edit52), tangent_(*form.Edit53) {}
-
-    AnglePage Page() {
-        return {degrees_,    minutes_, seconds_, decimalDegrees_, arcMinutes_,
-                arcSeconds_, sine_,    cosine_,  tangent_};
-    }
-
-private:
-    LineEditField degrees_, minutes_, seconds_, decimalDegrees_, arcMinutes_, arcSeconds_, sine_,
-        cosine_, tangent_;
-};
-
-} // namespace
 
 void TForm3::CreateAnglePage(QWidget* page) {
     AddLabel(page, "Label9", QString::fromUtf8("von 0° bis 90°"), QRect(196, 6, 120, 16));
@@ -173,36 +147,16 @@ void TForm3::CreateAnglePage(QWidget* page) {
 }
 
 void TForm3::Button19Click() {
-    RunGuarded([this] {
-        AngleFields fields(*this);
-        fields.Page().Button19Click(DecimalSeparator());
-    });
+    RunPage(&AnglePage::Button19Click, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51,
+            Edit52, Edit53);
 }
 
 void TForm3::Button20Click() {
-    RunGuarded([this] {
-        AngleFields fields(*this);
-        fields.Page().Button20Click();
-    });
+    RunPage(&AnglePage::Button20Click, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51,
+            Edit52, Edit53);
 }
 
 // "Zeitmaße"
-
-namespace {
-
-// Runs an action of the time measures page over the window's fields, guarded.
-template <class Action> void RunTimeMeasuresPage(TForm3& form, Action action) {
-    RunGuarded([&form, &action] {
-        LineEditField years(*form.Edit36), siderealYears(*form.Edit37), months(*form.Edit38),
-            weeks(*form.Edit39), days(*form.Edit40), siderealDays(*form.Edit41),
-            hours(*form.Edit42), minutes(*form.Edit43), seconds(*form.Edit44);
-        TimeMeasuresPage page{years,        siderealYears, months,  weeks,  days,
-                              siderealDays, hours,         minutes, seconds};
-        action(page);
-    });
-}
-
-} // namespace
 
 // Nine fields in two columns, each followed by its unit; the buttons to the right of the last.
 void TForm3::CreateTimeMeasuresPage(QWidget* page) {
@@ -248,34 +202,16 @@ void TForm3::CreateTimeMeasuresPage(QWidget* page) {
 }
 
 void TForm3::Button18Click() {
-    RunTimeMeasuresPage(*this,
-                        [](TimeMeasuresPage& page) { page.Button18Click(DecimalSeparator()); });
+    RunPage(&TimeMeasuresPage::Button18Click, Edit36, Edit37, Edit38, Edit39, Edit40, Edit41,
+            Edit42, Edit43, Edit44);
 }
 
 void TForm3::Button17Click() {
-    RunTimeMeasuresPage(*this, [](TimeMeasuresPage& page) { page.Button17Click(); });
+    RunPage(&TimeMeasuresPage::Button17Click, Edit36, Edit37, Edit38, Edit39, Edit40, Edit41,
+            Edit42, Edit43, Edit44);
 }
 
 // "Zeitgleichung"
-
-namespace {
-
-// Runs an action of the equation-of-time page over the window's fields and labels, guarded.
-template <class Action> void RunEquationOfTimePage(TForm3& form, Action action) {
-    RunGuarded([&form, &action] {
-        LineEditField day(*form.Edit55), month(*form.Edit56), hour(*form.Edit57),
-            minute(*form.Edit58), longitude(*form.Edit59);
-        LabelField dayNumber(*form.Label119), equation(*form.Label120), utc(*form.Label121),
-            correction(*form.Label122), meanLocal(*form.Label123), trueLocal(*form.Label124),
-            sidereal(*form.Label125), nextDay(*form.Label127);
-        EquationOfTimePage page{day,       month,    hour,   minute,     longitude,
-                                dayNumber, equation, utc,    correction, meanLocal,
-                                trueLocal, sidereal, nextDay};
-        action(page);
-    });
-}
-
-} // namespace
 
 // The date, the MEZ time and the longitude on one line under their headings; below them each
 // result under its caption.
@@ -334,10 +270,11 @@ void TForm3::CreateEquationOfTimePage(QWidget* page) {
 }
 
 void TForm3::Button22Click() {
-    RunEquationOfTimePage(*this,
-                          [](EquationOfTimePage& page) { page.Button22Click(DecimalSeparator()); });
+    RunPage(&EquationOfTimePage::Button22Click, Edit55, Edit56, Edit57, Edit58, Edit59, Label119,
+            Label120, Label121, Label122, Label123, Label124, Label125, Label127);
 }
 
 void TForm3::Button23Click() {
-    RunEquationOfTimePage(*this, [](EquationOfTimePage& page) { page.Button23Click(); });
+    RunPage(&EquationOfTimePage::Button23Click, Edit55, Edit56, Edit57, Edit58, Edit59, Label119,
+            Label120, Label121, Label122, Label123, Label124, Label125, Label127);
 }

@@ -16,6 +16,7 @@
 #include "astro.h"
 #include "calculator_look.h"
 #include "failure_box.h"
+#include "page_binding.h"
 #include "pages/distances.h"
 #include "regional_settings.h"
 #include "widget_fields.h"
@@ -126,30 +127,6 @@ std::tuple<QPushButton*, QPushButton*> AddSubPageButtons(QWidget* page, const ch
                                                          const char* start) {
     return {AddButton(page, clear, QString::fromUtf8("Löschen"), QRect(160, ButtonRowTop, 75, 23)),
             AddButton(page, start, QStringLiteral("Start"), QRect(240, ButtonRowTop, 75, 23))};
-}
-
-// Runs an action on a core page over plain adapters of its edit fields, guarded.
-template <class PageType, class Action, class... Edits>
-void RunOnEdits(Action action, Edits*... edits) {
-    RunGuarded([&] {
-        std::array<LineEditField, sizeof...(Edits)> fields{LineEditField(*edits)...};
-        std::apply(
-            [&](auto&... field) {
-                PageType page{field...};
-                action(page);
-            },
-            fields);
-    });
-}
-
-// A "Start" handler gets the decimal separator, a clearing handler nothing.
-template <class PageType, class... Edits>
-void RunPage(void (PageType::*start)(char), Edits*... edits) {
-    RunOnEdits<PageType>([start](PageType& page) { (page.*start)(DecimalSeparator()); }, edits...);
-}
-
-template <class PageType, class... Edits> void RunPage(void (PageType::*clear)(), Edits*... edits) {
-    RunOnEdits<PageType>([clear](PageType& page) { (page.*clear)(); }, edits...);
 }
 
 } // namespace

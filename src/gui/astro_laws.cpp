@@ -12,6 +12,7 @@
 #include "astro.h"
 #include "calculator_look.h"
 #include "failure_box.h"
+#include "page_binding.h"
 #include "pages/laws.h"
 #include "regional_settings.h"
 #include "widget_fields.h"
@@ -45,18 +46,6 @@ QPushButton* AddBoldButton(QWidget* page, const char* name, const QString& capti
     QPushButton* button = AddButton(page, name, caption, geometry);
     button->setFont(SansSerifFont(kSmallPixels, true));
     return button;
-}
-
-// Runs one of a page's handlers over the page's edit fields, given in the page's field order.
-template <class PageFields, class Handler, class... Edits>
-void RunOnPage(Handler handler, Edits*... edits) {
-    RunGuarded([&] {
-        auto run = [&](auto&&... fields) {
-            PageFields page{fields...};
-            handler(page);
-        };
-        run(LineEditField(*edits)...);
-    });
 }
 
 } // namespace
@@ -102,13 +91,11 @@ void TForm3::CreateKeplerPage(QWidget* page) {
 }
 
 void TForm3::Button24Click() {
-    RunOnPage<KeplerPage>([](KeplerPage& page) { page.Button24Click(DecimalSeparator()); }, Edit60,
-                          Edit61, Edit62, Edit63);
+    RunPage(&KeplerPage::Button24Click, Edit60, Edit61, Edit62, Edit63);
 }
 
 void TForm3::Button25Click() {
-    RunOnPage<KeplerPage>([](KeplerPage& page) { page.Button25Click(); }, Edit60, Edit61, Edit62,
-                          Edit63);
+    RunPage(&KeplerPage::Button25Click, Edit60, Edit61, Edit62, Edit63);
 }
 
 // "Gravitationsgesetz"
@@ -141,14 +128,11 @@ void TForm3::CreateGravitationPage(QWidget* page) {
 }
 
 void TForm3::Button26Click() {
-    RunOnPage<GravitationPage>(
-        [](GravitationPage& page) { page.Button26Click(DecimalSeparator()); }, Edit64, Edit65,
-        Edit66, Edit67);
+    RunPage(&GravitationPage::Button26Click, Edit64, Edit65, Edit66, Edit67);
 }
 
 void TForm3::Button27Click() {
-    RunOnPage<GravitationPage>([](GravitationPage& page) { page.Button27Click(); }, Edit64, Edit65,
-                               Edit66, Edit67);
+    RunPage(&GravitationPage::Button27Click, Edit64, Edit65, Edit66, Edit67);
 }
 
 // "Fallbeschleunigung"
@@ -210,12 +194,9 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
 }
 
 void TForm3::Button28Click() {
-    RunOnPage<GravitationalAccelerationPage>(
-        [](GravitationalAccelerationPage& page) { page.Button28Click(DecimalSeparator()); }, Edit68,
-        Edit69, Edit70);
+    RunPage(&GravitationalAccelerationPage::Button28Click, Edit68, Edit69, Edit70);
 }
 
 void TForm3::Button29Click() {
-    RunOnPage<GravitationalAccelerationPage>(
-        [](GravitationalAccelerationPage& page) { page.Button29Click(); }, Edit68, Edit69, Edit70);
+    RunPage(&GravitationalAccelerationPage::Button29Click, Edit68, Edit69, Edit70);
 }
