@@ -36,14 +36,10 @@ private:
 };
 
 bool IsDeleted(const StarRecord& record) {
-    for (const RecordText* text :
-         {&record.name, &record.constellation, &record.spectralClass, &record.rightAscension,
-          &record.declination, &record.magnitude, &record.distance}) {
-        if (text->length != 0) {
-            return false;
-        }
-    }
-    return true;
+    // The north text does not count: a deleted record may still say "ja" or "nein".
+    const auto texts = record.Texts();
+    return std::all_of(texts.begin(), texts.end() - 1,
+                       [](const RecordText* text) { return text->length == 0; });
 }
 
 std::string ShownName(const StarRecord& record) {

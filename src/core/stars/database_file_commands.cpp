@@ -211,9 +211,7 @@ void DeleteSearchedStar(StarDatabase& database, DatabaseControls& controls) {
     }
     const std::int64_t record = RecordToChange(database);
     Checked(file, [&] { file.MoveTo(record); });
-    for (RecordText* text :
-         {&star.name, &star.constellation, &star.spectralClass, &star.rightAscension,
-          &star.declination, &star.magnitude, &star.distance, &star.northText}) {
+    for (RecordText* text : star.Texts()) {
         text->length = 0;
     }
     star.northFlag = 0;

@@ -39,11 +39,8 @@ void ShowRecordInFields(const StarRecord& record, const StarEntryFields& fields)
 
 void ShowRecordInRow(const StarRecord& record, int row, TableCells& table) {
     table.SetCell(row, 0, std::to_string(row));
-    const RecordText* texts[] = {
-        &record.name,        &record.constellation, &record.spectralClass, &record.rightAscension,
-        &record.declination, &record.magnitude,     &record.distance,      &record.northText};
     int column = 1;
-    for (const RecordText* text : texts) {
+    for (const RecordText* text : record.Texts()) {
         table.SetCell(row, column++, text->Get());
     }
 }

@@ -135,7 +135,6 @@ void StarFile::Open(bool createEmpty) {
     if (IsOpen()) {
         CloseHandle();
     }
-    DropReadAhead();
     int handle = -1;
     if (const int code = star_file_system::Open(name_, createEmpty, handle); code != 0) {
         Fail(code);

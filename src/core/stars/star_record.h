@@ -1,6 +1,7 @@
 // One star as a fixed record of 169 bytes, the same layout in memory and in star files.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,6 +35,16 @@ struct StarRecord {
 
     // Sets the flag to 1 or 0 and the north text to "ja" or "nein".
     void SetNorth(bool north);
+
+    // The eight texts in record order, name to north text.
+    std::array<RecordText*, 8> Texts() {
+        return {&name,        &constellation, &spectralClass, &rightAscension,
+                &declination, &magnitude,     &distance,      &northText};
+    }
+    std::array<const RecordText*, 8> Texts() const {
+        return {&name,        &constellation, &spectralClass, &rightAscension,
+                &declination, &magnitude,     &distance,      &northText};
+    }
 };
 
 static_assert(sizeof(RecordText) == 21);
