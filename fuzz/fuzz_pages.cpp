@@ -2,8 +2,14 @@
 // plain fields) and presses "Start" or the clearing button. Checks: no crash; no written text
 // reads "nan" or "inf", and none written by "Start" is empty; every exception is one of the
 // four failures; every field is read before the first result is written; a field that cannot
-// be read fails with the message quoting its text, and by then the page has written nothing but
-// the "0" of the empty-to-zero rule into empty fields.
+// be read fails with the message quoting its text.
+//
+// For the law and distance pages the fuzzer also knows, from its own tables below, the order in
+// which "Start" writes: the "0" of the empty-to-zero rule into each empty input, then the results
+// of the row the given values choose. A press that succeeds writes exactly that list; a press
+// that fails writes a part of it that ends just before a step able to fail in that way; clearing
+// writes "0" into every field in page order.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -89,15 +95,22 @@ private:
     std::size_t at_ = 0;
 };
 
+// One press of a button on a page: what the fields held before, and every read and write.
+struct Press {
+    Input& input;
+    bool start;
+    char separator;
+    std::vector<std::string> initial; // the field texts typed, in page order
+    std::vector<Event> log;
+};
+
 // A page over N logging fields, built in the order of its members, with its two buttons.
 template <std::size_t N> struct Fields {
     template <std::size_t... I>
-    static std::array<LoggingField, N> Make(std::vector<Event>& log, Input& input,
-                                            std::index_sequence<I...>) {
-        return {LoggingField(I, log, ((void)I, input.Text()))...};
+    static std::array<LoggingField, N> Make(Press& press, std::index_sequence<I...>) {
+        return {LoggingField(I, press.log, press.initial.emplace_back(press.input.Text()))...};
     }
-    Fields(std::vector<Event>& log, Input& input)
-        : fields(Make(log, input, std::make_index_sequence<N>{})) {}
+    explicit Fields(Press& press) : fields(Make(press, std::make_index_sequence<N>{})) {}
     template <class Page, std::size_t... I> Page PageOf(std::index_sequence<I...>) {
         return Page{fields[I]...};
     }
@@ -106,52 +119,198 @@ template <std::size_t N> struct Fields {
 };
 
 template <class Page, std::size_t N, class Start, class Clear>
-void RunPage(std::vector<Event>& log, Input& input, bool start, char separator, Start onStart,
-             Clear onClear) {
-    Fields<N> fields(log, input);
+void RunPage(Press& press, Start onStart, Clear onClear) {
+    Fields<N> fields(press);
     Page page = fields.template PageOf<Page>();
-    if (start) {
-        onStart(page, separator);
+    if (press.start) {
+        onStart(page, press.separator);
     } else {
         onClear(page);
     }
 }
 
-#define PAGE(Type, count, startHandler, clearHandler)                                              \
-    [](std::vector<Event>& log, Input& input, bool start, char separator) {                        \
-        RunPage<Type, count>(                                                                      \
-            log, input, start, separator, [](Type& page, char s) { page.startHandler(s); },        \
-            [](Type& page) { page.clearHandler(); });                                              \
-    }
-
-using PageRunner = void (*)(std::vector<Event>&, Input&, bool, char);
-
 // The temperature page has a choice besides its fields and no clearing button.
-void RunTemperaturePage(std::vector<Event>& log, Input& input, bool, char separator) {
+void RunTemperaturePage(Press& press) {
     static FixedChoice choice;
-    choice.index = static_cast<int>(input.Byte() % 8) - 1;
-    Fields<3> fields(log, input);
+    choice.index = static_cast<int>(press.input.Byte() % 8) - 1;
+    Fields<3> fields(press);
     TemperaturePage page{choice, fields.fields[0], fields.fields[1], fields.fields[2]};
-    page.Button21Click(separator);
+    page.Button21Click(press.separator);
 }
 
-const PageRunner kPages[] = {
-    RunTemperaturePage,
-    PAGE(AnglePage, 9, Button19Click, Button20Click),
-    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click),
-    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click),
-    PAGE(TrigonometricPage, 4, Button16Click, Button15Click),
-    PAGE(OnlyDistancePage, 3, Button14Click, Button13Click),
-    PAGE(OnlyModulusPage, 3, Button12Click, Button11Click),
-    PAGE(BothMagnitudesPage, 5, Button8Click, Button7Click),
-    PAGE(ApparentAndModulusPage, 5, Button6Click, Button5Click),
-    PAGE(AbsoluteAndModulusPage, 5, Button10Click, Button9Click),
-    PAGE(DistanceAndApparentPage, 5, Button4Click, Button3Click),
-    PAGE(DistanceAndAbsolutePage, 5, RechnungClick, Button2Click),
-    PAGE(StarToStarPage, 15, RechneClick, Button1Click),
-    PAGE(KeplerPage, 4, Button24Click, Button25Click),
-    PAGE(GravitationPage, 4, Button26Click, Button27Click),
-    PAGE(GravitationalAccelerationPage, 3, Button28Click, Button29Click),
+// The ways a calculation step can fail, as a set.
+enum FailureKind : unsigned {
+    kNoFailure = 0,
+    kOverflow = 1,
+    kZeroDivide = 2,
+    kInvalidOperation = 4,
+    kReading = 8, // a field that cannot be read
+};
+
+// One result written by "Start", with the ways the computation since the previous write (or
+// since the reading) can fail.
+struct Step {
+    std::string_view field;
+    unsigned mayFail;
+};
+
+// A branch of "Start": it runs when every given field holds a value that is not zero (a branch
+// with no given fields always runs), and writes its results in this order.
+struct Branch {
+    std::vector<std::string_view> given;
+    std::vector<Step> writes;
+};
+
+// The order in which a page's "Start" writes, as the page is meant to work.
+struct WriteOrder {
+    std::vector<std::string_view> fields; // in page order, as the fuzzer builds the page
+    std::vector<std::string_view> tested; // the any-field test; none for a page without it
+    std::vector<std::string_view> inputs; // the empty-to-zero rule and the reading
+    std::vector<Branch> branches;         // the first that applies runs, and no other
+};
+
+// Roots and quotients of given values can leave the double range; the logarithm of a negative
+// quotient is an invalid operation.
+constexpr unsigned kRootOfQuotient = kOverflow | kInvalidOperation;
+// The distance pair and the modulus from it: a parsec value of zero or below, or light years
+// beyond the double range.
+constexpr unsigned kModulusOfDistance = kOverflow | kZeroDivide | kInvalidOperation;
+
+// "3.Kepl.Gesetz": T1, T2, r1, r2.
+const WriteOrder kKeplerOrder{{"Edit60", "Edit61", "Edit62", "Edit63"},
+                              {"Edit60", "Edit61", "Edit62", "Edit63"},
+                              {"Edit60", "Edit61", "Edit62", "Edit63"},
+                              {{{"Edit60", "Edit61", "Edit63"}, {{"Edit62", kRootOfQuotient}}},
+                               {{"Edit60", "Edit61", "Edit62"}, {{"Edit63", kRootOfQuotient}}},
+                               {{"Edit60", "Edit62", "Edit63"}, {{"Edit61", kRootOfQuotient}}},
+                               {{"Edit61", "Edit62", "Edit63"}, {{"Edit60", kRootOfQuotient}}}}};
+
+// "Gravitationsgesetz": Fg, m1, m2, r.
+const WriteOrder kGravitationOrder{{"Edit64", "Edit65", "Edit66", "Edit67"},
+                                   {"Edit64", "Edit65", "Edit66", "Edit67"},
+                                   {"Edit64", "Edit65", "Edit66", "Edit67"},
+                                   {{{"Edit65", "Edit66", "Edit67"}, {{"Edit64", kOverflow}}},
+                                    {{"Edit65", "Edit66", "Edit64"}, {{"Edit67", kRootOfQuotient}}},
+                                    {{"Edit64", "Edit65", "Edit67"}, {{"Edit66", kOverflow}}},
+                                    {{"Edit64", "Edit66", "Edit67"}, {{"Edit65", kOverflow}}}}};
+
+// "Fallbeschleunigung": g, m, r.
+const WriteOrder kGravitationalAccelerationOrder{
+    {"Edit68", "Edit69", "Edit70"},
+    {"Edit68", "Edit69", "Edit70"},
+    {"Edit68", "Edit69", "Edit70"},
+    {{{"Edit69", "Edit70"}, {{"Edit68", kOverflow}}},
+     {{"Edit69", "Edit68"}, {{"Edit70", kRootOfQuotient}}},
+     {{"Edit68", "Edit70"}, {{"Edit69", kOverflow}}}}};
+
+// "trigonometrisch": pc, Lj, m, p. Light years decide before parsecs; each result is written
+// before the next is computed. Only a reciprocal of a derived parsec value can divide by zero.
+const WriteOrder kTrigonometricOrder{
+    {"Edit32", "Edit33", "Edit34", "Edit35"},
+    {"Edit32", "Edit33", "Edit34", "Edit35"},
+    {"Edit32", "Edit33", "Edit34", "Edit35"},
+    {{{"Edit33"},
+      {{"Edit32", kNoFailure}, {"Edit34", kOverflow}, {"Edit35", kOverflow | kZeroDivide}}},
+     {{"Edit32"}, {{"Edit33", kOverflow}, {"Edit34", kOverflow}, {"Edit35", kOverflow}}},
+     {{"Edit34"},
+      {{"Edit33", kNoFailure}, {"Edit32", kNoFailure}, {"Edit35", kOverflow | kZeroDivide}}},
+     {{"Edit35"}, {{"Edit32", kOverflow}, {"Edit33", kOverflow}, {"Edit34", kOverflow}}}}};
+
+// "nur  r": pc, Lj, m-M. The derived distance is written before the modulus is computed.
+const WriteOrder kOnlyDistanceOrder{
+    {"Edit29", "Edit30", "Edit31"},
+    {"Edit29", "Edit30"},
+    {"Edit29", "Edit30"},
+    {{{"Edit30"}, {{"Edit29", kNoFailure}, {"Edit31", kZeroDivide | kInvalidOperation}}},
+     {{}, {{"Edit30", kOverflow}, {"Edit31", kZeroDivide | kInvalidOperation}}}}};
+
+// "nur m-M": m-M, pc, Lj. No any-field test: an empty modulus counts as 0.
+const WriteOrder kOnlyModulusOrder{{"Edit26", "Edit27", "Edit28"},
+                                   {},
+                                   {"Edit26"},
+                                   {{{}, {{"Edit27", kOverflow}, {"Edit28", kOverflow}}}}};
+
+// "m und M": m, M, then m-M, pc, Lj; the parsecs are computed before the first write.
+const WriteOrder kBothMagnitudesOrder{
+    {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"},
+    {"Edit14", "Edit15"},
+    {"Edit14", "Edit15"},
+    {{{}, {{"Edit16", kOverflow}, {"Edit17", kNoFailure}, {"Edit18", kOverflow}}}}};
+
+// "m, m-M": m, m-M, then M, pc, Lj.
+const WriteOrder kApparentAndModulusOrder{
+    {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"},
+    {"Edit9", "Edit10"},
+    {"Edit9", "Edit10"},
+    {{{}, {{"Edit11", kOverflow}, {"Edit12", kNoFailure}, {"Edit13", kOverflow}}}}};
+
+// "M, m-M": M, m-M, then m, pc, Lj.
+const WriteOrder kAbsoluteAndModulusOrder{
+    {"Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
+    {"Edit19", "Edit20"},
+    {"Edit19", "Edit20"},
+    {{{}, {{"Edit21", kOverflow}, {"Edit22", kNoFailure}, {"Edit23", kOverflow}}}}};
+
+// "r, m": pc, Lj, m, then M, m-M. Everything is computed before the first write.
+const WriteOrder kDistanceAndApparentOrder{
+    {"Edit5", "Edit6", "Edit7", "Edit8", "Edit24"},
+    {"Edit5", "Edit6"},
+    {"Edit5", "Edit6", "Edit7"},
+    {{{"Edit6"}, {{"Edit5", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}}},
+     {{}, {{"Edit6", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}}}}};
+
+// "r, M": pc, Lj, M, then m, m-M. Everything is computed before the first write.
+const WriteOrder kDistanceAndAbsoluteOrder{
+    {"Edit1", "Edit2", "Edit3", "Edit4", "Edit25"},
+    {"Edit1", "Edit2"},
+    {"Edit1", "Edit2", "Edit3"},
+    {{{"Edit2"}, {{"Edit1", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}}},
+     {{}, {{"Edit2", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}}}}};
+
+// "Stern - Stern": only the distances count as filled; the one result goes into Ausgabe.
+const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek2a", "Rek2b",
+                                   "Rek2c", "Dek1a", "DEk1b", "Dek1c", "Dek2a", "Dek2b", "Dek2c",
+                                   "Ausgabe"},
+                                  {"Ra1", "Ra2"},
+                                  {"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek2a", "Rek2b",
+                                   "Rek2c", "Dek1a", "DEk1b", "Dek1c", "Dek2a", "Dek2b", "Dek2c"},
+                                  {{{}, {{"Ausgabe", kOverflow}}}}};
+
+using PageRunner = void (*)(Press&);
+
+struct PageUnderTest {
+    PageRunner run;
+    const WriteOrder* order; // none for the conversion pages
+};
+
+#define PAGE(Type, count, startHandler, clearHandler, order)                                       \
+    PageUnderTest {                                                                                \
+        [](Press& press) {                                                                         \
+            RunPage<Type, count>(                                                                  \
+                press, [](Type& page, char s) { page.startHandler(s); },                           \
+                [](Type& page) { page.clearHandler(); });                                          \
+        },                                                                                         \
+            order                                                                                  \
+    }
+
+const PageUnderTest kPages[] = {
+    {RunTemperaturePage, nullptr},
+    PAGE(AnglePage, 9, Button19Click, Button20Click, nullptr),
+    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, nullptr),
+    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, nullptr),
+    PAGE(TrigonometricPage, 4, Button16Click, Button15Click, &kTrigonometricOrder),
+    PAGE(OnlyDistancePage, 3, Button14Click, Button13Click, &kOnlyDistanceOrder),
+    PAGE(OnlyModulusPage, 3, Button12Click, Button11Click, &kOnlyModulusOrder),
+    PAGE(BothMagnitudesPage, 5, Button8Click, Button7Click, &kBothMagnitudesOrder),
+    PAGE(ApparentAndModulusPage, 5, Button6Click, Button5Click, &kApparentAndModulusOrder),
+    PAGE(AbsoluteAndModulusPage, 5, Button10Click, Button9Click, &kAbsoluteAndModulusOrder),
+    PAGE(DistanceAndApparentPage, 5, Button4Click, Button3Click, &kDistanceAndApparentOrder),
+    PAGE(DistanceAndAbsolutePage, 5, RechnungClick, Button2Click, &kDistanceAndAbsoluteOrder),
+    PAGE(StarToStarPage, 15, RechneClick, Button1Click, &kStarToStarOrder),
+    PAGE(KeplerPage, 4, Button24Click, Button25Click, &kKeplerOrder),
+    PAGE(GravitationPage, 4, Button26Click, Button27Click, &kGravitationOrder),
+    PAGE(GravitationalAccelerationPage, 3, Button28Click, Button29Click,
+         &kGravitationalAccelerationOrder),
 };
 
 [[noreturn]] void Fail(std::size_t page, const std::string& what) {
@@ -178,10 +337,10 @@ bool ReadingFails(const std::string& text, char separator) {
     }
 }
 
-// After a failure in reading a field: the failing read is the last read, its text is the one the
-// failure quotes, and the page has written nothing but "0" into fields that were empty.
-void CheckReadFailure(std::size_t page, const std::vector<Event>& log, char separator,
-                      const Failure& failure, bool invalidNumber) {
+// After a failure: whether it arose in reading a field. The failing read is then the last read,
+// and an invalid-number failure quotes its text.
+bool IsReadFailure(std::size_t page, const std::vector<Event>& log, char separator,
+                   const Failure& failure, bool invalidNumber) {
     const Event* lastRead = nullptr;
     for (const Event& event : log) {
         if (!event.write) {
@@ -193,7 +352,7 @@ void CheckReadFailure(std::size_t page, const std::vector<Event>& log, char sepa
             Fail(page,
                  std::string("invalid number failure without a field to blame: ") + failure.what());
         }
-        return; // an overflow in a computation
+        return false; // an overflow in a computation
     }
     if (invalidNumber) {
         const std::string expected = "'" + lastRead->text + "' ist kein gültiger Gleitkommawert";
@@ -201,11 +360,103 @@ void CheckReadFailure(std::size_t page, const std::vector<Event>& log, char sepa
             Fail(page, std::string("the failure quotes another text: ") + failure.what());
         }
     }
-    for (const Event& event : log) {
-        if (event.write && !(event.text == "0" && event.before.empty())) {
-            Fail(page, "field " + std::to_string(event.field) + " written with \"" + event.text +
-                           "\" before reading failed in field " + std::to_string(lastRead->field));
+    return true;
+}
+
+// The position of a named field in its page.
+std::size_t FieldIndex(std::size_t page, const WriteOrder& order, std::string_view name) {
+    const auto found = std::find(order.fields.begin(), order.fields.end(), name);
+    if (found == order.fields.end()) {
+        Fail(page, "the order table names an unknown field " + std::string(name));
+    }
+    return static_cast<std::size_t>(found - order.fields.begin());
+}
+
+// The value an input holds once the empty-to-zero rule has run.
+double HeldInput(std::size_t page, const std::string& text, char separator) {
+    try {
+        return HoldAsDouble(ParseNumber(text.empty() ? "0" : text, separator));
+    } catch (const Failure&) {
+        Fail(page, "the page computed although the input \"" + text + "\" cannot be read");
+    }
+}
+
+// The branch the given values choose, or none.
+const Branch* ChosenBranch(std::size_t page, const WriteOrder& order, const Press& press) {
+    for (const Branch& branch : order.branches) {
+        const bool allGiven = std::all_of(branch.given.begin(), branch.given.end(), [&](auto name) {
+            const std::string& text = press.initial[FieldIndex(page, order, name)];
+            return HeldInput(page, text, press.separator) != 0;
+        });
+        if (allGiven) {
+            return &branch;
         }
+    }
+    return nullptr;
+}
+
+std::string Names(const WriteOrder& order, const std::vector<std::size_t>& fields) {
+    std::string names = "[";
+    for (const std::size_t field : fields) {
+        names += (names.size() > 1 ? " " : "") + std::string(order.fields[field]);
+    }
+    return names + "]";
+}
+
+// Whether one press wrote what the page's write order demands: first "0" into every empty input
+// (or, clearing, into every field), then the results in order: all of them after success; after
+// a failure in a computation those before a step able to fail in that way; none after a failure
+// in reading.
+void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& press,
+                     unsigned failure) {
+    const auto field = [&](std::string_view name) { return FieldIndex(page, order, name); };
+    const auto empty = [&](std::string_view name) { return press.initial[field(name)].empty(); };
+    std::vector<std::size_t> zeros;
+    std::vector<std::size_t> results;
+    const Branch* branch = nullptr;
+    if (!press.start) {
+        for (const std::string_view name : order.fields) {
+            zeros.push_back(field(name));
+        }
+    } else if (order.tested.empty() ||
+               !std::all_of(order.tested.begin(), order.tested.end(), empty)) {
+        for (const std::string_view input : order.inputs) {
+            if (empty(input)) {
+                zeros.push_back(field(input));
+            }
+        }
+        branch = failure == kReading ? nullptr : ChosenBranch(page, order, press);
+        for (const Step& step : branch != nullptr ? branch->writes : std::vector<Step>{}) {
+            results.push_back(field(step.field));
+        }
+    }
+    std::vector<const Event*> writes;
+    for (const Event& event : press.log) {
+        if (event.write) {
+            writes.push_back(&event);
+        }
+    }
+    bool right = writes.size() >= zeros.size() && writes.size() - zeros.size() <= results.size();
+    const std::size_t done = right ? writes.size() - zeros.size() : 0;
+    for (std::size_t at = 0; right && at < writes.size(); ++at) {
+        right = at < zeros.size() ? writes[at]->field == zeros[at] && writes[at]->text == "0"
+                                  : writes[at]->field == results[at - zeros.size()];
+    }
+    if (failure == kNoFailure) {
+        right = right && done == results.size();
+    } else if (failure == kReading) {
+        right = right && done == 0;
+    } else {
+        right = right && done < results.size() && (branch->writes[done].mayFail & failure) != 0;
+    }
+    if (!right) {
+        std::vector<std::size_t> written;
+        for (const Event* event : writes) {
+            written.push_back(event->field);
+        }
+        Fail(page, "wrote " + Names(order, written) + " and ended with failure " +
+                       std::to_string(failure) + ", where the \"0\" texts go into " +
+                       Names(order, zeros) + " and the results into " + Names(order, results));
     }
 }
 
@@ -215,19 +466,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     const std::size_t page = input.Byte() % std::size(kPages);
     const std::uint8_t press = input.Byte();
-    const bool start = press % 4 != 0;
-    const char separator = press & 0x80 ? '.' : ',';
-    std::vector<Event> log;
+    Press run{input, press % 4 != 0, press & 0x80 ? '.' : ',', {}, {}};
+    const std::vector<Event>& log = run.log;
+    unsigned failure = kNoFailure;
     try {
-        kPages[page](log, input, start, separator);
-    } catch (const InvalidNumberFailure& failure) {
-        CheckReadFailure(page, log, separator, failure, true);
-    } catch (const OverflowFailure& failure) {
-        CheckReadFailure(page, log, separator, failure, false);
+        kPages[page].run(run);
+    } catch (const InvalidNumberFailure& failed) {
+        failure = IsReadFailure(page, log, run.separator, failed, true) ? kReading : kNoFailure;
+    } catch (const OverflowFailure& failed) {
+        failure = IsReadFailure(page, log, run.separator, failed, false) ? kReading : kOverflow;
     } catch (const ZeroDivideFailure&) {
+        failure = kZeroDivide;
     } catch (const InvalidOperationFailure&) {
-    } catch (const std::exception& failure) {
-        Fail(page, std::string("raised ") + failure.what());
+        failure = kInvalidOperation;
+    } catch (const std::exception& failed) {
+        Fail(page, std::string("raised ") + failed.what());
+    }
+    if (kPages[page].order != nullptr) {
+        CheckWriteOrder(page, *kPages[page].order, run, failure);
+    } else if (failure == kReading) {
+        // Before a field that cannot be read, nothing is written but "0" into empty fields.
+        for (const Event& event : log) {
+            if (event.write && !(event.text == "0" && event.before.empty())) {
+                Fail(page, "field " + std::to_string(event.field) + " written with \"" +
+                               event.text + "\" before reading failed");
+            }
+        }
     }
     // Every field is read before the first result is written: the empty-to-zero rule writes
     // "0" into empty fields before any reading, everything else comes after the last read.
@@ -248,7 +512,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail(page,
                  "field " + std::to_string(event.field) + " written with \"" + event.text + "\"");
         }
-        if (event.write && start && event.text.empty()) {
+        if (event.write && run.start && event.text.empty()) {
             Fail(page, "field " + std::to_string(event.field) + " written empty");
         }
     }
