@@ -69,12 +69,13 @@ public:
     bool Empty() const { return at_ >= size_; }
     std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
 
-    // A text for a field: mostly numbers as a user types them, sometimes anything.
+    // A text for a field: mostly numbers as a user types them, sometimes anything. "1535" is a
+    // distance modulus whose parsecs still fit a double and whose light years do not.
     std::string Text() {
         static constexpr std::string_view kWhole[] = {
             "",           "",      "0",      "1",        "-1",  "2,5",  "2.5", "1E308", "-1E308",
             "1E-400",     "1E400", "0,0001", "   ",      "abc", "90",   "180", "-90",   "360",
-            "6,6743E-11", "1E200", "1E-200", "4,9E-324", "12",  "59,9", "31",  "-0"};
+            "6,6743E-11", "1E200", "1E-200", "4,9E-324", "12",  "59,9", "31",  "-0",    "1535"};
         static constexpr std::string_view kPieces[] = {
             "0", "1", "2", "3", "5",  "7",   "9",   "00",   ",",    ".",     "E",
             "e", "-", "+", " ", "E3", "E-3", "E99", "E-99", "E300", "E-300", "x"};
