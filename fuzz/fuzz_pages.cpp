@@ -101,8 +101,9 @@ struct Press {
     Input& input;
     bool start;
     char separator;
-    std::vector<std::string> initial; // the field texts typed, in page order
-    std::vector<Event> log;
+    int choice = -1; // the item chosen in the page's radio group, if it has one
+    std::vector<std::string> initial = {}; // the field texts typed, in page order
+    std::vector<Event> log = {};
 };
 
 // A page over N logging fields, built in the order of its members, with its two buttons.
@@ -133,7 +134,8 @@ void RunPage(Press& press, Start onStart, Clear onClear) {
 // The temperature page has a choice besides its fields and no clearing button.
 void RunTemperaturePage(Press& press) {
     static FixedChoice choice;
-    choice.index = static_cast<int>(press.input.Byte() % 8) - 1;
+    choice.index = press.choice = static_cast<int>(press.input.Byte() % 8) - 1;
+    press.start = true;
     Fields<3> fields(press);
     TemperaturePage page{choice, fields.fields[0], fields.fields[1], fields.fields[2]};
     page.Button21Click(press.separator);
@@ -156,17 +158,19 @@ struct Step {
 };
 
 // A branch of "Start": it runs when every given field holds a value that is not zero (a branch
-// with no given fields always runs), and writes its results in this order.
+// with no given fields always runs) and, on a page with a radio group, one of its items is
+// chosen; it writes its results in this order.
 struct Branch {
     std::vector<std::string_view> given;
     std::vector<Step> writes;
+    std::vector<int> choices = {};
 };
 
 // The order in which a page's "Start" writes, as the page is meant to work.
 struct WriteOrder {
     std::vector<std::string_view> fields; // in page order, as the fuzzer builds the page
     std::vector<std::string_view> tested; // the any-field test; none for a page without it
-    std::vector<std::string_view> inputs; // the empty-to-zero rule and the reading
+    std::vector<std::string_view> inputs; // the empty-to-zero rule
     std::vector<Branch> branches;         // the first that applies runs, and no other
 };
 
@@ -176,6 +180,16 @@ constexpr unsigned kRootOfQuotient = kOverflow | kInvalidOperation;
 // The distance pair and the modulus from it: a parsec value of zero or below, or light years
 // beyond the double range.
 constexpr unsigned kModulusOfDistance = kOverflow | kZeroDivide | kInvalidOperation;
+
+// "Temperaturen": Label101 names the input's scale, Label102 holds the result sentence. No
+// any-field test and no empty-to-zero rule; without a chosen item nothing happens. Only the
+// directions that multiply by 1.8 before adding can leave the double range.
+const WriteOrder kTemperatureOrder{
+    {"Edit54", "Label101", "Label102"},
+    {},
+    {},
+    {{{}, {{"Label102", kOverflow}, {"Label101", kNoFailure}}, {0, 2}},
+     {{}, {{"Label102", kNoFailure}, {"Label101", kNoFailure}}, {1, 3, 4, 5}}}};
 
 // "3.Kepl.Gesetz": T1, T2, r1, r2.
 const WriteOrder kKeplerOrder{{"Edit60", "Edit61", "Edit62", "Edit63"},
@@ -295,7 +309,7 @@ struct PageUnderTest {
     }
 
 const PageUnderTest kPages[] = {
-    {RunTemperaturePage, nullptr},
+    {RunTemperaturePage, &kTemperatureOrder},
     PAGE(AnglePage, 9, Button19Click, Button20Click, nullptr),
     PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, nullptr),
     PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, nullptr),
@@ -385,6 +399,10 @@ double HeldInput(std::size_t page, const std::string& text, char separator) {
 // The branch the given values choose, or none.
 const Branch* ChosenBranch(std::size_t page, const WriteOrder& order, const Press& press) {
     for (const Branch& branch : order.branches) {
+        if (!branch.choices.empty() && std::find(branch.choices.begin(), branch.choices.end(),
+                                                 press.choice) == branch.choices.end()) {
+            continue;
+        }
         const bool allGiven = std::all_of(branch.given.begin(), branch.given.end(), [&](auto name) {
             const std::string& text = press.initial[FieldIndex(page, order, name)];
             return HeldInput(page, text, press.separator) != 0;
@@ -467,7 +485,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     const std::size_t page = input.Byte() % std::size(kPages);
     const std::uint8_t press = input.Byte();
-    Press run{input, press % 4 != 0, press & 0x80 ? '.' : ',', {}, {}};
+    Press run{input, press % 4 != 0, press & 0x80 ? '.' : ','};
     const std::vector<Event>& log = run.log;
     unsigned failure = kNoFailure;
     try {
