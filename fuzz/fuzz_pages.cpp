@@ -4,17 +4,21 @@
 // four failures; every field is read before the first result is written; a field that cannot
 // be read fails with the message quoting its text.
 //
-// For the law and distance pages the fuzzer also knows, from its own tables below, the order in
-// which "Start" writes: the "0" of the empty-to-zero rule into each empty input, then the results
-// of the row the given values choose. A press that succeeds writes exactly that list; a press
-// that fails writes a part of it that ends just before a step able to fail in that way; clearing
-// writes "0" into every field in page order.
+// The fuzzer also knows, from its own tables below, the order in which each page writes: the
+// "0" of the empty-to-zero rule into each empty input, then the results of the steps the given
+// values (or the chosen item) lead to. A press that succeeds writes exactly those results; a
+// press that fails in a computation writes them up to a result that can fail that way, and
+// nothing more; one that fails in reading writes no result; clearing writes "0" into every field
+// in page order (an empty text into the labels of the equation of time).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -157,22 +161,88 @@ struct Step {
     unsigned mayFail;
 };
 
-// A branch of "Start": it runs when every given field holds a value that is not zero (a branch
-// with no given fields always runs) and, on a page with a radio group, one of its items is
-// chosen; it writes its results in this order.
+using Writes = std::vector<Step>;
+
+// Inputs of which at least one must hold a value that is not zero.
+using AnyOf = std::vector<std::string_view>;
+
+// One step of a calculation: it writes one of its variants, whole, when each of its conditions
+// holds. A step that runs or not by values the page computes is optional.
+struct Segment {
+    std::vector<Writes> variants;
+    std::vector<AnyOf> when = {};
+    bool optional = false;
+};
+
+// A branch of "Start": it runs when every given field holds a value that is not zero (larger in
+// magnitude than `smallest`; a branch with no given fields always runs) and, on a page with a
+// radio group, one of its items is chosen. Its steps follow one another.
 struct Branch {
     std::vector<std::string_view> given;
-    std::vector<Step> writes;
+    std::vector<Segment> segments;
     std::vector<int> choices = {};
+    double smallest = 0;
 };
 
 // The order in which a page's "Start" writes, as the page is meant to work.
 struct WriteOrder {
-    std::vector<std::string_view> fields; // in page order, as the fuzzer builds the page
-    std::vector<std::string_view> tested; // the any-field test; none for a page without it
-    std::vector<std::string_view> inputs; // the empty-to-zero rule
-    std::vector<Branch> branches;         // the first that applies runs, and no other
+    std::vector<std::string_view> fields;       // in page order, as the fuzzer builds the page
+    std::vector<std::string_view> tested;       // the any-field test; none for a page without it
+    std::vector<std::string_view> inputs;       // the empty-to-zero rule
+    std::vector<Branch> branches;               // the first that applies runs, and no other
+    std::vector<std::string_view> emptied = {}; // set to an empty text, not "0", by clearing
 };
+
+// A step that writes its results one after the other.
+Segment Once(Writes writes) {
+    return {{std::move(writes)}};
+}
+
+// Results each of which any failure may precede.
+Writes AnyFailure(std::initializer_list<std::string_view> fields) {
+    Writes writes;
+    for (const std::string_view field : fields) {
+        writes.push_back({field, kOverflow | kZeroDivide | kInvalidOperation});
+    }
+    return writes;
+}
+
+Writes Overflowing(std::initializer_list<std::string_view> fields) {
+    Writes writes;
+    for (const std::string_view field : fields) {
+        writes.push_back({field, kOverflow});
+    }
+    return writes;
+}
+
+// A step of a chain page: it runs when its own value, as held at that moment, is not zero.
+struct ChainStep {
+    std::vector<std::string_view> deciders; // the inputs whose value starts the chain here
+    std::vector<Writes> variants;
+};
+
+// The branches of a page whose steps all run in turn: the first input that is not zero decides
+// where the chain starts, and the later steps run on the values derived from it. They are sure
+// to run only when the deciding value is larger in magnitude than `sureAbove` (0: never sure),
+// since derived values can underflow to zero.
+std::vector<Branch> ChainBranches(const std::vector<ChainStep>& steps, double sureAbove) {
+    std::vector<Branch> branches;
+    for (std::size_t first = 0; first < steps.size(); ++first) {
+        for (const std::string_view decider : steps[first].deciders) {
+            for (const bool sure : {true, false}) {
+                if (sure && sureAbove == 0) {
+                    continue;
+                }
+                Branch branch{{decider}, {}, {}, sure ? sureAbove : 0};
+                for (std::size_t step = first; step < steps.size(); ++step) {
+                    branch.segments.push_back({steps[step].variants, {}, step > first && !sure});
+                }
+                branches.push_back(std::move(branch));
+            }
+        }
+    }
+    return branches;
+}
 
 // Roots and quotients of given values can leave the double range; the logarithm of a negative
 // quotient is an invalid operation.
@@ -188,35 +258,123 @@ const WriteOrder kTemperatureOrder{
     {"Edit54", "Label101", "Label102"},
     {},
     {},
-    {{{}, {{"Label102", kOverflow}, {"Label101", kNoFailure}}, {0, 2}},
-     {{}, {{"Label102", kNoFailure}, {"Label101", kNoFailure}}, {1, 3, 4, 5}}}};
+    {{{}, {Once({{"Label102", kOverflow}, {"Label101", kNoFailure}})}, {0, 2}},
+     {{}, {Once({{"Label102", kNoFailure}, {"Label101", kNoFailure}})}, {1, 3, 4, 5}}}};
+
+// "Winkel": G, M, S, A, AM, AS, s, c, t. Seven steps in turn; the sine step writes "unendlich"
+// into the tangent and stops when the cosine is zero.
+const WriteOrder kAngleOrder{
+    {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
+    {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
+    {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
+    ChainBranches({{{"Edit45", "Edit46", "Edit47"},
+                    {AnyFailure({"Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"})}},
+                   {{"Edit48"},
+                    {AnyFailure({"Edit45", "Edit46", "Edit47", "Edit49", "Edit50", "Edit51",
+                                 "Edit52", "Edit53"})}},
+                   {{"Edit49"},
+                    {AnyFailure({"Edit45", "Edit48", "Edit46", "Edit47", "Edit50", "Edit51",
+                                 "Edit52", "Edit53"})}},
+                   {{"Edit50"},
+                    {AnyFailure({"Edit49", "Edit48", "Edit45", "Edit46", "Edit47", "Edit51",
+                                 "Edit52", "Edit53"})}},
+                   {{"Edit51"},
+                    {AnyFailure({"Edit52", "Edit53", "Edit48", "Edit45"}),
+                     AnyFailure({"Edit52", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
+                                 "Edit46", "Edit47"})}},
+                   {{"Edit52"},
+                    {AnyFailure({"Edit51", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
+                                 "Edit46", "Edit47"})}},
+                   {{"Edit53"},
+                    {AnyFailure({"Edit48", "Edit49", "Edit50", "Edit45", "Edit46", "Edit47",
+                                 "Edit51", "Edit52"})}}},
+                  0)};
+
+// "Zeitmaße": Y, SY, Mo, W, D, SD, H, Mi, S. Nine steps in turn, each recomputing the other
+// eight measures from its own; all divisors are constants. A span of more than 1E-290 in any
+// measure is at least 1E-298 in every other, so no derived value is zero.
+const WriteOrder kTimeMeasuresOrder{
+    {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44"},
+    {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44"},
+    {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44"},
+    ChainBranches({{{"Edit36"},
+                    {Overflowing({"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit37"},
+                    {Overflowing({"Edit36", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit38"},
+                    {Overflowing({"Edit36", "Edit37", "Edit39", "Edit40", "Edit41", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit39"},
+                    {Overflowing({"Edit36", "Edit37", "Edit38", "Edit40", "Edit41", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit40"},
+                    {Overflowing({"Edit36", "Edit37", "Edit38", "Edit39", "Edit41", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit41"},
+                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit42",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit42"},
+                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                  "Edit43", "Edit44"})}},
+                   {{"Edit43"},
+                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                  "Edit42", "Edit44"})}},
+                   {{"Edit44"},
+                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                  "Edit42", "Edit43"})}}},
+                  1e-290)};
+
+// "Zeitgleichung": day, month, hour, minute, longitude; then the labels. Each step runs when
+// its inputs are not zero; the true local time needs a non-zero equation of time, the sidereal
+// time a non-zero day number and UTC, which the page computes. Only the local time correction
+// can leave the double range.
+const WriteOrder kEquationOfTimeOrder{
+    {"Edit55", "Edit56", "Edit57", "Edit58", "Edit59", "Label119", "Label120", "Label121",
+     "Label122", "Label123", "Label124", "Label125", "Label127"},
+    {"Edit55", "Edit56", "Edit57", "Edit58", "Edit59"},
+    {"Edit55", "Edit56", "Edit57", "Edit58", "Edit59"},
+    {{{},
+      {{{{{"Label119", kNoFailure}, {"Label120", kNoFailure}}}, {{"Edit55", "Edit56"}}},
+       {{{{"Label121", kNoFailure}}}, {{"Edit57", "Edit58"}}},
+       {{{{"Label122", kOverflow}}}, {{"Edit59"}}},
+       {{{{"Label123", kOverflow}}, {{"Label123", kOverflow}, {"Label124", kNoFailure}}},
+        {{"Edit59"}, {"Edit57", "Edit58"}}},
+       {{{{"Label125", kNoFailure}}, {{"Label127", kNoFailure}, {"Label125", kNoFailure}}},
+        {{"Edit55", "Edit56"}, {"Edit57", "Edit58"}},
+        true}}}},
+    {"Label119", "Label120", "Label121", "Label122", "Label123", "Label124", "Label125",
+     "Label127"}};
 
 // "3.Kepl.Gesetz": T1, T2, r1, r2.
-const WriteOrder kKeplerOrder{{"Edit60", "Edit61", "Edit62", "Edit63"},
-                              {"Edit60", "Edit61", "Edit62", "Edit63"},
-                              {"Edit60", "Edit61", "Edit62", "Edit63"},
-                              {{{"Edit60", "Edit61", "Edit63"}, {{"Edit62", kRootOfQuotient}}},
-                               {{"Edit60", "Edit61", "Edit62"}, {{"Edit63", kRootOfQuotient}}},
-                               {{"Edit60", "Edit62", "Edit63"}, {{"Edit61", kRootOfQuotient}}},
-                               {{"Edit61", "Edit62", "Edit63"}, {{"Edit60", kRootOfQuotient}}}}};
+const WriteOrder kKeplerOrder{
+    {"Edit60", "Edit61", "Edit62", "Edit63"},
+    {"Edit60", "Edit61", "Edit62", "Edit63"},
+    {"Edit60", "Edit61", "Edit62", "Edit63"},
+    {{{"Edit60", "Edit61", "Edit63"}, {Once({{"Edit62", kRootOfQuotient}})}},
+     {{"Edit60", "Edit61", "Edit62"}, {Once({{"Edit63", kRootOfQuotient}})}},
+     {{"Edit60", "Edit62", "Edit63"}, {Once({{"Edit61", kRootOfQuotient}})}},
+     {{"Edit61", "Edit62", "Edit63"}, {Once({{"Edit60", kRootOfQuotient}})}}}};
 
 // "Gravitationsgesetz": Fg, m1, m2, r.
-const WriteOrder kGravitationOrder{{"Edit64", "Edit65", "Edit66", "Edit67"},
-                                   {"Edit64", "Edit65", "Edit66", "Edit67"},
-                                   {"Edit64", "Edit65", "Edit66", "Edit67"},
-                                   {{{"Edit65", "Edit66", "Edit67"}, {{"Edit64", kOverflow}}},
-                                    {{"Edit65", "Edit66", "Edit64"}, {{"Edit67", kRootOfQuotient}}},
-                                    {{"Edit64", "Edit65", "Edit67"}, {{"Edit66", kOverflow}}},
-                                    {{"Edit64", "Edit66", "Edit67"}, {{"Edit65", kOverflow}}}}};
+const WriteOrder kGravitationOrder{
+    {"Edit64", "Edit65", "Edit66", "Edit67"},
+    {"Edit64", "Edit65", "Edit66", "Edit67"},
+    {"Edit64", "Edit65", "Edit66", "Edit67"},
+    {{{"Edit65", "Edit66", "Edit67"}, {Once({{"Edit64", kOverflow}})}},
+     {{"Edit65", "Edit66", "Edit64"}, {Once({{"Edit67", kRootOfQuotient}})}},
+     {{"Edit64", "Edit65", "Edit67"}, {Once({{"Edit66", kOverflow}})}},
+     {{"Edit64", "Edit66", "Edit67"}, {Once({{"Edit65", kOverflow}})}}}};
 
 // "Fallbeschleunigung": g, m, r.
 const WriteOrder kGravitationalAccelerationOrder{
     {"Edit68", "Edit69", "Edit70"},
     {"Edit68", "Edit69", "Edit70"},
     {"Edit68", "Edit69", "Edit70"},
-    {{{"Edit69", "Edit70"}, {{"Edit68", kOverflow}}},
-     {{"Edit69", "Edit68"}, {{"Edit70", kRootOfQuotient}}},
-     {{"Edit68", "Edit70"}, {{"Edit69", kOverflow}}}}};
+    {{{"Edit69", "Edit70"}, {Once({{"Edit68", kOverflow}})}},
+     {{"Edit69", "Edit68"}, {Once({{"Edit70", kRootOfQuotient}})}},
+     {{"Edit68", "Edit70"}, {Once({{"Edit69", kOverflow}})}}}};
 
 // "trigonometrisch": pc, Lj, m, p. Light years decide before parsecs; each result is written
 // before the next is computed. Only a reciprocal of a derived parsec value can divide by zero.
@@ -225,62 +383,65 @@ const WriteOrder kTrigonometricOrder{
     {"Edit32", "Edit33", "Edit34", "Edit35"},
     {"Edit32", "Edit33", "Edit34", "Edit35"},
     {{{"Edit33"},
-      {{"Edit32", kNoFailure}, {"Edit34", kOverflow}, {"Edit35", kOverflow | kZeroDivide}}},
-     {{"Edit32"}, {{"Edit33", kOverflow}, {"Edit34", kOverflow}, {"Edit35", kOverflow}}},
+      {Once({{"Edit32", kNoFailure}, {"Edit34", kOverflow}, {"Edit35", kOverflow | kZeroDivide}})}},
+     {{"Edit32"}, {Once({{"Edit33", kOverflow}, {"Edit34", kOverflow}, {"Edit35", kOverflow}})}},
      {{"Edit34"},
-      {{"Edit33", kNoFailure}, {"Edit32", kNoFailure}, {"Edit35", kOverflow | kZeroDivide}}},
-     {{"Edit35"}, {{"Edit32", kOverflow}, {"Edit33", kOverflow}, {"Edit34", kOverflow}}}}};
+      {Once(
+          {{"Edit33", kNoFailure}, {"Edit32", kNoFailure}, {"Edit35", kOverflow | kZeroDivide}})}},
+     {{"Edit35"}, {Once({{"Edit32", kOverflow}, {"Edit33", kOverflow}, {"Edit34", kOverflow}})}}}};
 
 // "nur  r": pc, Lj, m-M. The derived distance is written before the modulus is computed.
 const WriteOrder kOnlyDistanceOrder{
     {"Edit29", "Edit30", "Edit31"},
     {"Edit29", "Edit30"},
     {"Edit29", "Edit30"},
-    {{{"Edit30"}, {{"Edit29", kNoFailure}, {"Edit31", kZeroDivide | kInvalidOperation}}},
-     {{}, {{"Edit30", kOverflow}, {"Edit31", kZeroDivide | kInvalidOperation}}}}};
+    {{{"Edit30"}, {Once({{"Edit29", kNoFailure}, {"Edit31", kZeroDivide | kInvalidOperation}})}},
+     {{}, {Once({{"Edit30", kOverflow}, {"Edit31", kZeroDivide | kInvalidOperation}})}}}};
 
 // "nur m-M": m-M, pc, Lj. No any-field test: an empty modulus counts as 0.
 const WriteOrder kOnlyModulusOrder{{"Edit26", "Edit27", "Edit28"},
                                    {},
                                    {"Edit26"},
-                                   {{{}, {{"Edit27", kOverflow}, {"Edit28", kOverflow}}}}};
+                                   {{{}, {Once({{"Edit27", kOverflow}, {"Edit28", kOverflow}})}}}};
 
 // "m und M": m, M, then m-M, pc, Lj; the parsecs are computed before the first write.
 const WriteOrder kBothMagnitudesOrder{
     {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"},
     {"Edit14", "Edit15"},
     {"Edit14", "Edit15"},
-    {{{}, {{"Edit16", kOverflow}, {"Edit17", kNoFailure}, {"Edit18", kOverflow}}}}};
+    {{{}, {Once({{"Edit16", kOverflow}, {"Edit17", kNoFailure}, {"Edit18", kOverflow}})}}}};
 
 // "m, m-M": m, m-M, then M, pc, Lj.
 const WriteOrder kApparentAndModulusOrder{
     {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"},
     {"Edit9", "Edit10"},
     {"Edit9", "Edit10"},
-    {{{}, {{"Edit11", kOverflow}, {"Edit12", kNoFailure}, {"Edit13", kOverflow}}}}};
+    {{{}, {Once({{"Edit11", kOverflow}, {"Edit12", kNoFailure}, {"Edit13", kOverflow}})}}}};
 
 // "M, m-M": M, m-M, then m, pc, Lj.
 const WriteOrder kAbsoluteAndModulusOrder{
     {"Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
     {"Edit19", "Edit20"},
     {"Edit19", "Edit20"},
-    {{{}, {{"Edit21", kOverflow}, {"Edit22", kNoFailure}, {"Edit23", kOverflow}}}}};
+    {{{}, {Once({{"Edit21", kOverflow}, {"Edit22", kNoFailure}, {"Edit23", kOverflow}})}}}};
 
 // "r, m": pc, Lj, m, then M, m-M. Everything is computed before the first write.
 const WriteOrder kDistanceAndApparentOrder{
     {"Edit5", "Edit6", "Edit7", "Edit8", "Edit24"},
     {"Edit5", "Edit6"},
     {"Edit5", "Edit6", "Edit7"},
-    {{{"Edit6"}, {{"Edit5", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}}},
-     {{}, {{"Edit6", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}}}}};
+    {{{"Edit6"},
+      {Once({{"Edit5", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}})}},
+     {{}, {Once({{"Edit6", kModulusOfDistance}, {"Edit8", kNoFailure}, {"Edit24", kNoFailure}})}}}};
 
 // "r, M": pc, Lj, M, then m, m-M. Everything is computed before the first write.
 const WriteOrder kDistanceAndAbsoluteOrder{
     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit25"},
     {"Edit1", "Edit2"},
     {"Edit1", "Edit2", "Edit3"},
-    {{{"Edit2"}, {{"Edit1", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}}},
-     {{}, {{"Edit2", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}}}}};
+    {{{"Edit2"},
+      {Once({{"Edit1", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}})}},
+     {{}, {Once({{"Edit2", kModulusOfDistance}, {"Edit4", kNoFailure}, {"Edit25", kNoFailure}})}}}};
 
 // "Stern - Stern": only the distances count as filled; the one result goes into Ausgabe.
 const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek2a", "Rek2b",
@@ -289,13 +450,13 @@ const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek
                                   {"Ra1", "Ra2"},
                                   {"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek2a", "Rek2b",
                                    "Rek2c", "Dek1a", "DEk1b", "Dek1c", "Dek2a", "Dek2b", "Dek2c"},
-                                  {{{}, {{"Ausgabe", kOverflow}}}}};
+                                  {{{}, {Once({{"Ausgabe", kOverflow}})}}}};
 
 using PageRunner = void (*)(Press&);
 
 struct PageUnderTest {
     PageRunner run;
-    const WriteOrder* order; // none for the conversion pages
+    const WriteOrder* order;
 };
 
 #define PAGE(Type, count, startHandler, clearHandler, order)                                       \
@@ -310,9 +471,9 @@ struct PageUnderTest {
 
 const PageUnderTest kPages[] = {
     {RunTemperaturePage, &kTemperatureOrder},
-    PAGE(AnglePage, 9, Button19Click, Button20Click, nullptr),
-    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, nullptr),
-    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, nullptr),
+    PAGE(AnglePage, 9, Button19Click, Button20Click, &kAngleOrder),
+    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, &kTimeMeasuresOrder),
+    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, &kEquationOfTimeOrder),
     PAGE(TrigonometricPage, 4, Button16Click, Button15Click, &kTrigonometricOrder),
     PAGE(OnlyDistancePage, 3, Button14Click, Button13Click, &kOnlyDistanceOrder),
     PAGE(OnlyModulusPage, 3, Button12Click, Button11Click, &kOnlyModulusOrder),
@@ -405,7 +566,7 @@ const Branch* ChosenBranch(std::size_t page, const WriteOrder& order, const Pres
         }
         const bool allGiven = std::all_of(branch.given.begin(), branch.given.end(), [&](auto name) {
             const std::string& text = press.initial[FieldIndex(page, order, name)];
-            return HeldInput(page, text, press.separator) != 0;
+            return std::fabs(HeldInput(page, text, press.separator)) > branch.smallest;
         });
         if (allGiven) {
             return &branch;
@@ -414,68 +575,102 @@ const Branch* ChosenBranch(std::size_t page, const WriteOrder& order, const Pres
     return nullptr;
 }
 
-std::string Names(const WriteOrder& order, const std::vector<std::size_t>& fields) {
-    std::string names = "[";
-    for (const std::size_t field : fields) {
-        names += (names.size() > 1 ? " " : "") + std::string(order.fields[field]);
+// Whether the results written are the steps from `segment` on: each that runs with one of its
+// variants, whole, or, when a computation failed, cut off before a result that can fail so.
+bool WrittenInOrder(const std::vector<Segment>& segments, const std::vector<bool>& runs,
+                    std::size_t segment, std::span<const std::string_view> written,
+                    unsigned failure) {
+    if (segment == segments.size()) {
+        return written.empty() && failure == kNoFailure;
     }
-    return names + "]";
+    if (!runs[segment] || segments[segment].optional) {
+        if (WrittenInOrder(segments, runs, segment + 1, written, failure)) {
+            return true;
+        }
+        if (!runs[segment]) {
+            return false;
+        }
+    }
+    for (const Writes& writes : segments[segment].variants) {
+        std::size_t done = 0;
+        while (done < writes.size() && done < written.size() &&
+               writes[done].field == written[done]) {
+            ++done;
+        }
+        if (done == writes.size() &&
+            WrittenInOrder(segments, runs, segment + 1, written.subspan(done), failure)) {
+            return true;
+        }
+        if (done == written.size() && done < writes.size() &&
+            (writes[done].mayFail & failure) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether one press wrote what the page's write order demands: first "0" into every empty input
-// (or, clearing, into every field), then the results in order: all of them after success; after
-// a failure in a computation those before a step able to fail in that way; none after a failure
-// in reading.
+// (or, clearing, into every field), then the results of the chosen branch's steps in order: all
+// of them after success; after a failure in a computation those before a result that can fail
+// so; none after a failure in reading.
 void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& press,
                      unsigned failure) {
-    const auto field = [&](std::string_view name) { return FieldIndex(page, order, name); };
-    const auto empty = [&](std::string_view name) { return press.initial[field(name)].empty(); };
-    std::vector<std::size_t> zeros;
-    std::vector<std::size_t> results;
+    const auto held = [&](std::string_view name) {
+        return HeldInput(page, press.initial[FieldIndex(page, order, name)], press.separator);
+    };
+    const auto empty = [&](std::string_view name) {
+        return press.initial[FieldIndex(page, order, name)].empty();
+    };
+    std::vector<std::pair<std::string_view, std::string_view>> opening; // field, text
     const Branch* branch = nullptr;
+    std::vector<bool> runs;
     if (!press.start) {
         for (const std::string_view name : order.fields) {
-            zeros.push_back(field(name));
+            const bool emptied = std::count(order.emptied.begin(), order.emptied.end(), name) != 0;
+            opening.emplace_back(name, emptied ? "" : "0");
         }
     } else if (order.tested.empty() ||
                !std::all_of(order.tested.begin(), order.tested.end(), empty)) {
         for (const std::string_view input : order.inputs) {
             if (empty(input)) {
-                zeros.push_back(field(input));
+                opening.emplace_back(input, "0");
             }
         }
         branch = failure == kReading ? nullptr : ChosenBranch(page, order, press);
-        for (const Step& step : branch != nullptr ? branch->writes : std::vector<Step>{}) {
-            results.push_back(field(step.field));
+        for (const Segment& segment :
+             branch != nullptr ? branch->segments : std::vector<Segment>{}) {
+            runs.push_back(
+                std::all_of(segment.when.begin(), segment.when.end(), [&](const AnyOf& any) {
+                    return std::any_of(any.begin(), any.end(),
+                                       [&](auto name) { return held(name) != 0; });
+                }));
         }
     }
-    std::vector<const Event*> writes;
+    std::vector<std::string_view> written;
+    bool right = true;
     for (const Event& event : press.log) {
         if (event.write) {
-            writes.push_back(&event);
+            const std::size_t at = written.size();
+            written.push_back(order.fields[event.field]);
+            right = right && (at >= opening.size() || (opening[at].first == written.back() &&
+                                                       opening[at].second == event.text));
         }
     }
-    bool right = writes.size() >= zeros.size() && writes.size() - zeros.size() <= results.size();
-    const std::size_t done = right ? writes.size() - zeros.size() : 0;
-    for (std::size_t at = 0; right && at < writes.size(); ++at) {
-        right = at < zeros.size() ? writes[at]->field == zeros[at] && writes[at]->text == "0"
-                                  : writes[at]->field == results[at - zeros.size()];
-    }
-    if (failure == kNoFailure) {
-        right = right && done == results.size();
-    } else if (failure == kReading) {
-        right = right && done == 0;
+    right = right && written.size() >= opening.size();
+    const auto results = std::span(written).subspan(std::min(opening.size(), written.size()));
+    if (failure == kReading || branch == nullptr) {
+        right = right && results.empty() && (failure == kReading || failure == kNoFailure);
     } else {
-        right = right && done < results.size() && (branch->writes[done].mayFail & failure) != 0;
+        right = right && WrittenInOrder(branch->segments, runs, 0, results, failure);
     }
     if (!right) {
-        std::vector<std::size_t> written;
-        for (const Event* event : writes) {
-            written.push_back(event->field);
+        std::string message = "wrote";
+        for (const std::string_view name : written) {
+            message += " " + std::string(name);
         }
-        Fail(page, "wrote " + Names(order, written) + " and ended with failure " +
-                       std::to_string(failure) + ", where the \"0\" texts go into " +
-                       Names(order, zeros) + " and the results into " + Names(order, results));
+        Fail(page, message + ", ending with failure " + std::to_string(failure) + " (the first " +
+                       std::to_string(opening.size()) +
+                       " writes are meant to be the empty-to-zero rule or clearing)");
     }
 }
 
@@ -501,17 +696,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& failed) {
         Fail(page, std::string("raised ") + failed.what());
     }
-    if (kPages[page].order != nullptr) {
-        CheckWriteOrder(page, *kPages[page].order, run, failure);
-    } else if (failure == kReading) {
-        // Before a field that cannot be read, nothing is written but "0" into empty fields.
-        for (const Event& event : log) {
-            if (event.write && !(event.text == "0" && event.before.empty())) {
-                Fail(page, "field " + std::to_string(event.field) + " written with \"" +
-                               event.text + "\" before reading failed");
-            }
-        }
-    }
+    CheckWriteOrder(page, *kPages[page].order, run, failure);
     // Every field is read before the first result is written: the empty-to-zero rule writes
     // "0" into empty fields before any reading, everything else comes after the last read.
     const Event* firstResult = nullptr;
