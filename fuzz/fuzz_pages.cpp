@@ -198,22 +198,16 @@ Segment Once(Writes writes) {
     return {{std::move(writes)}};
 }
 
-// Results each of which any failure may precede.
-Writes AnyFailure(std::initializer_list<std::string_view> fields) {
+// Results each of which a failure of the given ways may precede.
+Writes Results(unsigned mayFail, std::initializer_list<std::string_view> fields) {
     Writes writes;
     for (const std::string_view field : fields) {
-        writes.push_back({field, kOverflow | kZeroDivide | kInvalidOperation});
+        writes.push_back({field, mayFail});
     }
     return writes;
 }
 
-Writes Overflowing(std::initializer_list<std::string_view> fields) {
-    Writes writes;
-    for (const std::string_view field : fields) {
-        writes.push_back({field, kOverflow});
-    }
-    return writes;
-}
+constexpr unsigned kAnyFailure = kOverflow | kZeroDivide | kInvalidOperation;
 
 // A step of a chain page: it runs when its own value, as held at that moment, is not zero.
 struct ChainStep {
@@ -249,7 +243,7 @@ std::vector<Branch> ChainBranches(const std::vector<ChainStep>& steps, double su
 constexpr unsigned kRootOfQuotient = kOverflow | kInvalidOperation;
 // The distance pair and the modulus from it: a parsec value of zero or below, or light years
 // beyond the double range.
-constexpr unsigned kModulusOfDistance = kOverflow | kZeroDivide | kInvalidOperation;
+constexpr unsigned kModulusOfDistance = kAnyFailure;
 
 // "Temperaturen": Label101 names the input's scale, Label102 holds the result sentence. No
 // any-field test and no empty-to-zero rule; without a chosen item nothing happens. Only the
@@ -267,28 +261,29 @@ const WriteOrder kAngleOrder{
     {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
     {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
     {"Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"},
-    ChainBranches({{{"Edit45", "Edit46", "Edit47"},
-                    {AnyFailure({"Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"})}},
-                   {{"Edit48"},
-                    {AnyFailure({"Edit45", "Edit46", "Edit47", "Edit49", "Edit50", "Edit51",
+    ChainBranches(
+        {{{"Edit45", "Edit46", "Edit47"},
+          {Results(kAnyFailure, {"Edit48", "Edit49", "Edit50", "Edit51", "Edit52", "Edit53"})}},
+         {{"Edit48"},
+          {Results(kAnyFailure, {"Edit45", "Edit46", "Edit47", "Edit49", "Edit50", "Edit51",
                                  "Edit52", "Edit53"})}},
-                   {{"Edit49"},
-                    {AnyFailure({"Edit45", "Edit48", "Edit46", "Edit47", "Edit50", "Edit51",
+         {{"Edit49"},
+          {Results(kAnyFailure, {"Edit45", "Edit48", "Edit46", "Edit47", "Edit50", "Edit51",
                                  "Edit52", "Edit53"})}},
-                   {{"Edit50"},
-                    {AnyFailure({"Edit49", "Edit48", "Edit45", "Edit46", "Edit47", "Edit51",
+         {{"Edit50"},
+          {Results(kAnyFailure, {"Edit49", "Edit48", "Edit45", "Edit46", "Edit47", "Edit51",
                                  "Edit52", "Edit53"})}},
-                   {{"Edit51"},
-                    {AnyFailure({"Edit52", "Edit53", "Edit48", "Edit45"}),
-                     AnyFailure({"Edit52", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
+         {{"Edit51"},
+          {Results(kAnyFailure, {"Edit52", "Edit53", "Edit48", "Edit45"}),
+           Results(kAnyFailure, {"Edit52", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
                                  "Edit46", "Edit47"})}},
-                   {{"Edit52"},
-                    {AnyFailure({"Edit51", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
+         {{"Edit52"},
+          {Results(kAnyFailure, {"Edit51", "Edit53", "Edit48", "Edit49", "Edit50", "Edit45",
                                  "Edit46", "Edit47"})}},
-                   {{"Edit53"},
-                    {AnyFailure({"Edit48", "Edit49", "Edit50", "Edit45", "Edit46", "Edit47",
+         {{"Edit53"},
+          {Results(kAnyFailure, {"Edit48", "Edit49", "Edit50", "Edit45", "Edit46", "Edit47",
                                  "Edit51", "Edit52"})}}},
-                  0)};
+        0)};
 
 // "Zeitmaße": Y, SY, Mo, W, D, SD, H, Mi, S. Nine steps in turn, each recomputing the other
 // eight measures from its own; all divisors are constants. A span of more than 1E-290 in any
@@ -298,32 +293,32 @@ const WriteOrder kTimeMeasuresOrder{
     {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44"},
     {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44"},
     ChainBranches({{{"Edit36"},
-                    {Overflowing({"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit37"},
-                    {Overflowing({"Edit36", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit36", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit38"},
-                    {Overflowing({"Edit36", "Edit37", "Edit39", "Edit40", "Edit41", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit36", "Edit37", "Edit39", "Edit40", "Edit41", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit39"},
-                    {Overflowing({"Edit36", "Edit37", "Edit38", "Edit40", "Edit41", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit36", "Edit37", "Edit38", "Edit40", "Edit41", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit40"},
-                    {Overflowing({"Edit36", "Edit37", "Edit38", "Edit39", "Edit41", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit36", "Edit37", "Edit38", "Edit39", "Edit41", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit41"},
-                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit42",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit42",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit42"},
-                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
-                                  "Edit43", "Edit44"})}},
+                    {Results(kOverflow, {"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                         "Edit43", "Edit44"})}},
                    {{"Edit43"},
-                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
-                                  "Edit42", "Edit44"})}},
+                    {Results(kOverflow, {"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                         "Edit42", "Edit44"})}},
                    {{"Edit44"},
-                    {Overflowing({"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
-                                  "Edit42", "Edit43"})}}},
+                    {Results(kOverflow, {"Edit40", "Edit36", "Edit37", "Edit38", "Edit39", "Edit41",
+                                         "Edit42", "Edit43"})}}},
                   1e-290)};
 
 // "Zeitgleichung": day, month, hour, minute, longitude; then the labels. Each step runs when
