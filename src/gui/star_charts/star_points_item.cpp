@@ -5,6 +5,7 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QScatterSeries>
@@ -63,6 +64,23 @@ void DrawMarker(QPainter* painter, QScatterSeries::MarkerShape shape, const QPol
     }
 }
 
+// A marker drawn once into an image of its own, centred in it, to be copied onto every point
+// that has the same look.
+QImage MarkerStamp(QScatterSeries::MarkerShape shape, const QPolygonF& outline, const QPen& pen,
+                   const QBrush& fill, qreal size, qreal pixelRatio, bool antialiased) {
+    const int pixels = static_cast<int>(std::ceil((size + pen.widthF() + 2) * pixelRatio));
+    QImage stamp(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    stamp.setDevicePixelRatio(pixelRatio);
+    stamp.fill(Qt::transparent);
+    QPainter painter(&stamp);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    const qreal middle = pixels / (2 * pixelRatio);
+    DrawMarker(&painter, shape, outline, QPointF(middle, middle), size);
+    return stamp;
+}
+
 } // namespace
 
 StarPointsItem::StarPointsItem(QChart* chart, std::vector<StarDot> dots)
@@ -109,28 +127,51 @@ void StarPointsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     if (dots_.empty()) {
         return;
     }
+    // On the screen and into pictures each distinct marker is drawn once and copied onto its
+    // points: many times quicker than thousands of antialiased outlines. Other painters, such as
+    // SVG, get the outlines themselves.
+    const bool stamped =
+        painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Raster;
+    const qreal pixelRatio = painter->device()->devicePixelRatioF();
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->save();
     painter->setClipRect(plotArea_);
     QScatterSeries* series = nullptr;
     QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
     QPolygonF outline;
+    QPen pen;
     QPointF origin, perX, perY; // the axes are linear: a point's place is origin + x perX + y perY
     for (const StarDot& dot : dots_) {
         if (dot.series != series) {
             series = dot.series;
             shape = series->markerShape();
             outline = UnitOutline(shape);
+            pen = series->pen();
             origin = chart_->mapToPosition(QPointF(0, 0), series);
             perX = chart_->mapToPosition(QPointF(1, 0), series) - origin;
             perY = chart_->mapToPosition(QPointF(0, 1), series) - origin;
-            painter->setPen(series->pen());
+            painter->setPen(pen);
         }
         if (!series->isVisible()) {
             continue;
         }
-        painter->setBrush(dot.fill.isValid() ? QBrush(dot.fill) : series->brush());
-        DrawMarker(painter, shape, outline, origin + dot.value.x() * perX + dot.value.y() * perY,
-                   dot.size);
+        const QBrush fill = dot.fill.isValid() ? QBrush(dot.fill) : series->brush();
+        const QPointF centre = origin + dot.value.x() * perX + dot.value.y() * perY;
+        if (!stamped) {
+            painter->setBrush(fill);
+            DrawMarker(painter, shape, outline, centre, dot.size);
+            continue;
+        }
+        const StampKey key{series, dot.size, fill.color().rgba(), pixelRatio, antialiased};
+        auto stamp = stamps_.find(key);
+        if (stamp == stamps_.end()) {
+            stamp = stamps_
+                        .emplace(key, MarkerStamp(shape, outline, pen, fill, dot.size, pixelRatio,
+                                                  antialiased))
+                        .first;
+        }
+        const qreal middle = stamp->second.width() / (2 * pixelRatio);
+        painter->drawImage(centre - QPointF(middle, middle), stamp->second);
     }
     painter->restore();
 }

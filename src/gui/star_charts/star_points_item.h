@@ -7,10 +7,13 @@
 // chart is resized or zoomed.
 #pragma once
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QImage>
 #include <QPointF>
 
 class QChart;
@@ -45,4 +48,7 @@ private:
     QChart* chart_;
     std::vector<StarDot> dots_;
     QRectF plotArea_;
+    // Markers drawn once, by series, size, fill, pixel ratio and antialiasing.
+    using StampKey = std::tuple<const QScatterSeries*, qreal, QRgb, qreal, bool>;
+    std::map<StampKey, QImage> stamps_;
 };
