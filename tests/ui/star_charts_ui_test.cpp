@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include "Unit2.h"
+#include "charts/star_charts.h"
 #include "star_charts_module.h"
 #include "stars/star_file.h"
 #include "ui_test_support.h"
@@ -101,6 +102,17 @@ QWidget* NextTabStop(QWidget* window, QWidget* from) {
         next = next->nextInFocusChain();
     }
     return next;
+}
+
+bool Contains(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool ShowsName(QGraphicsView* view, const QString& name) {
@@ -255,19 +267,25 @@ private slots:
                  QStringList{QStringLiteral("Irrstern: Spektralklasse unbekannt")});
     }
 
+    // Both kinds of picture show the stars: the PNG has pixels of the sky chart's dots, the
+    // SVG the fill of the A stars (Sirius, Wega, ...) of the diagram.
     void savingWritesThePictureOfTheVisibleChart() {
         const QString png = folder.filePath(QStringLiteral("karte.png"));
         charts->SaveVisibleChart(png);
-        const QImage image(png);
+        const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), SkyChartView()->size() * image.devicePixelRatio());
+        QVERIFY(Contains(image, qRgb(20, 30, 90)));
 
         ChartTabs()->setCurrentIndex(1);
         const QString svg = folder.filePath(QStringLiteral("diagramm.svg"));
         charts->SaveVisibleChart(svg);
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("<svg"));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<svg"));
+        const Rgb a = SpectralColour(2);
+        QVERIFY(text.contains(QColor(a.red, a.green, a.blue).name().toLatin1()));
     }
 
     void windowKeepsItsTabWhileHidden() {
