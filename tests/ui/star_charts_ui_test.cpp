@@ -3,10 +3,13 @@
 // be placed, the stars that cannot, saving the chart as a picture, and a file that cannot be
 // read. The tests share the one window and run in order, in a temporary folder that is the
 // current folder.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -258,6 +261,28 @@ private slots:
         QCOMPARE(StarPoints(DiagramView()), 17);
         QVERIFY(ShowsName(SkyChartView(), QStringLiteral("Sirius")));
         QVERIFY(!FileMessageLabel()->isVisible());
+    }
+
+    // The pole star's dot stands where the axes put its coordinates, also after the window grew
+    // and moved it out of the plot area it had before.
+    void pointsFollowTheAxes() {
+        const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
+        const auto polaris =
+            std::find_if(data.sky.begin(), data.sky.end(),
+                         [](const SkyPoint& star) { return star.name == "Polarstern"; });
+        QVERIFY(polaris != data.sky.end());
+        const QPointF value(polaris->rightAscension, polaris->declination);
+        auto* view = qobject_cast<QChartView*>(SkyChartView());
+        QVERIFY(view != nullptr);
+        const auto dotAtPolaris = [&] {
+            const QPoint at = view->mapFromScene(view->chart()->mapToPosition(value));
+            return view->grab().toImage().pixel(at) == qRgb(20, 30, 90);
+        };
+        QVERIFY(dotAtPolaris());
+        const QSize before = view->size();
+        window->resize(window->size() + QSize(200, 120));
+        QTRY_VERIFY(view->size() != before);
+        QTRY_VERIFY(dotAtPolaris());
     }
 
     void starsThatCannotBePlacedAreListed() {
