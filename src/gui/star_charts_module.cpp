@@ -47,6 +47,7 @@ NewStarChartsWindowFunction LoadedEntry() {
         entry =
             reinterpret_cast<NewStarChartsWindowFunction>(library->resolve(StarChartsEntryName));
         if (entry == nullptr) {
+            qWarning("%s", qPrintable(library->errorString()));
             delete library;
             FailModule(place);
         }

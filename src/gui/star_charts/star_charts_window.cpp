@@ -270,6 +270,9 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
             names->Add(FromUtf8(star.name), at, stars, star.dotDiameter / 2.0 + 3);
         }
     }
+    // Bright stars over faint ones where their dots meet.
+    std::stable_sort(dots.begin(), dots.end(),
+                     [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
     SkyChartView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
