@@ -47,7 +47,11 @@ NewStarChartsWindowFunction LoadedEntry() {
         entry =
             reinterpret_cast<NewStarChartsWindowFunction>(library->resolve(StarChartsEntryName));
         if (entry == nullptr) {
-            qWarning("%s", qPrintable(library->errorString()));
+            if (library->isLoaded()) {
+                qWarning("%s has no function %s", qPrintable(place), StarChartsEntryName);
+            } else {
+                qWarning("%s", qPrintable(library->errorString()));
+            }
             delete library;
             FailModule(place);
         }

@@ -18,6 +18,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -210,7 +211,8 @@ private slots:
         QVERIFY(form2->StarChartsAction->isEnabled());
     }
 
-    // Until the window's module is found and loads, its menu entry gives a German message.
+    // Until the window's module is found, loads and has its entry, the menu entry gives a German
+    // message naming it.
     void missingOrBrokenModuleGivesItsMessage() {
         const QString missing = folder.filePath(QStringLiteral("fehlt.so"));
         const QString broken = folder.filePath(QStringLiteral("kaputt.so"));
@@ -220,7 +222,11 @@ private slots:
             bytes.putChar(static_cast<char>(byte * 97 % 251));
         }
         bytes.close();
-        for (const QString& module : {missing, broken}) {
+        // A library that loads but is not the module.
+        const QString other =
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        QVERIFY(QFile::exists(other));
+        for (const QString& module : {missing, broken, other}) {
             LookForStarChartsModuleAt(module);
             const FailureBoxSeen box =
                 ExpectFailureBox([this] { form2->StarChartsAction->trigger(); });
