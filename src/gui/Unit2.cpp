@@ -14,7 +14,7 @@
 
 #include "Unit1.h"
 #include "failure_box.h"
-#include "star_charts_window.h"
+#include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
 #include "widget_fields.h"
@@ -278,19 +278,20 @@ void TForm2::Button14Click() {
     OpenExampleStarFile(database_, Controls());
 }
 
-// "Sterndiagramme…": the window is made when first asked for and keeps its tab and size while
-// hidden; every opening reads the file afresh.
+// "Sterndiagramme…": the window (and the module it lives in) is loaded when first asked for and
+// keeps its tab and size while hidden; every opening reads the file afresh.
 void TForm2::StarChartsClick() {
     if (!database_.StarFile.IsBound()) {
         return;
     }
     if (chartsWindow_ == nullptr) {
-        chartsWindow_ = new StarChartsWindow(database_, this);
+        chartsWindow_ = NewStarChartsWindow(database_, this);
     }
     chartsWindow_->Refresh();
-    chartsWindow_->show();
-    chartsWindow_->raise();
-    chartsWindow_->activateWindow();
+    QWidget* window = chartsWindow_->Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm2::UpdateExtrasMenu() {

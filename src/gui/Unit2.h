@@ -15,7 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class StarChartsWindow;
+class StarDiagrams;
 struct DatabaseControls;
 struct Form2Adapters;
 
@@ -56,6 +56,8 @@ public:
     void Button17Click(); // "Hinweise aus"
 
     void StarChartsClick(); // "Extras", "Sterndiagramme…"
+    // The "Sterndiagramme" window once it has been opened, else null.
+    StarDiagrams* OpenedStarCharts() const { return chartsWindow_; }
 
     // Controls, by their designer names.
     QLabel* Label1;
@@ -121,7 +123,7 @@ private:
     template <void (TForm2::*Handler)()> void Guarded();
 
     StarDatabase database_;
-    StarChartsWindow* chartsWindow_ = nullptr; // created when first opened
+    StarDiagrams* chartsWindow_ = nullptr; // created when first opened
     std::unique_ptr<Form2Adapters> adapters_;
 };
 

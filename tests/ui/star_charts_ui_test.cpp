@@ -1,7 +1,9 @@
 // The star diagrams opened from the star database window's "Extras" menu: the button's place,
-// the database left exactly as it was, one point per star that can be placed, the stars that
-// cannot, saving the chart as a picture, and a file that cannot be read. The tests share the
-// one window and run in order, in a temporary folder that is the current folder.
+// a missing or broken module, the database left exactly as it was, one point per star that can
+// be placed, the stars that cannot, saving the chart as a picture, and a file that cannot be
+// read. The tests share the one window and run in order, in a temporary folder that is the
+// current folder.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -11,22 +13,25 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsObject>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "Unit2.h"
-#include "star_charts_window.h"
+#include "charts/star_charts.h"
+#include "star_charts_module.h"
 #include "stars/star_file.h"
 #include "ui_test_support.h"
 
@@ -73,12 +78,13 @@ DatabaseSnapshot Snapshot(TForm2* form2, const QString& path) {
     return snapshot;
 }
 
-// The points of the stars: the scatter series only, not the equator or the ecliptic.
-int StarPoints(QChartView* view) {
+// The points of the stars as the chart draws them, not the equator or the ecliptic.
+int StarPoints(QGraphicsView* view) {
     int points = 0;
-    for (QAbstractSeries* series : view->chart()->series()) {
-        if (auto* scatter = qobject_cast<QScatterSeries*>(series)) {
-            points += scatter->count();
+    for (QGraphicsItem* item : view->scene()->items()) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (object != nullptr && object->objectName() == QStringLiteral("StarPoints")) {
+            points += object->property("drawnPoints").toInt();
         }
     }
     return points;
@@ -102,7 +108,18 @@ QWidget* NextTabStop(QWidget* window, QWidget* from) {
     return next;
 }
 
-bool ShowsName(QChartView* view, const QString& name) {
+bool Contains(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ShowsName(QGraphicsView* view, const QString& name) {
     for (const QGraphicsItem* item : view->scene()->items()) {
         const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
         if (text != nullptr && text->text() == name && text->isVisible()) {
@@ -119,10 +136,20 @@ class StarChartsUiTest : public QObject {
 
 private:
     TForm2* form2 = nullptr;
-    StarChartsWindow* charts = nullptr;
+    StarDiagrams* charts = nullptr;
+    QWidget* window = nullptr;
     QTemporaryDir folder;
     QString startFolder;
     const QString fileName = QStringLiteral("sterne.txt");
+
+    template <class T> T* Control(const char* name) { return Find<T>(window, name); }
+    QPushButton* RefreshButton() { return Control<QPushButton>("RefreshButton"); }
+    QTabWidget* ChartTabs() { return Control<QTabWidget>("ChartTabs"); }
+    QGraphicsView* SkyChartView() { return Control<QGraphicsView>("SkyChartView"); }
+    QGraphicsView* DiagramView() { return Control<QGraphicsView>("DiagramView"); }
+    QListWidget* SkyLeftOutList() { return Control<QListWidget>("SkyLeftOutList"); }
+    QListWidget* DiagramLeftOutList() { return Control<QListWidget>("DiagramLeftOutList"); }
+    QLabel* FileMessageLabel() { return Control<QLabel>("FileMessageLabel"); }
 
     // Every visible control of the database window other than the button itself.
     void ExpectExtrasButtonOverlapsNothing() {
@@ -184,6 +211,35 @@ private slots:
         QVERIFY(form2->StarChartsAction->isEnabled());
     }
 
+    // Until the window's module is found, loads and has its entry, the menu entry gives a German
+    // message naming it.
+    void missingOrBrokenModuleGivesItsMessage() {
+        const QString missing = folder.filePath(QStringLiteral("fehlt.so"));
+        const QString broken = folder.filePath(QStringLiteral("kaputt.so"));
+        QFile bytes(broken);
+        QVERIFY(bytes.open(QIODevice::WriteOnly));
+        for (int byte = 0; byte < 4096; ++byte) {
+            bytes.putChar(static_cast<char>(byte * 97 % 251));
+        }
+        bytes.close();
+        // A library that loads but is not the module.
+        const QString other =
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        QVERIFY(QFile::exists(other));
+        for (const QString& module : {missing, broken, other}) {
+            LookForStarChartsModuleAt(module);
+            const FailureBoxSeen box =
+                ExpectFailureBox([this] { form2->StarChartsAction->trigger(); });
+            QVERIFY(box.shown);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, QStringLiteral("Die Sterndiagramme können nicht geöffnet werden: "
+                                              "Der Programmteil ") +
+                                   module + QStringLiteral(" fehlt oder ist beschädigt."));
+            QVERIFY(form2->OpenedStarCharts() == nullptr);
+        }
+        LookForStarChartsModuleAt(QString());
+    }
+
     void openingLeavesTheDatabaseAsItWas() {
         Click(form2->Button12); // ">"
         Click(form2->Button12);
@@ -192,65 +248,95 @@ private slots:
         QCOMPARE(before.position, 2);
 
         form2->StarChartsAction->trigger();
-        charts = form2->findChild<StarChartsWindow*>(QStringLiteral("StarChartsWindow"));
+        charts = form2->OpenedStarCharts();
         QVERIFY(charts != nullptr);
-        QTRY_VERIFY(charts->isVisible());
-        QCOMPARE(charts->windowTitle(), QStringLiteral("Sterndiagramme"));
+        window = charts->Window();
+        QCOMPARE(window, form2->findChild<QWidget*>(QStringLiteral("StarChartsWindow")));
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Sterndiagramme"));
         QVERIFY(Snapshot(form2, fileName) == before);
 
-        Click(charts->RefreshButton); // "Aktualisieren"
+        Click(RefreshButton()); // "Aktualisieren"
         QVERIFY(Snapshot(form2, fileName) == before);
     }
 
     void onePointPerStarThatCanBePlaced() {
-        QCOMPARE(charts->ChartTabs->tabText(0), QStringLiteral("Sternkarte"));
-        QCOMPARE(charts->ChartTabs->tabText(1), QStringLiteral("Hertzsprung-Russell-Diagramm"));
-        QCOMPARE(StarPoints(charts->SkyChartView), 17);
-        QCOMPARE(StarPoints(charts->DiagramView), 17);
-        QVERIFY(ShowsName(charts->SkyChartView, QStringLiteral("Sirius")));
-        QVERIFY(!charts->FileMessageLabel->isVisible());
+        QCOMPARE(ChartTabs()->tabText(0), QStringLiteral("Sternkarte"));
+        QCOMPARE(ChartTabs()->tabText(1), QStringLiteral("Hertzsprung-Russell-Diagramm"));
+        QCOMPARE(StarPoints(SkyChartView()), 17);
+        QCOMPARE(StarPoints(DiagramView()), 17);
+        QVERIFY(ShowsName(SkyChartView(), QStringLiteral("Sirius")));
+        QVERIFY(!FileMessageLabel()->isVisible());
+    }
+
+    // The pole star's dot stands where the axes put its coordinates, also after the window grew
+    // and moved it out of the plot area it had before.
+    void pointsFollowTheAxes() {
+        const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
+        const auto polaris =
+            std::find_if(data.sky.begin(), data.sky.end(),
+                         [](const SkyPoint& star) { return star.name == "Polarstern"; });
+        QVERIFY(polaris != data.sky.end());
+        const QPointF value(polaris->rightAscension, polaris->declination);
+        auto* view = qobject_cast<QChartView*>(SkyChartView());
+        QVERIFY(view != nullptr);
+        const auto dotAtPolaris = [&] {
+            const QPoint at = view->mapFromScene(view->chart()->mapToPosition(value));
+            return view->grab().toImage().pixel(at) == qRgb(20, 30, 90);
+        };
+        QVERIFY(dotAtPolaris());
+        const QSize before = view->size();
+        window->resize(window->size() + QSize(200, 120));
+        QTRY_VERIFY(view->size() != before);
+        QTRY_VERIFY(dotAtPolaris());
     }
 
     void starsThatCannotBePlacedAreListed() {
-        QCOMPARE(Lines(charts->SkyLeftOutList),
+        QCOMPARE(Lines(SkyLeftOutList()),
                  QStringList{QStringLiteral("Irrstern: Rektaszension nicht lesbar")});
-        QCOMPARE(Lines(charts->DiagramLeftOutList),
+        QCOMPARE(Lines(DiagramLeftOutList()),
                  QStringList{QStringLiteral("Irrstern: Spektralklasse unbekannt")});
     }
 
+    // Both kinds of picture show the stars: the PNG has pixels of the sky chart's dots, the
+    // SVG the fill of the A stars (Sirius, Wega, ...) of the diagram.
     void savingWritesThePictureOfTheVisibleChart() {
         const QString png = folder.filePath(QStringLiteral("karte.png"));
         charts->SaveVisibleChart(png);
-        const QImage image(png);
+        const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), charts->SkyChartView->size() * image.devicePixelRatio());
+        QCOMPARE(image.size(), SkyChartView()->size() * image.devicePixelRatio());
+        QVERIFY(Contains(image, qRgb(20, 30, 90)));
 
-        charts->ChartTabs->setCurrentIndex(1);
+        ChartTabs()->setCurrentIndex(1);
         const QString svg = folder.filePath(QStringLiteral("diagramm.svg"));
         charts->SaveVisibleChart(svg);
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("<svg"));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<svg"));
+        const Rgb a = SpectralColour(2);
+        QVERIFY(text.contains(QColor(a.red, a.green, a.blue).name().toLatin1()));
     }
 
     void windowKeepsItsTabWhileHidden() {
-        charts->hide();
+        window->hide();
         form2->StarChartsAction->trigger();
-        QTRY_VERIFY(charts->isVisible());
-        QCOMPARE(charts->ChartTabs->currentIndex(), 1);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(ChartTabs()->currentIndex(), 1);
     }
 
     void unreadableFileShowsItsMessage() {
         QVERIFY(QFile::rename(fileName, QStringLiteral("weg.txt")));
-        Click(charts->RefreshButton);
-        QVERIFY(charts->FileMessageLabel->isVisible());
-        QCOMPARE(charts->FileMessageLabel->textFormat(), Qt::PlainText);
-        QVERIFY(charts->FileMessageLabel->text().contains(QStringLiteral("Datei nicht gefunden")));
-        QCOMPARE(StarPoints(charts->SkyChartView), 0);
+        Click(RefreshButton());
+        QVERIFY(FileMessageLabel()->isVisible());
+        QCOMPARE(FileMessageLabel()->textFormat(), Qt::PlainText);
+        QVERIFY(FileMessageLabel()->text().contains(QStringLiteral("Datei nicht gefunden")));
+        QCOMPARE(StarPoints(SkyChartView()), 0);
         QVERIFY(QFile::rename(QStringLiteral("weg.txt"), fileName));
-        Click(charts->RefreshButton);
-        QVERIFY(!charts->FileMessageLabel->isVisible());
-        QCOMPARE(StarPoints(charts->SkyChartView), 17);
+        Click(RefreshButton());
+        QVERIFY(!FileMessageLabel()->isVisible());
+        QCOMPARE(StarPoints(SkyChartView()), 17);
     }
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <string_view>
 #include <vector>
 
 #include <QBoxLayout>
@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
-#include <QHash>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -28,6 +27,7 @@
 
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "star_points_item.h"
 #include "stars/star_database.h"
 
 namespace {
@@ -200,6 +200,10 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     return page;
 }
 
+QWidget* StarChartsWindow::Window() {
+    return this;
+}
+
 void StarChartsWindow::RefreshClick() {
     Refresh();
 }
@@ -246,33 +250,30 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     ecliptic->setPen(QPen(QColor(200, 140, 0), 1.5));
     AttachTo(chart, ecliptic, x, y);
     // Named at 21 h, where no bright star stands near it.
-    const EclipticPoint& named = line[EclipticSteps * 7 / 8];
-    names->Add(QStringLiteral("Ekliptik"), {named.rightAscension, named.declination}, ecliptic, 2,
-               9);
+    const EclipticPoint& eclipticName = line[EclipticSteps * 7 / 8];
+    names->Add(QStringLiteral("Ekliptik"), {eclipticName.rightAscension, eclipticName.declination},
+               ecliptic, 2, 9);
 
-    // One series per dot size, none of them in the legend; each series gets its points at
-    // once, as a chart redraws a series for every change of it.
-    std::map<int, QList<QPointF>> bySize;
+    // The stars are painted by one item; their series, left out of the legend, gives their look.
+    auto* stars = new QScatterSeries;
+    stars->setColor(QColor(20, 30, 90));
+    stars->setBorderColor(QColor(20, 30, 90));
+    AttachTo(chart, stars, x, y);
+    chart->legend()->markers(stars).first()->setVisible(false);
+    std::vector<StarDot> dots;
+    dots.reserve(charts.sky.size());
+    const bool starsNamed = charts.sky.size() <= MostNamedPoints;
     for (const SkyPoint& star : charts.sky) {
-        bySize[star.dotDiameter].append(QPointF(star.rightAscension, star.declination));
-    }
-    std::map<int, QScatterSeries*> seriesOfSize;
-    for (const auto& [diameter, points] : bySize) {
-        auto* series = new QScatterSeries;
-        series->setMarkerSize(diameter);
-        series->setColor(QColor(20, 30, 90));
-        series->setBorderColor(QColor(20, 30, 90));
-        series->append(points);
-        AttachTo(chart, series, x, y);
-        chart->legend()->markers(series).first()->setVisible(false);
-        seriesOfSize[diameter] = series;
-    }
-    if (charts.sky.size() <= MostNamedPoints) {
-        for (const SkyPoint& star : charts.sky) {
-            names->Add(FromUtf8(star.name), {star.rightAscension, star.declination},
-                       seriesOfSize[star.dotDiameter], star.dotDiameter / 2.0 + 3);
+        const QPointF at(star.rightAscension, star.declination);
+        dots.push_back({at, static_cast<qreal>(star.dotDiameter), stars, QColor()});
+        if (starsNamed) {
+            names->Add(FromUtf8(star.name), at, stars, star.dotDiameter / 2.0 + 3);
         }
     }
+    // Bright stars over faint ones where their dots meet.
+    std::stable_sort(dots.begin(), dots.end(),
+                     [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
+    new StarPointsItem(chart, std::move(dots));
     SkyChartView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }
@@ -305,7 +306,11 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     chart->addAxis(y, Qt::AlignLeft);
     auto* names = new PointNames(chart);
 
+    // The stars are painted by one item; the series of each luminosity group, empty, gives the
+    // legend and the look of the group's points.
     const bool named = charts.diagram.size() <= MostNamedPoints;
+    std::vector<StarDot> dots;
+    dots.reserve(charts.diagram.size());
     for (const GroupLook& look : GroupLooks) {
         auto* series = new QScatterSeries;
         series->setName(QString::fromUtf8(look.legend));
@@ -313,23 +318,19 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
         series->setMarkerSize(look.size);
         series->setColor(QColor(128, 128, 128));
         series->setBorderColor(QColor(60, 60, 60));
-        QList<QPointF> points;
-        QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
+        AttachTo(chart, series, x, y);
         for (const DiagramPoint& star : charts.diagram) {
             if (star.group != look.group) {
                 continue;
             }
-            colours[static_cast<int>(points.size())][QXYSeries::PointConfiguration::Color] =
-                ColourOf(star.colour);
-            points.append(QPointF(star.spectralPosition, star.absoluteMagnitude));
+            const QPointF at(star.spectralPosition, star.absoluteMagnitude);
+            dots.push_back({at, look.size, series, ColourOf(star.colour)});
             if (named) {
-                names->Add(FromUtf8(star.name), points.back(), series, look.size / 2 + 3);
+                names->Add(FromUtf8(star.name), at, series, look.size / 2 + 3);
             }
         }
-        series->append(points);
-        series->setPointsConfiguration(colours);
-        AttachTo(chart, series, x, y);
     }
+    new StarPointsItem(chart, std::move(dots));
     DiagramView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }
@@ -371,4 +372,11 @@ void StarChartsWindow::SaveVisibleChart(const QString& path) {
     if (!saved || QFileInfo(path).size() == 0) {
         throw Failure("Das Bild konnte nicht gespeichert werden: " + path.toStdString());
     }
+}
+
+// The module's one export, found by the program on the first "Sterndiagramme…".
+static_assert(std::string_view(StarChartsEntryName) == "zenitor_new_star_charts_window");
+extern "C" Q_DECL_EXPORT StarDiagrams* zenitor_new_star_charts_window(const StarDatabase& database,
+                                                                      QWidget* parent) {
+    return new StarChartsWindow(database, parent);
 }

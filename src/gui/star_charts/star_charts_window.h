@@ -1,10 +1,12 @@
 // The "Sterndiagramme" window: a sky chart and a Hertzsprung-Russell diagram of every star of
-// the file bound in the star database, each with the stars that could not be placed. Created
-// only when first opened, so that Qt Charts costs the program's start nothing.
+// the file bound in the star database, each with the stars that could not be placed. Part of
+// the module the program loads on first use.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+
+#include "star_charts_module.h"
 
 class QChart;
 class QChartView;
@@ -15,19 +17,16 @@ class QTabWidget;
 struct StarCharts;
 struct StarDatabase;
 
-class StarChartsWindow : public QWidget {
+class StarChartsWindow : public QWidget, public StarDiagrams {
     Q_OBJECT
 
 public:
     // Reads the database's bound file only through a handle of its own.
     StarChartsWindow(const StarDatabase& database, QWidget* parent = nullptr);
 
-    // Reads the bound file again and draws both charts; a file that cannot be read shows its
-    // message above the charts, which are then empty.
-    void Refresh();
-    // Saves the chart of the visible tab: as SVG when the path ends in ".svg", else as PNG.
-    // Raises a Failure when the file cannot be written.
-    void SaveVisibleChart(const QString& path);
+    QWidget* Window() override;
+    void Refresh() override;
+    void SaveVisibleChart(const QString& path) override;
 
     // Handlers.
     void RefreshClick();   // "Aktualisieren"
