@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::size_t QuotedTextLimit = 24;
 
+// States of libcsv's parser, which its public parser structure holds.
+constexpr int RowNotBegun = 0;
+constexpr int FieldBegun = 2;
+
 std::string Quoted(std::string_view text) {
     return "„" + ShortenedInTheMiddle(text, QuotedTextLimit) + "“";
 }
@@ -85,7 +89,8 @@ public:
 
     void Read(std::string_view text) {
         csv_parser parser{};
-        if (csv_init(&parser, CSV_STRICT_FINI) != 0) {
+        // Not strict: a quote inside an unquoted field is a character of the text.
+        if (csv_init(&parser, 0) != 0) {
             throw std::bad_alloc();
         }
         csv_set_delim(&parser, static_cast<unsigned char>(SeparatorOf(text)));
@@ -96,7 +101,7 @@ public:
         while (start < text.size()) {
             const std::size_t end = EndOfLine(text, start);
             // A row not yet begun begins on this line or a later one.
-            if (parser.pstate == 0) {
+            if (parser.pstate == RowNotBegun) {
                 rowLine_ = line;
             }
             const std::string_view chunk = text.substr(start, end - start);
@@ -108,12 +113,15 @@ public:
             start = end;
             ++line;
         }
-        const int finished = csv_fini(&parser, &Reader::OnField, &Reader::OnRowEnd, this);
-        csv_free(&parser);
-        if (finished != 0) {
+        // A quoted field still open at the end has taken every line after its start.
+        const bool quoteOpen = parser.pstate == FieldBegun && parser.quoted != 0;
+        if (quoteOpen) {
             Problem(rowLine_, "Anführungszeichen nicht geschlossen");
+        } else {
+            csv_fini(&parser, &Reader::OnField, &Reader::OnRowEnd, this);
         }
-        if (!headerSeen_ && finished == 0) {
+        csv_free(&parser);
+        if (!headerSeen_ && !quoteOpen) {
             Problem(1, "Kopfzeile fehlt, die Datei ist leer");
         }
     }
@@ -212,7 +220,7 @@ std::string ProblemCountText(std::size_t count) {
 }
 
 std::string FailureText(std::string_view fileName, const std::vector<CsvProblem>& problems) {
-    std::string text = "Die CSV-Datei " + Quoted(fileName) + " wurde nicht übernommen (" +
+    std::string text = "Die CSV-Datei „" + std::string(fileName) + "“ wurde nicht übernommen (" +
                        ProblemCountText(problems.size()) + "):";
     const std::size_t listed = std::min(problems.size(), ListedCsvProblems);
     for (std::size_t i = 0; i < listed; ++i) {
