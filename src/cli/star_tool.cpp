@@ -58,10 +58,6 @@ int Usage(const Streams& streams, const std::string& message) {
     return ToolWrongUsage;
 }
 
-std::string RecordsText(std::size_t count) {
-    return count == 1 ? "1 Datensatz" : std::to_string(count) + " Datensätze";
-}
-
 int Export(const std::vector<std::string>& files, const Streams& streams) {
     if (files.size() == 1) {
         streams.out << StarFileAsCsv(files[0]);
@@ -69,7 +65,7 @@ int Export(const std::vector<std::string>& files, const Streams& streams) {
         return streams.out ? ToolSucceeded : ToolBadInput;
     }
     const std::size_t written = ExportStarFileToCsv(files[0], files[1]);
-    streams.Tell(RecordsText(written) + " nach „" + files[1] + "“ geschrieben");
+    streams.Tell(WrittenRecordsText(written, files[1]));
     return ToolSucceeded;
 }
 
@@ -83,7 +79,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
         return ToolBadInput;
     }
     WriteEveryRecord(starFile, records);
-    streams.Tell(RecordsText(records.size()) + " nach „" + starFile + "“ geschrieben");
+    streams.Tell(WrittenRecordsText(records.size(), starFile));
     return ToolSucceeded;
 }
 

@@ -56,6 +56,8 @@ public:
     void Button17Click(); // "Hinweise aus"
 
     void StarChartsClick(); // "Extras", "Sterndiagramme…"
+    void ExportCsvClick();  // "Extras", "Als CSV exportieren…"
+    void ImportCsvClick();  // "Extras", "Aus CSV importieren…"
 
     // Controls, by their designer names.
     QLabel* Label1;
@@ -107,6 +109,8 @@ public:
     QPushButton* ExtrasButton;
     QMenu* ExtrasMenu;
     QAction* StarChartsAction; // "Sterndiagramme…", enabled while a star file is bound
+    QAction* ExportCsvAction;  // "Als CSV exportieren…", enabled while a star file is bound
+    QAction* ImportCsvAction;  // "Aus CSV importieren…"
 
 private:
     void CreateControls(); // the layout, in its own file

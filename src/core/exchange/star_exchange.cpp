@@ -5,6 +5,7 @@
 
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
+#include "stars/database_file_commands.h"
 #include "stars/star_database.h"
 #include "stars/whole_files.h"
 
@@ -20,6 +21,11 @@ std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& 
 
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile) {
     return StarRecordsOfCsv(ReadWholeFile(csvFile), csvFile);
+}
+
+std::string WrittenRecordsText(std::size_t records, const std::string& fileName) {
+    return RecordCountText(static_cast<std::int64_t>(records)) + " nach „" + fileName +
+           "“ geschrieben";
 }
 
 StarFileInUseFailure::StarFileInUseFailure(const std::string& starFile)

@@ -22,6 +22,9 @@ std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& 
 // The records of the CSV file, all checked. Raises IoFailure or StarCsvFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);
 
+// "17 Datensätze nach „…“ geschrieben", told when an export or import has succeeded.
+std::string WrittenRecordsText(std::size_t records, const std::string& fileName);
+
 // Raised when a file to be replaced is the star file the database has open: the database would
 // go on working in the replaced file.
 class StarFileInUseFailure : public Failure {

@@ -76,10 +76,12 @@ void ClearAll(DatabaseControls& controls) {
     ClearFields(controls);
 }
 
+std::string RecordCountText(std::int64_t records) {
+    return records == 1 ? "1 Datensatz" : std::to_string(records) + " Datensätze";
+}
+
 std::string HeldRecordsText(std::string_view fileName, std::int64_t records) {
-    const std::string count =
-        records == 1 ? "1 Datensatz" : std::to_string(records) + " Datensätze";
-    return "Die Datei „" + std::string(fileName) + "“ enthält " + count + ".";
+    return "Die Datei „" + std::string(fileName) + "“ enthält " + RecordCountText(records) + ".";
 }
 
 std::string EmptyingQuestionText(std::string_view fileName, std::int64_t records) {

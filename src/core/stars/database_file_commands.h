@@ -61,6 +61,8 @@ void ClearFields(DatabaseControls& controls);
 // Rows 1 to 17 of the table, then the fields.
 void ClearAll(DatabaseControls& controls);
 
+// "1 Datensatz", "3 Datensätze".
+std::string RecordCountText(std::int64_t records);
 // "Die Datei „…“ enthält 3 Datensätze."
 std::string HeldRecordsText(std::string_view fileName, std::int64_t records);
 // The question asked before a file that holds records is emptied.
