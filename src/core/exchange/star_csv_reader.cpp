@@ -62,6 +62,9 @@ std::string FieldCountText(std::size_t count) {
 
 // The first character a star file cannot hold, or an empty text.
 std::string FirstCharacterLacking(std::string_view utf8) {
+    if (Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8) {
+        return ""; // the usual case, found at once
+    }
     std::size_t start = 0;
     while (start < utf8.size()) {
         std::size_t end = start + 1;
