@@ -315,6 +315,7 @@ void TForm2::ExportCsvClick() {
     if (csvFile.empty()) {
         return;
     }
+    CheckNotOpenInDatabase(database_, csvFile);
     const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
     TellWritten(this, WrittenRecordsText(written, csvFile));
 }
