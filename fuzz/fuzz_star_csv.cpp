@@ -1,5 +1,5 @@
 // Reads the input as a CSV star list and checks what the reader answers: problems and records
-// never together, every problem on a line the input has; and a list that reads without
+// never together, every problem a UTF-8 text on a line the input has; and a list that reads without
 // problems, written as CSV and read again, gives exactly the same records, byte for byte.
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const CsvProblem& problem : reading.problems) {
             if (problem.line < 1 || problem.line > lines || problem.text.empty()) {
                 Fail("a problem outside the input's lines");
+            }
+            if (!IsValidUtf8(problem.text)) {
+                Fail("a problem that is no UTF-8 text");
             }
         }
         return 0;

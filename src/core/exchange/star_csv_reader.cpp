@@ -26,10 +26,11 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-// The text as UTF-8: UTF-8 with its byte-order mark dropped, or Windows-1252 converted.
+// The text as UTF-8, without a byte-order mark: bytes that are UTF-8 throughout are taken as
+// they are, any others as Windows-1252.
 std::string AsUtf8(std::string_view bytes) {
     if (StartsWith(bytes, Utf8ByteOrderMark)) {
-        return std::string(bytes.substr(Utf8ByteOrderMark.size()));
+        bytes.remove_prefix(Utf8ByteOrderMark.size());
     }
     if (IsValidUtf8(bytes)) {
         return std::string(bytes);

@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sirius;Gro\xDF"
                   "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
                   {Sirius()}},
+        ValidCase{"ByteOrderMarkBeforeWindows1252",
+                  Bom + Header +
+                      "\r\nSirius;Gro\xDF"
+                      "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
+                  {Sirius()}},
         ValidCase{"CommasWithQuotedDecimals",
                   CommaHeader + "\n" +
                       "Sirius,Großer Hund,A1V,\"6,75\",\"-16,72\",\"-1,46\","
