@@ -81,6 +81,10 @@ struct InjectedFault {
     const char* message;
 };
 
+void PrintTo(const InjectedFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class FailedWrite : public testing::TestWithParam<InjectedFault> {};
 
 TEST_P(FailedWrite, LeavesTheTargetWholeAndNoTemporaryFile) {
