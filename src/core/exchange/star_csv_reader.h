@@ -1,7 +1,7 @@
 // A star list from a spreadsheet (CSV) read and checked as a whole: UTF-8 with or without a
-// byte-order mark, or else (bytes that are not UTF-8 throughout) Windows-1252; ";" or "," between fields, whichever the header line
-// holds (";" when it holds both); quotes, separators and line breaks inside quoted fields as
-// RFC 4180 has them. Empty lines are skipped.
+// byte-order mark, or else (bytes that are not UTF-8 throughout) Windows-1252; ";" or ","
+// between fields, whichever the header line holds (";" when it holds both); quotes, separators
+// and line breaks inside quoted fields as RFC 4180 has them. Empty lines are skipped.
 #pragma once
 
 #include <cstddef>
