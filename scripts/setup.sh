@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # Qt Charts' CMake files need Qt's OpenGL development files, which its package does not pull in.
-packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+# libcsv reads CSV files, in the program and in the build step that makes the example file.
+packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev

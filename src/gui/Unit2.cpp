@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QTableWidget>
 
 #include "Unit1.h"
+#include "csv_file_dialogs.h"
+#include "exchange/star_exchange.h"
 #include "failure_box.h"
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
+#include "stars/whole_files.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -123,6 +127,8 @@ void TForm2::ConnectHandlers() {
     connect(ExtrasMenu, &QMenu::aboutToShow, this, &TForm2::UpdateExtrasMenu);
     connect(StarChartsAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::StarChartsClick>);
+    connect(ExportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ExportCsvClick>);
+    connect(ImportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ImportCsvClick>);
 }
 
 StarEntryFields TForm2::EntryFields() {
@@ -296,4 +302,43 @@ void TForm2::StarChartsClick() {
 
 void TForm2::UpdateExtrasMenu() {
     StarChartsAction->setEnabled(database_.StarFile.IsBound());
+    ExportCsvAction->setEnabled(database_.StarFile.IsBound());
+}
+
+// "Als CSV exportieren…": every record of the bound file, read through a handle of its own, so
+// that the database's position, current star, fields and table stay as they are.
+void TForm2::ExportCsvClick() {
+    if (!database_.StarFile.IsBound()) {
+        return;
+    }
+    const std::string starFile = database_.StarFile.BoundName();
+    const std::string csvFile = ChooseCsvFileToWrite(this, starFile);
+    if (csvFile.empty()) {
+        return;
+    }
+    CheckNotOpenInDatabase(database_, csvFile);
+    const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
+    TellWritten(this, WrittenRecordsText(written, csvFile));
+}
+
+// "Aus CSV importieren…": the CSV file is checked whole before a star file is asked for; a
+// star file that holds records is replaced only after the question "Neue Datei anlegen" asks
+// too, and never while the database has it open.
+void TForm2::ImportCsvClick() {
+    const std::string csvFile = ChooseCsvFileToRead(this);
+    if (csvFile.empty()) {
+        return;
+    }
+    const std::vector<StarRecord> records = ReadStarCsvFile(csvFile);
+    const std::string starFile = ChooseStarFileToWrite(this);
+    if (starFile.empty()) {
+        return;
+    }
+    CheckNotOpenInDatabase(database_, starFile);
+    if (const std::int64_t held = RecordsInFile(starFile);
+        held > 0 && !adapters_->question.AnswerIsYes(ReplacingQuestionText(starFile, held))) {
+        return;
+    }
+    WriteEveryRecord(starFile, records);
+    TellWritten(this, WrittenRecordsText(records.size(), starFile));
 }

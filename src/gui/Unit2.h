@@ -56,6 +56,8 @@ public:
     void Button17Click(); // "Hinweise aus"
 
     void StarChartsClick(); // "Extras", "Sterndiagramme…"
+    void ExportCsvClick();  // "Extras", "Als CSV exportieren…"
+    void ImportCsvClick();  // "Extras", "Aus CSV importieren…"
     // The "Sterndiagramme" window once it has been opened, else null.
     StarDiagrams* OpenedStarCharts() const { return chartsWindow_; }
 
@@ -109,6 +111,8 @@ public:
     QPushButton* ExtrasButton;
     QMenu* ExtrasMenu;
     QAction* StarChartsAction; // "Sterndiagramme…", enabled while a star file is bound
+    QAction* ExportCsvAction;  // "Als CSV exportieren…", enabled while a star file is bound
+    QAction* ImportCsvAction;  // "Aus CSV importieren…"
 
 private:
     void CreateControls(); // the layout, in its own file

@@ -224,6 +224,11 @@ void TForm2::CreateControls() {
     StarChartsAction = ExtrasMenu->addAction(QStringLiteral("Sterndiagramme…"));
     StarChartsAction->setObjectName(QStringLiteral("StarChartsAction"));
     StarChartsAction->setEnabled(false);
+    ExportCsvAction = ExtrasMenu->addAction(QStringLiteral("Als CSV exportieren…"));
+    ExportCsvAction->setObjectName(QStringLiteral("ExportCsvAction"));
+    ExportCsvAction->setEnabled(false);
+    ImportCsvAction = ExtrasMenu->addAction(QStringLiteral("Aus CSV importieren…"));
+    ImportCsvAction->setObjectName(QStringLiteral("ImportCsvAction"));
     ExtrasButton->setMenu(ExtrasMenu);
 
     // Start states: the work controls appear with the first entry or file command.

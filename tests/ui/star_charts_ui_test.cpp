@@ -31,52 +31,12 @@
 
 #include "Unit2.h"
 #include "charts/star_charts.h"
+#include "database_snapshot.h"
 #include "star_charts_module.h"
 #include "stars/star_file.h"
 #include "ui_test_support.h"
 
 namespace {
-
-// Everything of the database and its window that opening the diagrams must leave alone.
-struct DatabaseSnapshot {
-    std::int64_t position;
-    std::vector<unsigned char> state; // CurrentStar and the table, byte for byte
-    bool fileOpenFlag;
-    std::optional<std::int64_t> shownRecord;
-    std::int32_t entryCounter;
-    QStringList controls; // every edit, the box and every cell
-    QByteArray fileBytes;
-
-    bool operator==(const DatabaseSnapshot&) const = default;
-};
-
-DatabaseSnapshot Snapshot(TForm2* form2, const QString& path) {
-    StarDatabase& database = form2->Database();
-    DatabaseSnapshot snapshot;
-    snapshot.position = database.StarFile.RecordIndex();
-    const auto* current = reinterpret_cast<const unsigned char*>(&database.CurrentStar);
-    snapshot.state.assign(current, current + sizeof(StarRecord));
-    const auto* table = reinterpret_cast<const unsigned char*>(database.StarTable.data());
-    snapshot.state.insert(snapshot.state.end(), table, table + sizeof(database.StarTable));
-    snapshot.fileOpenFlag = database.FileOpenFlag;
-    snapshot.shownRecord = database.ShownRecord;
-    snapshot.entryCounter = database.EntryCounter;
-    for (const QLineEdit* edit : form2->findChildren<QLineEdit*>()) {
-        snapshot.controls << edit->objectName() + QLatin1Char('=') + edit->text();
-    }
-    snapshot.controls << QString::number(form2->CheckBox1->isChecked());
-    for (int row = 0; row < form2->tab->rowCount(); ++row) {
-        for (int column = 0; column < form2->tab->columnCount(); ++column) {
-            const QTableWidgetItem* item = form2->tab->item(row, column);
-            snapshot.controls << (item == nullptr ? QString() : item->text());
-        }
-    }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        snapshot.fileBytes = file.readAll();
-    }
-    return snapshot;
-}
 
 // The points of the stars as the chart draws them, not the equator or the ecliptic.
 int StarPoints(QGraphicsView* view) {

@@ -143,22 +143,6 @@ StarCharts ChartsOfRecords(const std::vector<StarRecord>& records) {
     return charts;
 }
 
-std::vector<StarRecord> ReadEveryRecord(const std::string& fileName) {
-    StarFile file;
-    file.BindName(fileName);
-    Checked(file, [&] { file.OpenExisting(); });
-    const std::int64_t count = Checked(file, [&] { return file.RecordCount(); });
-    std::vector<StarRecord> records(static_cast<std::size_t>(count));
-    {
-        ReadAheadScope readAhead(file);
-        for (StarRecord& record : records) {
-            Checked(file, [&] { file.ReadNext(record); });
-        }
-    }
-    Checked(file, [&] { file.CloseStarFile(); });
-    return records;
-}
-
 StarCharts ChartsOfBoundFile(const StarDatabase& database) {
     return ChartsOfRecords(ReadEveryRecord(database.StarFile.BoundName()));
 }

@@ -8,6 +8,7 @@
 
 #include "charts/stellar_class.h"
 #include "stars/star_record.h"
+#include "stars/whole_files.h"
 
 struct StarDatabase;
 
@@ -67,10 +68,6 @@ std::vector<EclipticPoint> EclipticLine(int steps);
 
 // A record whose texts are all empty is a deleted one and appears nowhere.
 StarCharts ChartsOfRecords(const std::vector<StarRecord>& records);
-
-// Every whole record of the named file, read through a handle of its own. Raises IoFailure
-// when the file cannot be read.
-std::vector<StarRecord> ReadEveryRecord(const std::string& fileName);
 
 // The charts of the file bound in the database, which stays exactly as it is: its file, its
 // position, its current star and its table are not touched.

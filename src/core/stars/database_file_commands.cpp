@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "stars/database_commands.h"
+#include "stars/whole_files.h"
 
 namespace {
 
@@ -15,17 +14,6 @@ void EnableFileButtons(DatabaseControls& controls) {
           &controls.Button10, &controls.Button11, &controls.Button15}) {
         button->SetEnabled(true);
     }
-}
-
-// The whole records in the named file; 0 when there is no such file or it cannot be read.
-std::int64_t RecordsInNamedFile(const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path path(name);
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return 0;
-    }
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<std::int64_t>(bytes / sizeof(StarRecord));
 }
 
 // The closing of the commands that close only what a file command opened. The flag follows
@@ -88,16 +76,27 @@ void ClearAll(DatabaseControls& controls) {
     ClearFields(controls);
 }
 
+std::string RecordCountText(std::int64_t records) {
+    return records == 1 ? "1 Datensatz" : std::to_string(records) + " Datensätze";
+}
+
+std::string HeldRecordsText(std::string_view fileName, std::int64_t records) {
+    return "Die Datei „" + std::string(fileName) + "“ enthält " + RecordCountText(records) + ".";
+}
+
 std::string EmptyingQuestionText(std::string_view fileName, std::int64_t records) {
-    const std::string count =
-        records == 1 ? "1 Datensatz" : std::to_string(records) + " Datensätze";
-    return "Die Datei „" + std::string(fileName) + "“ enthält " + count +
-           ".\nSoll sie geleert werden? Die Datensätze gehen dabei verloren.";
+    return HeldRecordsText(fileName, records) +
+           "\nSoll sie geleert werden? Die Datensätze gehen dabei verloren.";
+}
+
+std::string ReplacingQuestionText(std::string_view fileName, std::int64_t records) {
+    return HeldRecordsText(fileName, records) +
+           "\nSoll sie ersetzt werden? Die Datensätze gehen dabei verloren.";
 }
 
 void CreateStarFile(StarDatabase& database, DatabaseControls& controls, YesNoQuestion& question) {
     const std::string name = controls.Edit7.Text();
-    if (const std::int64_t records = RecordsInNamedFile(name);
+    if (const std::int64_t records = RecordsInFile(name);
         records > 0 && !question.AnswerIsYes(EmptyingQuestionText(name, records))) {
         return;
     }

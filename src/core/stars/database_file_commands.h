@@ -61,8 +61,14 @@ void ClearFields(DatabaseControls& controls);
 // Rows 1 to 17 of the table, then the fields.
 void ClearAll(DatabaseControls& controls);
 
+// "1 Datensatz", "3 Datensätze".
+std::string RecordCountText(std::int64_t records);
+// "Die Datei „…“ enthält 3 Datensätze."
+std::string HeldRecordsText(std::string_view fileName, std::int64_t records);
 // The question asked before a file that holds records is emptied.
 std::string EmptyingQuestionText(std::string_view fileName, std::int64_t records);
+// The question asked before a file that holds records is replaced by other records.
+std::string ReplacingQuestionText(std::string_view fileName, std::int64_t records);
 
 // "Neue Datei anlegen": creates the file named in Edit7, or empties it; a file that holds
 // records is emptied only when the user answers yes. After "Nein" nothing has changed.

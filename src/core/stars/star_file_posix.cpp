@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -120,14 +122,9 @@ int WriteAll(int handle, std::int64_t offset, const void* data, std::size_t size
     return 0;
 }
 
-} // namespace
-
-int Open(const std::string& name, bool createEmpty, int& handle) {
+int OpenWithFlags(const std::string& name, int flags, bool createEmpty, int& handle) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer forever.
-    int flags = O_RDWR | O_CLOEXEC | O_NONBLOCK;
-    if (createEmpty) {
-        flags |= O_CREAT | O_TRUNC;
-    }
+    flags |= O_CLOEXEC | O_NONBLOCK;
     // A name holding a NUL character would name a different file than the one typed.
     if (name.find('\0') != std::string::npos) {
         return BadPath;
@@ -147,6 +144,82 @@ int Open(const std::string& name, bool createEmpty, int& handle) {
     }
     handle = opened;
     return 0;
+}
+
+// The file a replacement puts its bytes in place of: the one a symbolic link names, or the
+// name itself.
+std::string ReplacedPath(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(name.c_str(), nullptr); resolved != nullptr) {
+            std::string path = resolved;
+            std::free(resolved);
+            return path;
+        }
+    }
+    return name;
+}
+
+// The permissions of a new file: those of the file it replaces, else what the umask allows.
+mode_t ModeOfReplacement(const struct stat* replaced) {
+    if (replaced != nullptr) {
+        return replaced->st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A target that exists must be a plain file this process may write.
+int CheckReplaceable(const std::string& path, const struct stat& info) {
+    // A folder, a device or a pipe is never replaced by a plain file.
+    if (!S_ISREG(info.st_mode)) {
+        return AccessRefused;
+    }
+    const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (probe < 0) {
+        return CodeOfError(errno);
+    }
+    ::close(probe);
+    return 0;
+}
+
+// Writes, flushes and closes the temporary file; the first error, or 0.
+int FillAndClose(int handle, const void* data, std::size_t size, mode_t mode) {
+    int error = ::fchmod(handle, mode) < 0 ? errno : 0;
+    if (error == 0) {
+        error = WriteAll(handle, 0, data, size);
+    }
+    if (error == 0 && ::fsync(handle) < 0) {
+        error = errno;
+    }
+    if (::close(handle) < 0 && error == 0 && errno != EINTR) {
+        error = errno;
+    }
+    return error;
+}
+
+// Best effort: the rename reaches the disk with its folder.
+void SyncFolder(const std::string& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+} // namespace
+
+int Open(const std::string& name, bool createEmpty, int& handle) {
+    int flags = O_RDWR;
+    if (createEmpty) {
+        flags |= O_CREAT | O_TRUNC;
+    }
+    return OpenWithFlags(name, flags, createEmpty, handle);
+}
+
+int OpenForReading(const std::string& name, int& handle) {
+    return OpenWithFlags(name, O_RDONLY, false, handle);
 }
 
 int Close(int handle) {
@@ -231,6 +304,45 @@ int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t 
         }
     }
     return CodeOfError(error);
+}
+
+int ReplaceWhole(const std::string& name, const void* data, std::size_t size) {
+    if (name.empty() || name.find('\0') != std::string::npos) {
+        return BadPath;
+    }
+    const std::string path = ReplacedPath(name);
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists) {
+        if (const int code = CheckReplaceable(path, existing); code != 0) {
+            return code;
+        }
+    }
+    const std::string folder = FolderOf(path);
+    const auto slash = path.find_last_of('/');
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = folder + "/." + base + ".neu-XXXXXX";
+    const int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (handle < 0) {
+        return CodeOfOpenError(errno, path, true);
+    }
+    int error = FillAndClose(handle, data, size, ModeOfReplacement(exists ? &existing : nullptr));
+    if (error == 0) {
+        if (exists) {
+            // Best effort: root replacing another user's file leaves it that user's.
+            [[maybe_unused]] const int ignored =
+                ::chown(temporary.c_str(), existing.st_uid, existing.st_gid);
+        }
+        if (::rename(temporary.c_str(), path.c_str()) < 0) {
+            error = errno;
+        }
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return CodeOfError(error);
+    }
+    SyncFolder(folder);
+    return 0;
 }
 
 void InjectWriteFaultForTesting(std::size_t bytes, int error) {

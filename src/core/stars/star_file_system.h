@@ -15,6 +15,9 @@ namespace star_file_system {
 // With `createEmpty` the file is created, or an existing one emptied.
 int Open(const std::string& name, bool createEmpty, int& handle);
 
+// Opens an existing file for reading only, shared with other programs.
+int OpenForReading(const std::string& name, int& handle);
+
 int Close(int handle);
 
 int SizeInBytes(int handle, std::int64_t& size);
@@ -29,6 +32,13 @@ int ReadAt(int handle, std::int64_t offset, void* data, std::size_t size, std::s
 // the bytes it overwrote and the old file size are put back, so the file never holds part of
 // a record. A write stopped for lack of space (disk full, quota, file size limit) is 101.
 int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t size);
+
+// Puts a whole new content in place of the named file, or creates it: the bytes go into a
+// temporary file in the same folder, are flushed to the disk and the temporary file is renamed
+// over the target. On any failure the temporary file is removed and the target stays exactly as
+// it was. A target that exists must be writable; the new file keeps its permissions. A symbolic
+// link is followed, so the file it names is replaced and the link stays.
+int ReplaceWhole(const std::string& name, const void* data, std::size_t size);
 
 // For tests: the next write system call stores at most `bytes` bytes and then fails with the
 // system error `error`.

@@ -122,6 +122,19 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(bytes, at, codePoint);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 std::string ControlsAsBlanks(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

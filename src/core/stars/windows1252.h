@@ -11,6 +11,9 @@
 std::string Utf8ToWindows1252(std::string_view utf8);
 std::string Windows1252ToUtf8(std::string_view windows1252);
 
+// True when the bytes are UTF-8 throughout (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view bytes);
+
 // Typed or pasted text as a star text keeps it: every control character (C0, DEL and C1:
 // tabs, line breaks, ...) becomes a blank. Everything else stays as it is.
 std::string ControlsAsBlanks(std::string_view utf8);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,3 +63,25 @@ inline std::string RunInChild(const std::function<std::string()>& part) {
         }                                                                                          \
         EXPECT_EQ(childAnswer, "");                                                                \
     } while (false)
+
+// Root may write everywhere: the access tests drop that power in a child first, and make sure
+// it is gone.
+inline std::string DropFileAccessPower() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        return "SKIP: capget failed";
+    }
+    const unsigned mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective &= ~mask;
+    data[0].permitted &= ~mask;
+    data[0].inheritable &= ~mask;
+    if (::syscall(SYS_capset, &header, data) != 0) {
+        return "SKIP: cannot drop CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH";
+    }
+    __user_cap_data_struct check[2]{};
+    if (::syscall(SYS_capget, &header, check) != 0 || (check[0].effective & mask) != 0) {
+        return "the child still has CAP_DAC_OVERRIDE or CAP_DAC_READ_SEARCH";
+    }
+    return "";
+}

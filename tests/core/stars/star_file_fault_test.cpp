@@ -8,9 +8,7 @@
 #include <string>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -100,28 +98,6 @@ TEST(OpeningFails, AMissingFileInTheCurrentFolderIs2) {
     file.OpenExisting();
     fs::current_path(before);
     EXPECT_EQ(file.TakeError(), 2);
-}
-
-// Root may write everywhere: the access tests drop that power in a child first, and make sure
-// it is gone.
-std::string DropFileAccessPower() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return "SKIP: capget failed";
-    }
-    const unsigned mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    data[0].effective &= ~mask;
-    data[0].permitted &= ~mask;
-    data[0].inheritable &= ~mask;
-    if (::syscall(SYS_capset, &header, data) != 0) {
-        return "SKIP: cannot drop CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH";
-    }
-    __user_cap_data_struct check[2]{};
-    if (::syscall(SYS_capget, &header, check) != 0 || (check[0].effective & mask) != 0) {
-        return "the child still has CAP_DAC_OVERRIDE or CAP_DAC_READ_SEARCH";
-    }
-    return "";
 }
 
 std::string Mismatch(const char* what, long long got, long long expected) {

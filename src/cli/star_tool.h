@@ -1,0 +1,22 @@
+// The command line program zenitor-sterne: star files to and from CSV files, and a star file
+// as a table on the terminal. Messages are German and go to the error stream.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int ToolSucceeded = 0;
+inline constexpr int ToolBadInput = 1;   // a file missing or unreadable, a CSV file with problems
+inline constexpr int ToolWrongUsage = 2; // an unknown command, too few or too many arguments
+
+// The option without which import leaves a star file that holds records as it is.
+inline constexpr const char* ReplaceOption = "--ersetzen";
+
+// Runs the command given by the arguments (the program's name not among them); the exit status.
+int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The records of a star file as a table: the window's column names, each column as wide as its
+// longest text, a blanked record as its number alone.
+std::string StarTableText(const std::string& starFile);

@@ -1,0 +1,34 @@
+// The columns of a star list in a spreadsheet (CSV): one star a line, in record order, the
+// north flag last as "ja" or "nein".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+struct StarCsvColumn {
+    std::string_view header;  // the header line's text
+    std::string_view problem; // how a problem with the column names it
+};
+
+inline constexpr std::size_t StarCsvColumnCount = 8;
+
+inline constexpr std::array<StarCsvColumn, StarCsvColumnCount> StarCsvColumns = {{
+    {"Name", "Name"},
+    {"Sternbild", "Sternbild"},
+    {"Spektralklasse", "Spektralklasse"},
+    {"Rektaszension (h)", "Rektaszension"},
+    {"Deklination (°)", "Deklination"},
+    {"Größenklasse", "Größenklasse"},
+    {"Entfernung (pc)", "Entfernung"},
+    {"Nördl.Sternhimmel", "Nördl.Sternhimmel"},
+}};
+
+// The seven texts come first; the north flag is the last column.
+inline constexpr std::size_t StarCsvFlagColumn = StarCsvColumnCount - 1;
+
+inline constexpr std::string_view CsvNorthYes = "ja";
+inline constexpr std::string_view CsvNorthNo = "nein";
+
+// UTF-8's byte-order mark, by which spreadsheets on Windows recognise UTF-8.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -1,0 +1,221 @@
+// CSV texts as spreadsheets and editors save them, read into star records: the stars each
+// valid text gives, and the line-numbered problems each faulty text gives, with nothing read.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exchange/star_csv_reader.h"
+
+namespace {
+
+const std::string Header = "Name;Sternbild;Spektralklasse;Rektaszension (h);Deklination (°);"
+                           "Größenklasse;Entfernung (pc);Nördl.Sternhimmel";
+const std::string CommaHeader = "Name,Sternbild,Spektralklasse,Rektaszension (h),"
+                                "Deklination (°),Größenklasse,Entfernung (pc),Nördl.Sternhimmel";
+const std::string Bom = "\xEF\xBB\xBF";
+
+// A star as its eight texts and the flag; a blanked record has every text empty and flag 0.
+struct Star {
+    std::vector<std::string> texts;
+    int flag;
+    friend bool operator==(const Star&, const Star&) = default;
+};
+
+Star Sirius() {
+    return {{"Sirius", "Großer Hund", "A1V", "6,75", "-16,72", "-1,46", "2,64", "nein"}, 0};
+}
+
+Star Blanked() {
+    return {{"", "", "", "", "", "", "", ""}, 0};
+}
+
+std::vector<Star> StarsOf(const std::vector<StarRecord>& records) {
+    std::vector<Star> stars;
+    for (const StarRecord& record : records) {
+        Star star{{}, record.northFlag};
+        for (const RecordText* text : record.Texts()) {
+            star.texts.push_back(text->Get());
+        }
+        stars.push_back(star);
+    }
+    return stars;
+}
+
+void PrintTo(const Star& star, std::ostream* out) {
+    for (const std::string& text : star.texts) {
+        *out << "[" << text << "]";
+    }
+    *out << " flag " << star.flag;
+}
+
+struct ValidCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Star> stars;
+};
+
+void PrintTo(const ValidCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ValidCsv : public testing::TestWithParam<ValidCase> {};
+
+TEST_P(ValidCsv, GivesItsStarsInOrder) {
+    const StarCsvReading reading = ReadStarCsv(GetParam().bytes);
+    EXPECT_EQ(reading.problems, std::vector<CsvProblem>{});
+    EXPECT_EQ(StarsOf(reading.records), GetParam().stars);
+}
+
+const std::string SiriusLine = "Sirius;Großer Hund;A1V;6,75;-16,72;-1,46;2,64;nein";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValidCsv,
+    testing::Values(
+        ValidCase{"ByteOrderMarkAndCrlf", Bom + Header + "\r\n" + SiriusLine + "\r\n", {Sirius()}},
+        ValidCase{"NoByteOrderMarkAndLf", Header + "\n" + SiriusLine + "\n", {Sirius()}},
+        ValidCase{"LoneCarriageReturns", Header + "\r" + SiriusLine + "\r", {Sirius()}},
+        ValidCase{"NoLineEndAtTheEnd", Header + "\n" + SiriusLine, {Sirius()}},
+        ValidCase{"HeaderOnly", Bom + Header + "\r\n", {}},
+        ValidCase{"Windows1252",
+                  "Name;Sternbild;Spektralklasse;Rektaszension (h);Deklination (\xB0);"
+                  "Gr\xF6\xDF"
+                  "enklasse;Entfernung (pc);N\xF6rdl.Sternhimmel\r\n"
+                  "Sirius;Gro\xDF"
+                  "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
+                  {Sirius()}},
+        ValidCase{"ByteOrderMarkBeforeWindows1252",
+                  Bom + Header +
+                      "\r\nSirius;Gro\xDF"
+                      "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
+                  {Sirius()}},
+        ValidCase{"CommasWithQuotedDecimals",
+                  CommaHeader + "\n" +
+                      "Sirius,Großer Hund,A1V,\"6,75\",\"-16,72\",\"-1,46\","
+                      "\"2,64\",nein\n",
+                  {Sirius()}},
+        ValidCase{"QuotedSeparatorAndDoubledQuotes",
+                  Header + "\n\"Stern \"\"A\"\"; B\";Bild;K0;1;2;3;4;ja\n",
+                  {{{"Stern \"A\"; B", "Bild", "K0", "1", "2", "3", "4", "ja"}, 1}}},
+        ValidCase{
+            "LineBreakInAQuotedFieldBecomesABlank",
+            Header + "\r\n\"Alpha\r\nCentauri\";Zentaur;G2V;14,66;-60,83;-0,27;1,35;nein\r\n",
+            {{{"Alpha  Centauri", "Zentaur", "G2V", "14,66", "-60,83", "-0,27", "1,35", "nein"},
+              0}}},
+        ValidCase{"FlagInAnyCase",
+                  Header + "\nA;;;;;;;JA\nB;;;;;;;Nein\nC;;;;;;;jA\n",
+                  {{{"A", "", "", "", "", "", "", "ja"}, 1},
+                   {{"B", "", "", "", "", "", "", "nein"}, 0},
+                   {{"C", "", "", "", "", "", "", "ja"}, 1}}},
+        ValidCase{"EmptyFieldsAreABlankedRecord",
+                  Header + "\n" + SiriusLine + "\n;;;;;;;\n" + SiriusLine + "\n",
+                  {Sirius(), Blanked(), Sirius()}},
+        ValidCase{"EmptyLinesAreSkipped", Header + "\n\n" + SiriusLine + "\n\r\n  \n", {Sirius()}},
+        ValidCase{"BlanksBelongToTheTexts",
+                  Header + "\n Wega ;Leier;A0V;;;;;ja\n",
+                  {{{" Wega ", "Leier", "A0V", "", "", "", "", "ja"}, 1}}},
+        ValidCase{
+            "TwentyCharactersWithUmlauts",
+            Header + "\nÄÖÜäöüßÄÖÜäöüßÄÖÜäöü;€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—;;;;;;nein\n",
+            {{{"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü", "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—", "", "", "", "", "", "nein"}, 0}}}),
+    [](const testing::TestParamInfo<ValidCase>& info) { return info.param.name; });
+
+struct FaultyCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> problems; // as shown
+};
+
+void PrintTo(const FaultyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FaultyCsv : public testing::TestWithParam<FaultyCase> {};
+
+TEST_P(FaultyCsv, GivesItsProblemsAndNoStars) {
+    const StarCsvReading reading = ReadStarCsv(GetParam().bytes);
+    std::vector<std::string> shown;
+    for (const CsvProblem& problem : reading.problems) {
+        shown.push_back(problem.Shown());
+    }
+    EXPECT_EQ(shown, GetParam().problems);
+    EXPECT_TRUE(reading.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FaultyCsv,
+    testing::Values(
+        FaultyCase{"TooFewFields",
+                   Header + "\n" + SiriusLine + "\nWega;Leier;A0V;18,62;38,78;0,03;ja\n",
+                   {"Zeile 3: 7 Felder statt 8"}},
+        FaultyCase{
+            "TooManyFields", Header + "\n" + SiriusLine + ";\n", {"Zeile 2: 9 Felder statt 8"}},
+        FaultyCase{"NameOf21Characters",
+                   Header + "\nAbcdefghijAbcdefghijA;;;;;;;ja\n",
+                   {"Zeile 2: Name länger als 20 Zeichen"}},
+        FaultyCase{"CharacterOutsideWindows1252",
+                   Header + "\nAleph;Bild ℵ;;;;;;ja\n",
+                   {"Zeile 2: Sternbild mit „ℵ“, das eine Sterndatei nicht speichern kann"}},
+        FaultyCase{"BadFlag",
+                   Header + "\nWega;;;;;;;vielleicht\n",
+                   {"Zeile 2: Nördl.Sternhimmel „vielleicht“ statt „ja“ oder „nein“"}},
+        FaultyCase{"EmptyFlag",
+                   Header + "\nWega;;;;;;;\n",
+                   {"Zeile 2: Nördl.Sternhimmel leer statt „ja“ oder „nein“"}},
+        FaultyCase{"SeveralProblemsInOneLine",
+                   Header + "\nAbcdefghijAbcdefghijA;Bild;;;;;ℵ;wahr\n",
+                   {"Zeile 2: Name länger als 20 Zeichen",
+                    "Zeile 2: Entfernung mit „ℵ“, das eine Sterndatei nicht speichern kann",
+                    "Zeile 2: Nördl.Sternhimmel „wahr“ statt „ja“ oder „nein“"}},
+        FaultyCase{"LinesCountedBehindAQuotedLineBreakAndAnEmptyLine",
+                   Header + "\r\n\"Alpha\r\nCentauri\";;;;;;;nein\r\n\r\nWega;;;;;;;nee\r\n",
+                   {"Zeile 5: Nördl.Sternhimmel „nee“ statt „ja“ oder „nein“"}},
+        FaultyCase{"UnclosedQuote",
+                   Header + "\n" + SiriusLine + "\n\"Wega;Leier;;;;;;ja\n",
+                   {"Zeile 3: Anführungszeichen nicht geschlossen"}},
+        FaultyCase{"EmptyFile", "", {"Zeile 1: Kopfzeile fehlt, die Datei ist leer"}},
+        FaultyCase{"ByteOrderMarkOnly", Bom, {"Zeile 1: Kopfzeile fehlt, die Datei ist leer"}},
+        FaultyCase{"NoHeader",
+                   SiriusLine + "\n" + SiriusLine + "\n",
+                   {"Zeile 1: Kopfzeile fehlt, die erste Zeile ist schon ein Stern"}},
+        FaultyCase{"TabsBetweenFields",
+                   "Name\tSternbild\tSpektralklasse\n",
+                   {"Zeile 1: Kopfzeile mit 1 Feld statt 8"}},
+        FaultyCase{"Utf16",
+                   "\xFF\xFEN\0a\0",
+                   {"Zeile 1: UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}},
+        FaultyCase{"GoodLinesBesideABadOneGiveNothing",
+                   Header + "\n" + SiriusLine + "\n" + SiriusLine + ";x\n" + SiriusLine + "\n",
+                   {"Zeile 3: 9 Felder statt 8"}}),
+    [](const testing::TestParamInfo<FaultyCase>& info) { return info.param.name; });
+
+TEST(StarCsvFailure, ListsTheFirstTenProblemsAndCountsTheRest) {
+    std::string bytes = Header + "\n";
+    for (int i = 0; i < 15; ++i) {
+        bytes += "Wega;;;;;;;nee\n";
+    }
+    try {
+        StarRecordsOfCsv(bytes, "liste.csv");
+        FAIL() << "no failure";
+    } catch (const StarCsvFailure& failure) {
+        std::string expected = "Die CSV-Datei „liste.csv“ wurde nicht übernommen (15 Probleme):";
+        for (int line = 2; line <= 11; ++line) {
+            expected += "\nZeile " + std::to_string(line) +
+                        ": Nördl.Sternhimmel „nee“ statt „ja“ oder „nein“";
+        }
+        expected += "\n… und 5 weitere";
+        EXPECT_EQ(failure.what(), expected);
+    }
+}
+
+TEST(StarCsvFailure, NamesOneProblemInTheSingular) {
+    try {
+        StarRecordsOfCsv("", "leer.csv");
+        FAIL() << "no failure";
+    } catch (const StarCsvFailure& failure) {
+        EXPECT_STREQ(failure.what(), "Die CSV-Datei „leer.csv“ wurde nicht übernommen (1 Problem):"
+                                     "\nZeile 1: Kopfzeile fehlt, die Datei ist leer");
+    }
+}
+
+} // namespace

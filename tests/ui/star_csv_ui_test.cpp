@@ -1,0 +1,244 @@
+// Star files to and from CSV through the star database window's "Extras" menu: the open file
+// exported and imported again under another name with the dialogs answered by the test, the
+// database untouched by the export, the question before a file with records is replaced, and
+// the failures of a faulty CSV file and of the file the database has open. The tests share the
+// one window and run in order, in a temporary folder that is the current folder.
+#include <functional>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "database_snapshot.h"
+#include "exchange/star_exchange.h"
+#include "stars/database_file_commands.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// What a dialog showed before the test answered it.
+struct DialogSeen {
+    QString kind; // "file" or "box"
+    QString title;
+    QString text; // a box's text
+    QStringList filters;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the dialogs a command opens, in order: a file dialog with a path, a message box with
+// the text of one of its buttons. Each is read the moment it is shown, and its answer queued,
+// so that the dialog's own event loop runs it first thing.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
+    QList<DialogSeen> seen;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || answers_.isEmpty()) {
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            seen.append(
+                {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
+            const QString path = answers_.takeFirst();
+            QPointer<QFileDialog> guard(dialog);
+            QMetaObject::invokeMethod(
+                dialog,
+                [guard, path] {
+                    if (guard) {
+                        guard->selectFile(path);
+                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
+            QPointer<QAbstractButton> answer;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answers_.first()) {
+                    answer = button;
+                }
+            }
+            answers_.removeFirst();
+            QPointer<QMessageBox> guard(box);
+            QMetaObject::invokeMethod(
+                box,
+                [guard, answer] {
+                    if (answer) {
+                        answer->click();
+                    } else if (guard) {
+                        guard->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QStringList answers_;
+};
+
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
+    DialogAnswerer answerer(answers);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+    return answerer.seen;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const QByteArray CsvHeader =
+    "Name;Sternbild;Spektralklasse;Rektaszension (h);Deklination (\xC2\xB0);"
+    "Gr\xC3\xB6\xC3\x9F"
+    "enklasse;Entfernung (pc);N\xC3\xB6rdl.Sternhimmel\r\n";
+
+} // namespace
+
+class StarCsvUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    TForm2* form2 = nullptr;
+    QTemporaryDir folder;
+    QString startFolder;
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    void WriteFile(const char* name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
+        QFile::setPermissions(QStringLiteral("sterne.txt"), QFile::ReadOwner | QFile::WriteOwner);
+        StartProgramOnce();
+        form2 = qobject_cast<TForm2*>(Window("Form2"));
+        QVERIFY(form2 != nullptr);
+        Click(Find<QPushButton>(Window("Form1"), "Button1")); // "kleine Sterndatenbank"
+        QTRY_VERIFY(form2->isVisible());
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(startFolder); }
+
+    void theMenuOffersBothAfterTheDiagrams() {
+        const QList<QAction*> actions = form2->ExtrasMenu->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[0], form2->StarChartsAction);
+        QCOMPARE(actions[1], Find<QMenu>(form2, "ExtrasMenu")
+                                 ->findChild<QAction*>(QStringLiteral("ExportCsvAction")));
+        QCOMPARE(actions[2], form2->ImportCsvAction);
+        QCOMPARE(actions[1]->text(), QString::fromUtf8("Als CSV exportieren…"));
+        QCOMPARE(actions[2]->text(), QString::fromUtf8("Aus CSV importieren…"));
+        QVERIFY(!form2->ExportCsvAction->isEnabled()); // no file bound yet
+        QVERIFY(form2->ImportCsvAction->isEnabled());
+
+        Click(form2->Button14); // "Beispieldatei"
+        QVERIFY(form2->ExportCsvAction->isEnabled());
+    }
+
+    void exportWritesTheFileAndLeavesTheDatabaseAsItWas() {
+        Click(form2->Button12); // ">"
+        Click(form2->Button12);
+        TypeInto(form2->Edit8, QStringLiteral("Wega"));
+        const DatabaseSnapshot before = Snapshot(form2, QStringLiteral("sterne.txt"));
+        QCOMPARE(before.position, 2);
+
+        const QList<DialogSeen> seen = AnswerDialogs([&] { form2->ExportCsvAction->trigger(); },
+                                                     {Path("export.csv"), QStringLiteral("OK")});
+
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].kind, QStringLiteral("file"));
+        QCOMPARE(seen[0].title, QStringLiteral("Als CSV exportieren"));
+        QCOMPARE(seen[0].filters.first(), QStringLiteral("CSV-Dateien (*.csv)"));
+        QCOMPARE(seen[1].icon, QMessageBox::Information);
+        QCOMPARE(seen[1].text,
+                 Utf8(WrittenRecordsText(17, Path("export.csv").toStdString())) + QLatin1Char('.'));
+        QVERIFY(Snapshot(form2, QStringLiteral("sterne.txt")) == before);
+        QCOMPARE(Bytes(Path("export.csv")), QByteArray::fromStdString(StarFileAsCsv("sterne.txt")));
+        QVERIFY(Bytes(Path("export.csv")).startsWith("\xEF\xBB\xBF" + CsvHeader));
+    }
+
+    void importUnderAnotherNameGivesTheSameFile() {
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                          {Path("export.csv"), Path("kopie.txt"), QStringLiteral("OK")});
+
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[0].title, QStringLiteral("Aus CSV importieren"));
+        QCOMPARE(seen[1].title, QStringLiteral("Neue Sterndatei speichern"));
+        QCOMPARE(seen[2].text,
+                 Utf8(WrittenRecordsText(17, Path("kopie.txt").toStdString())) + QLatin1Char('.'));
+        QCOMPARE(Bytes(Path("kopie.txt")), Bytes(QStringLiteral("sterne.txt")));
+    }
+
+    void aFileWithRecordsIsReplacedOnlyAfterYes() {
+        WriteFile("zwei.csv", CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\r\n"
+                                          "Sirius;;;;;;;nein\r\n");
+        const QByteArray copy = Bytes(Path("kopie.txt"));
+        const auto importTwo = [&](const QString& answer) {
+            return AnswerDialogs(
+                [&] { form2->ImportCsvAction->trigger(); },
+                {Path("zwei.csv"), Path("kopie.txt"), answer, QStringLiteral("OK")});
+        };
+
+        const QList<DialogSeen> refused = importTwo(QStringLiteral("Nein"));
+        QCOMPARE(refused.size(), 3);
+        QCOMPARE(refused[2].icon, QMessageBox::Question);
+        QCOMPARE(refused[2].text, Utf8(ReplacingQuestionText(Path("kopie.txt").toStdString(), 17)));
+        QCOMPARE(Bytes(Path("kopie.txt")), copy);
+
+        QCOMPARE(importTwo(QStringLiteral("Ja")).size(), 4);
+        QCOMPARE(Bytes(Path("kopie.txt")).size(), 2 * 169);
+    }
+
+    void aFaultyCsvFileIsToldBeforeAStarFileIsAskedFor() {
+        WriteFile("fehler.csv", CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;vielleicht\r\n");
+        const QList<DialogSeen> seen = AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                                                     {Path("fehler.csv"), QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].icon, QMessageBox::Critical);
+        QCOMPARE(seen[1].text,
+                 QStringLiteral("Die CSV-Datei „%1“ wurde nicht übernommen (1 Problem):\n"
+                                "Zeile 2: Nördl.Sternhimmel „vielleicht“ statt „ja“ oder „nein“.")
+                     .arg(Path("fehler.csv")));
+    }
+
+    void theFileTheDatabaseHasOpenIsNotReplaced() {
+        const QByteArray before = Bytes(QStringLiteral("sterne.txt"));
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                          {Path("zwei.csv"), Path("sterne.txt"), QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2].icon, QMessageBox::Critical);
+        QVERIFY2(seen[2].text.contains(QString::fromUtf8("in der Sterndatenbank geöffnet")),
+                 qPrintable(seen[2].text));
+        QCOMPARE(Bytes(QStringLiteral("sterne.txt")), before);
+    }
+};
+
+QTEST_MAIN(StarCsvUiTest)
+#include "star_csv_ui_test.moc"
