@@ -19,7 +19,10 @@ set(optimised_build "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 add_compile_options(
     "$<${optimised_build}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
     -fstack-protector-strong
-    -fstack-clash-protection
-    -fcf-protection)
+    -fstack-clash-protection)
+# Control flow protection (Intel CET) exists on x86 only.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86)$")
+    add_compile_options(-fcf-protection)
+endif()
 add_link_options(-Wl,-z,relro -Wl,-z,now)
 unset(optimised_build)

@@ -10,6 +10,11 @@ build=$(realpath "$1")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 architecture=$(dpkg --print-architecture)
 package="$build/package/zenitor_${version}_${architecture}.deb"
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+if [[ "$prefix" != "/usr" ]]; then
+    echo "FAIL: $build installs into $prefix; configure it with -DCMAKE_INSTALL_PREFIX=/usr" >&2
+    exit 1
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -62,6 +67,9 @@ grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"
 zcat "$unpacked/usr/share/man/man1/zenitor.1.gz" | grep -q "\"zenitor $version\"" ||
     fail "the manual page names another version"
 
+grep -q "apt install ./$(basename "$package")" README.md ||
+    fail "the README's install command names another package than $(basename "$package")"
+
 # The desktop entry starts the packaged launcher, which starts the packaged program.
 desktop="$unpacked/usr/share/applications/org.zenitor.Zenitor.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -75,9 +83,10 @@ answer=$(cd "$scratch" && HOME="$home" "${no_display[@]}" "$unpacked$exec_line" 
 bash tests/package/launcher_test.sh "$unpacked" || fail "the launcher's tests"
 
 echo "-- lintian"
-lintian --fail-on error --display-info --pedantic "$package" 2>&1 |
-    grep -v 'running with root privileges is not recommended' || true
-lintian --fail-on error "$package" >/dev/null 2>&1 || fail "lintian reports errors"
+status=0
+lintian --fail-on error --display-info --pedantic "$package" >"$scratch/lintian" 2>&1 || status=$?
+grep -v 'running with root privileges is not recommended' "$scratch/lintian" || true
+[[ "$status" == 0 ]] || fail "lintian reports errors"
 
 echo "-- appstreamcli and desktop-file-validate"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.zenitor.Zenitor.metainfo.xml" ||
@@ -85,25 +94,35 @@ appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.zenitor.Zenitor
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
 echo "-- hardening"
-# Debian 12 cannot mark a program for control flow protection: glibc's start files carry no
-# such mark, so the linker drops it (hardening-check says "no" for Debian's own programs too).
-# That it is compiled in is checked on the object files instead. A program that calls no
-# fortifiable function with a size known when compiling shows no fortified function.
-tolerated='Control flow integrity: no, not found!|Fortify Source functions: no, only unprotected functions found!|Stack clash protection: unknown, no -fstack-clash-protection instructions found'
+# Answers of hardening-check that are no fault: a shared library is no executable; a file that
+# calls no fortifiable function with a size known when compiling shows only unprotected ones, and
+# one without large stack frames no stack clash probes (Debian's own Qt libraries show the same);
+# and Debian 12 cannot mark a program for control flow protection, as glibc's start files carry
+# no such mark and the linker drops it (so for Debian's own programs too): that it is compiled
+# in is checked on the object files below.
+tolerated="$scratch/tolerated"
+cat >"$tolerated" <<'ANSWERS'
+Position Independent Executable: no, regular shared library (ignored)
+Fortify Source functions: no, only unprotected functions found!
+Stack clash protection: unknown, no -fstack-clash-protection instructions found
+Control flow integrity: no, not found!
+ANSWERS
 elf_files=0
 while IFS= read -r -d '' file; do
     [[ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" == "7f454c46" ]] || continue
     elf_files=$((elf_files + 1))
     report=$(hardening-check "$file" || true)
     echo "$report"
-    if echo "$report" | tail -n +2 | grep -v -E "$tolerated" | grep -q -v ': yes'; then
-        fail "hardening of ${file#"$unpacked"}"
-    fi
+    faults=$(echo "$report" | tail -n +2 | sed 's/^ *//' | grep -v -F -x -f "$tolerated" |
+        grep -v ': yes' || true)
+    [[ -z "$faults" ]] || fail "hardening of ${file#"$unpacked"}: $faults"
 done < <(find "$unpacked" -type f -print0)
 ((elf_files > 0)) || fail "no ELF file in the package"
-unmarked=$(find "$build" -name '*.o' -print0 |
-    xargs -0 -r sh -c 'for o; do readelf -n "$o" | grep -q "x86 feature: IBT, SHSTK" || echo "$o"; done' sh)
-[[ -z "$unmarked" ]] || fail "object files without control flow protection: $unmarked"
+if [[ "$architecture" == amd64 ]]; then
+    unmarked=$(find "$build" -name '*.o' -print0 | xargs -0 -r sh -c \
+        'for o; do readelf -n "$o" | grep -q "x86 feature: IBT, SHSTK" || echo "$o"; done' sh)
+    [[ -z "$unmarked" ]] || fail "object files without control flow protection: $unmarked"
+fi
 
 if ((failures)); then
     echo "Package check: $failures failure(s)" >&2
