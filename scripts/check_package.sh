@@ -95,15 +95,16 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
 echo "-- hardening"
 # Answers of hardening-check that are no fault: a shared library is no executable; a file that
-# calls no fortifiable function with a size known when compiling shows only unprotected ones, and
-# one without large stack frames no stack clash probes (Debian's own Qt libraries show the same);
-# and Debian 12 cannot mark a program for control flow protection, as glibc's start files carry
-# no such mark and the linker drops it (so for Debian's own programs too): that it is compiled
-# in is checked on the object files below.
+# calls no fortifiable function with a size known when compiling shows none or only unprotected
+# ones, and one without large stack frames no stack clash probes (Debian's own Qt libraries show
+# the same); and Debian 12 cannot mark a program for control flow protection, as glibc's start
+# files carry no such mark and the linker drops it (so for Debian's own programs too): that it
+# is compiled in is checked on the object files below.
 tolerated="$scratch/tolerated"
 cat >"$tolerated" <<'ANSWERS'
 Position Independent Executable: no, regular shared library (ignored)
 Fortify Source functions: no, only unprotected functions found!
+Fortify Source functions: unknown, no protectable libc functions used
 Stack clash protection: unknown, no -fstack-clash-protection instructions found
 Control flow integrity: no, not found!
 ANSWERS
