@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZENITOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Libraries of the program's own, loaded by it, are found there by dpkg-shlibdeps.
+# Libraries of the program's own are found by dpkg-shlibdeps in the package being made (it runs
+# in the package's root folder).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/zenitor)
+    .${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/zenitor)
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot see them: the platform plugins that show
 # the windows, and Qt's own German texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
