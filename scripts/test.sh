@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the core under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzers briefly, then all core and window tests.
+# UndefinedBehaviorSanitizer, the fuzzers briefly, then all core and window tests, and last the
+# Debian package made from the same release build.
 # Exits non-zero when any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,5 +41,9 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
 done
 
 echo "== All tests"
-bash scripts/build.sh build/release -DZENITOR_BUILD_TESTS=ON -DZENITOR_BUILD_BENCHMARKS=ON
+bash scripts/build.sh build/release -DZENITOR_BUILD_TESTS=ON -DZENITOR_BUILD_BENCHMARKS=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir build/release --output-on-failure
+
+echo "== Debian package"
+bash scripts/check_package.sh build/release

@@ -1,0 +1,47 @@
+#include "command_line.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "zenitor_version.h"
+
+namespace {
+
+constexpr std::string_view HelpText =
+    "Aufruf: zenitor [--help | --version]\n"
+    "\n"
+    "Zenitor, Astronomie für die Schule: Kalender, kleine Sterndatenbank und Stern-Rechner.\n"
+    "Die Sterndatenbank liest und schreibt die Sterndateien, deren Namen im Fenster\n"
+    "eingegeben werden, im aktuellen Ordner; \"Beispieldatei\" öffnet dort \"sterne.txt\".\n"
+    "\n"
+    "  --help     zeigt diese Hilfe und endet\n"
+    "  --version  zeigt die Versionsnummer und endet\n"
+    "\n"
+    "Weitere Optionen gibt es nicht. Die Optionen von Qt, etwa -platform oder -style,\n"
+    "werden an Qt weitergegeben.\n";
+
+} // namespace
+
+std::optional<int> AnswerInformationOption(int argc, const char* const argv[]) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--help") {
+            std::cout << HelpText;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "zenitor " << ZenitorVersion << '\n';
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) {
+    if (argc <= 1) {
+        return std::nullopt;
+    }
+    std::cerr << "zenitor: unbekanntes Argument \"" << argv[1]
+              << "\"; zenitor --help zeigt die Aufrufmöglichkeiten.\n";
+    return 2;
+}
