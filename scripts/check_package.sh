@@ -59,6 +59,13 @@ status=0
 [[ "$status" == 2 ]] && grep -q '"--unbekannt"' "$scratch/stderr" ||
     fail "zenitor -platform offscreen --unbekannt: status $status, said: $(cat "$scratch/stderr")"
 
+# The converter reads the installed example file (and so finds the CSV library it needs).
+answer=$("$unpacked/usr/bin/zenitor-sterne" list "$unpacked/usr/share/zenitor/sterne.txt") ||
+    fail "zenitor-sterne list of the installed example file failed"
+[[ "$answer" == *"Sirius"* ]] || fail "zenitor-sterne list shows no Sirius: $answer"
+zcat "$unpacked/usr/share/man/man1/zenitor-sterne.1.gz" | grep -q "\"zenitor $version\"" ||
+    fail "the converter's manual page names another version"
+
 # The version is the same everywhere the package names it.
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" \
     "$unpacked/usr/share/metainfo/org.zenitor.Zenitor.metainfo.xml" || fail "metainfo release"
@@ -120,8 +127,18 @@ while IFS= read -r -d '' file; do
 done < <(find "$unpacked" -type f -print0)
 ((elf_files > 0)) || fail "no ELF file in the package"
 if [[ "$architecture" == amd64 ]]; then
-    unmarked=$(find "$build" -name '*.o' -print0 | xargs -0 -r sh -c \
-        'for o; do readelf -n "$o" | grep -q "x86 feature: IBT, SHSTK" || echo "$o"; done' sh)
+    # The object files the build links now (each target's link.txt names them, relative to the
+    # target's folder), not ones left behind by an earlier build of a file since removed.
+    unmarked=$(find "$build" -name link.txt -path '*/CMakeFiles/*' -print0 |
+        xargs -0 -r sh -c 'for link; do
+            folder=${link%/CMakeFiles/*}
+            for word in $(cat "$link"); do
+                case "$word" in
+                *.o) readelf -n "$folder/$word" | grep -q "x86 feature: IBT, SHSTK" ||
+                         echo "$folder/$word" ;;
+                esac
+            done
+        done' sh)
     [[ -z "$unmarked" ]] || fail "object files without control flow protection: $unmarked"
 fi
 
