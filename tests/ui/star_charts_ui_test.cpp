@@ -33,6 +33,7 @@
 #include "charts/star_charts.h"
 #include "database_snapshot.h"
 #include "star_charts_module.h"
+#include "star_database_window.h"
 #include "stars/star_file.h"
 #include "ui_test_support.h"
 
@@ -146,11 +147,8 @@ private slots:
         Checked(file, [&] { file.WriteNext(bad); });
         Checked(file, [&] { file.CloseStarFile(); });
 
-        StartProgramOnce();
-        form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
-        Click(Find<QPushButton>(Window("Form1"), "Button1")); // "kleine Sterndatenbank"
-        QTRY_VERIFY(form2->isVisible());
     }
 
     void cleanupTestCase() { QDir::setCurrent(startFolder); }

@@ -20,6 +20,7 @@
 #include "Unit2.h"
 #include "database_snapshot.h"
 #include "exchange/star_exchange.h"
+#include "star_database_window.h"
 #include "stars/database_file_commands.h"
 #include "ui_test_support.h"
 
@@ -135,11 +136,8 @@ private slots:
         QVERIFY(QDir::setCurrent(folder.path()));
         QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
         QFile::setPermissions(QStringLiteral("sterne.txt"), QFile::ReadOwner | QFile::WriteOwner);
-        StartProgramOnce();
-        form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
-        Click(Find<QPushButton>(Window("Form1"), "Button1")); // "kleine Sterndatenbank"
-        QTRY_VERIFY(form2->isVisible());
     }
 
     void cleanupTestCase() { QDir::setCurrent(startFolder); }
