@@ -66,6 +66,13 @@ answer=$("$unpacked/usr/bin/zenitor-sterne" list "$unpacked/usr/share/zenitor/st
 zcat "$unpacked/usr/share/man/man1/zenitor-sterne.1.gz" | grep -q "\"zenitor $version\"" ||
     fail "the converter's manual page names another version"
 
+# The program finds its diagrams module where the package puts it: the folder it looks in first,
+# relative to its own (a UTF-16 text in the program), holds the module.
+module=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x 'lib.*\.so' | head -n 1)
+module_folder=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x '\.\./lib/.*' | head -n 1)
+[[ -n "$module" && -n "$module_folder" && -f "$unpacked/usr/bin/$module_folder/$module" ]] ||
+    fail "zenitor looks for its diagrams module \"$module\" in \"$module_folder\", where the package has none"
+
 # The version is the same everywhere the package names it.
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" \
     "$unpacked/usr/share/metainfo/org.zenitor.Zenitor.metainfo.xml" || fail "metainfo release"

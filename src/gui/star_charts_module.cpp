@@ -14,17 +14,28 @@ QString& ModulePathForTests() {
     return path;
 }
 
-// First the place the module is installed to, relative to the program's folder, so that an
-// installed program never picks up a build tree; then the build tree, for the program, the
-// tests and the benchmarks run where they were built.
+// Whether the running program is one built in this build tree, not an installed copy.
+bool RunsFromBuildTree() {
+    const QString tree = QFileInfo(QStringLiteral(ZENITOR_BUILD_TREE)).canonicalFilePath();
+    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    return !tree.isEmpty() && (program == tree || program.startsWith(tree + QStringLiteral("/")));
+}
+
+// First the place the module is installed to, relative to the program's folder; then, for the
+// program, the tests and the benchmarks run where they were built, the build tree. An installed
+// program never looks into a build tree, even one still lying on the machine.
 QStringList PlacesToLook() {
     if (!ModulePathForTests().isEmpty()) {
         return {ModulePathForTests()};
     }
     const QString file = QStringLiteral(ZENITOR_STAR_CHARTS_FILE);
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                QStringLiteral(ZENITOR_STAR_CHARTS_INSTALLED_FOLDER) + QStringLiteral("/") + file,
-            QStringLiteral(ZENITOR_STAR_CHARTS_BUILD_FOLDER) + QStringLiteral("/") + file};
+    QStringList places{QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                       QStringLiteral(ZENITOR_STAR_CHARTS_INSTALLED_FOLDER) + QStringLiteral("/") +
+                       file};
+    if (RunsFromBuildTree()) {
+        places << QStringLiteral(ZENITOR_STAR_CHARTS_BUILD_FOLDER) + QStringLiteral("/") + file;
+    }
+    return places;
 }
 
 [[noreturn]] void FailModule(const QString& where) {
