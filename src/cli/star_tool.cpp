@@ -5,11 +5,13 @@
 #include <exception>
 #include <sstream>
 
+#include "exchange/star_csv_writer.h"
 #include "exchange/star_exchange.h"
 #include "numeric/failures.h"
 #include "numeric/utf8_text.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
+#include "stars/star_file.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -58,27 +60,41 @@ int Usage(const Streams& streams, const std::string& message) {
     return ToolWrongUsage;
 }
 
+// Runs one step on one file. A command names two files, so an I/O failure is told with the name
+// of the file it met: "„sterne.txt“: Datei nicht gefunden".
+template <class Step> auto OnFile(const std::string& file, Step&& step) {
+    try {
+        return step();
+    } catch (const IoFailure& failure) {
+        throw Failure("„" + file + "“: " + failure.what());
+    }
+}
+
 int Export(const std::vector<std::string>& files, const Streams& streams) {
+    const std::vector<StarRecord> records =
+        OnFile(files[0], [&] { return ReadEveryRecord(files[0]); });
     if (files.size() == 1) {
-        streams.out << StarFileAsCsv(files[0]);
+        streams.out << StarCsvText(records);
         streams.out.flush();
         return streams.out ? ToolSucceeded : ToolBadInput;
     }
-    const std::size_t written = ExportStarFileToCsv(files[0], files[1]);
-    streams.Tell(WrittenRecordsText(written, files[1]));
+    OnFile(files[1], [&] { ReplaceWholeFile(files[1], StarCsvText(records)); });
+    streams.Tell(WrittenRecordsText(records.size(), files[1]));
     return ToolSucceeded;
 }
 
 int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
     const std::string& csvFile = files[0];
     const std::string& starFile = files[1];
-    const std::vector<StarRecord> records = ReadStarCsvFile(csvFile);
-    if (const std::int64_t held = RecordsInFile(starFile); held > 0 && !replace) {
+    const std::vector<StarRecord> records =
+        OnFile(csvFile, [&] { return ReadStarCsvFile(csvFile); });
+    const std::int64_t held = OnFile(starFile, [&] { return RecordsInFile(starFile); });
+    if (held > 0 && !replace) {
         streams.Tell(HeldRecordsText(starFile, held) + " Sie wird nur mit " +
                      std::string(ReplaceOption) + " ersetzt");
         return ToolBadInput;
     }
-    WriteEveryRecord(starFile, records);
+    OnFile(starFile, [&] { WriteEveryRecord(starFile, records); });
     streams.Tell(WrittenRecordsText(records.size(), starFile));
     return ToolSucceeded;
 }
@@ -132,7 +148,7 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (name == "import") {
         return Import(files, replace, streams);
     }
-    streams.out << StarTableText(files[0]);
+    streams.out << OnFile(files[0], [&] { return StarTableText(files[0]); });
     return ToolSucceeded;
 }
 

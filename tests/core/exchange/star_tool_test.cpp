@@ -15,6 +15,7 @@
 #include "exchange/star_exchange.h"
 #include "star_test_files.h"
 #include "star_tool.h"
+#include "stars/star_file.h"
 #include "stars/whole_files.h"
 
 namespace {
@@ -116,8 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Files& f) {
                      return std::vector<std::string>{"export", f.missing, f.csvOut};
                  },
-                 ToolBadInput, Text("zenitor-sterne: Datei nicht gefunden.\n"),
+                 ToolBadInput,
+                 [](const Files& f) {
+                     return "zenitor-sterne: „" + f.missing + "“: Datei nicht gefunden.\n";
+                 },
                  [](const Files& f, const std::string&) { EXPECT_FALSE(fs::exists(f.csvOut)); }},
+        ToolCase{"ExportIntoAMissingFolder",
+                 [](const Files& f) {
+                     return std::vector<std::string>{"export", f.stars, f.missing + "/x.csv"};
+                 },
+                 ToolBadInput,
+                 [](const Files& f) {
+                     return "zenitor-sterne: „" + f.missing + "/x.csv“: " + IoErrorMessage(3) +
+                            ".\n";
+                 },
+                 nullptr},
         ToolCase{"ImportIntoANewFile",
                  [](const Files& f) {
                      return std::vector<std::string>{"import", f.goodCsv, f.newStars};
@@ -175,7 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Files& f) {
                      return std::vector<std::string>{"list", f.folder.Path().string()};
                  },
-                 ToolBadInput, Text("zenitor-sterne: Dateizugriff verweigert.\n"), nullptr},
+                 ToolBadInput,
+                 [](const Files& f) {
+                     return "zenitor-sterne: „" + f.folder.Path().string() +
+                            "“: Dateizugriff verweigert.\n";
+                 },
+                 nullptr},
         ToolCase{"Help", [](const Files&) { return std::vector<std::string>{"--help"}; },
                  ToolSucceeded, Text(""),
                  [](const Files&, const std::string& out) {
