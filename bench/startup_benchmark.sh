@@ -21,27 +21,48 @@ for program in "$zenitor" "$minimal"; do
     }
 done
 
-display=":$((80 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source scripts/virtual_display.sh
+start_virtual_display
+messages=$(mktemp) # what the program under test writes to standard error
+trap 'stop_virtual_display; rm -f "$messages"' EXIT
+export QT_QPA_PLATFORM=xcb
 
 # One start: prints "milliseconds peak_kB". The window counts as shown once it is mapped with
 # its title; the peak memory (VmHWM) is read at that moment, then the program is ended.
+#
+# Now and then (about once in a hundred starts here) Xvfb refuses a program's connection right
+# after the previous program was ended, whichever program it is; such a start is not counted
+# and is made again, up to twice.
 measure_once() { # program, title pattern
-    local start end peak pid
+    local attempt
+    for attempt in 1 2 3; do
+        if measure_start "$@"; then
+            return 0
+        fi
+        grep -q 'could not connect to display' "$messages" || exit 1
+        echo "$1 could not connect to the virtual display; starting it again" >&2
+    done
+    exit 1
+}
+
+measure_start() { # program, title pattern
+    local start end peak pid status
     start=$(date +%s%N)
-    LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$1" >/dev/null 2>&1 &
+    LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$1" >/dev/null 2>"$messages" &
     pid=$!
     until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$1 ended before showing its window" >&2; exit 1; }
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            echo "$1 ended with status $status before showing its window; it said:" >&2
+            cat "$messages" >&2
+            return 1
+        fi
         if (( $(date +%s%N) - start > 30000000000 )); then
             echo "$1 showed no window within 30 s" >&2
             exit 1
         fi
-        sleep 0.002
+        sleep 0.01 # not faster: a flood of xdotool connections can crowd out the program's own
     done
     end=$(date +%s%N)
     peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")

@@ -14,21 +14,18 @@ output=docs/screenshots
 [[ -x "$program" ]] || { echo "No program at $program: build it first (scripts/build.sh $build_folder)." >&2; exit 1; }
 mkdir -p "$output"
 
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+source scripts/virtual_display.sh
+start_virtual_display
 program_pid=""
 # The program runs in a folder of its own that holds the example file.
 work_folder=$(mktemp -d)
 cp "$build_folder/data/sterne.txt" "$work_folder/"
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$work_folder"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # German regional settings, as the program's texts are written for them.
 program_path=$(realpath "$program")
