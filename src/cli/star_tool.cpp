@@ -88,8 +88,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
     const std::string& starFile = files[1];
     const std::vector<StarRecord> records =
         OnFile(csvFile, [&] { return ReadStarCsvFile(csvFile); });
-    const std::int64_t held = OnFile(starFile, [&] { return RecordsInFile(starFile); });
-    if (held > 0 && !replace) {
+    if (const std::int64_t held = RecordsInFile(starFile); held > 0 && !replace) {
         streams.Tell(HeldRecordsText(starFile, held) + " Sie wird nur mit " +
                      std::string(ReplaceOption) + " ersetzt");
         return ToolBadInput;

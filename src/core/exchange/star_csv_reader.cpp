@@ -61,26 +61,6 @@ std::string FieldCountText(std::size_t count) {
            std::to_string(StarCsvColumnCount);
 }
 
-// The first character a star file cannot hold, or an empty text.
-std::string FirstCharacterLacking(std::string_view utf8) {
-    if (Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8) {
-        return ""; // the usual case, found at once
-    }
-    std::size_t start = 0;
-    while (start < utf8.size()) {
-        std::size_t end = start + 1;
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-        const std::string_view character = utf8.substr(start, end - start);
-        if (character != "?" && Utf8ToWindows1252(character) == "?") {
-            return std::string(character);
-        }
-        start = end;
-    }
-    return "";
-}
-
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -204,7 +184,7 @@ private:
     }
 
     void CheckText(const std::string& field, std::string_view column) {
-        if (const std::string lacking = FirstCharacterLacking(field); !lacking.empty()) {
+        if (const std::string lacking = FirstCharacterOutsideWindows1252(field); !lacking.empty()) {
             Problem(rowLine_, std::string(column) + " mit " + Quoted(lacking) +
                                   ", das eine Sterndatei nicht speichern kann");
         } else if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {

@@ -1,5 +1,6 @@
 #include "stars/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -133,6 +134,19 @@ bool IsValidUtf8(std::string_view bytes) {
         at += length;
     }
     return true;
+}
+
+std::string FirstCharacterOutsideWindows1252(std::string_view utf8) {
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(utf8, at, codePoint);
+        if (length == 0 || (codePoint != U'?' && ByteOf(codePoint) == Unknown)) {
+            return std::string(utf8.substr(at, std::max<std::size_t>(length, 1)));
+        }
+        at += length;
+    }
+    return "";
 }
 
 std::string ControlsAsBlanks(std::string_view utf8) {

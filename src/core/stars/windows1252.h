@@ -14,6 +14,11 @@ std::string Windows1252ToUtf8(std::string_view windows1252);
 // True when the bytes are UTF-8 throughout (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 
+// The first character of the UTF-8 text that Windows-1252 has no byte for (it would be stored
+// as "?"), or an empty text when there is none. A byte that starts no valid character is such
+// a character on its own.
+std::string FirstCharacterOutsideWindows1252(std::string_view utf8);
+
 // Typed or pasted text as a star text keeps it: every control character (C0, DEL and C1:
 // tabs, line breaks, ...) becomes a blank. Everything else stays as it is.
 std::string ControlsAsBlanks(std::string_view utf8);
