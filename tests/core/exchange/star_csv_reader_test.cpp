@@ -84,11 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sirius;Gro\xDF"
                   "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
                   {Sirius()}},
-        ValidCase{"ByteOrderMarkBeforeWindows1252",
-                  Bom + Header +
-                      "\r\nSirius;Gro\xDF"
-                      "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
-                  {Sirius()}},
         ValidCase{"CommasWithQuotedDecimals",
                   CommaHeader + "\n" +
                       "Sirius,Großer Hund,A1V,\"6,75\",\"-16,72\",\"-1,46\","
@@ -184,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"Utf16",
                    "\xFF\xFEN\0a\0",
                    {"Zeile 1: UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}},
+        // UTF-8 but for one byte: the byte is told with its line, not the file read as
+        // Windows-1252 with every umlaut garbled.
+        FaultyCase{"ByteOrderMarkBeforeWindows1252",
+                   Bom + Header +
+                       "\r\nSirius;Gro\xDF"
+                       "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
+                   {"Zeile 2: ungültiges Zeichen (Byte 0xDF); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        FaultyCase{"OneStrayByteInUtf8",
+                   Header + "\nSirius;Großer Hund;A1V;6,75;-16,72;-1,46;2,64;nein\n"
+                            "\xFC"
+                            "berriese;;;;;;;ja\nWega;Leier;;;;;;ja\n",
+                   {"Zeile 3: ungültiges Zeichen (Byte 0xFC); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        // Twenty umlauts in UTF-8 are twenty characters, not forty.
+        FaultyCase{"StrayByteBesideTwentyUmlauts",
+                   Header + "\nÄÖÜäöüßÄÖÜäöüßÄÖÜäöü;;;;;;;ja\n\x81;;;;;;;ja\n",
+                   {"Zeile 3: ungültiges Zeichen (Byte 0x81); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        FaultyCase{"EveryLineWithAStrayByteIsTold",
+                   Header + "\nA\xE4;;;;;;;ja\nB;;;;;;;ja\nC\xF6\xFC;;;;;;;ja\n",
+                   {"Zeile 2: ungültiges Zeichen (Byte 0xE4); die Datei ist nicht durchgehend "
+                    "UTF-8",
+                    "Zeile 4: ungültiges Zeichen (Byte 0xF6); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        // Quoted texts in problems show control characters escaped, never raw.
+        FaultyCase{"ControlCharactersAreEscapedInProblems",
+                   Header + "\nWega;;;;;;;\x1B[2J\x1B[31m\n" + std::string("Deneb;;;;;;;a\0b", 15) +
+                       "\n",
+                   {"Zeile 2: Nördl.Sternhimmel „\\x1B[2J\\x1B[31m“ statt „ja“ oder „nein“",
+                    "Zeile 3: Nördl.Sternhimmel „a\\x00b“ statt „ja“ oder „nein“"}},
         FaultyCase{"GoodLinesBesideABadOneGiveNothing",
                    Header + "\n" + SiriusLine + "\n" + SiriusLine + ";x\n" + SiriusLine + "\n",
                    {"Zeile 3: 9 Felder statt 8"}}),
