@@ -16,6 +16,9 @@ constexpr std::string_view HelpText =
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
     "  --version  zeigt die Versionsnummer und endet\n"
+    "  --startmeldung TEXT\n"
+    "             zeigt TEXT beim Start in einem Meldungsfenster (für den Starter des\n"
+    "             Startmenüs, der selbst kein Fenster zeigen kann)\n"
     "\n"
     "Weitere Optionen gibt es nicht. Die Optionen von Qt, etwa -platform oder -style,\n"
     "werden an Qt weitergegeben.\n";
@@ -32,6 +35,21 @@ std::optional<int> AnswerInformationOption(int argc, const char* const argv[]) {
         if (argument == "--version") {
             std::cout << "zenitor " << ZenitorVersion << '\n';
             return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeStartMessage(int& argc, char* argv[]) {
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (std::string_view(argv[index]) == StartMessageOption) {
+            std::string text = argv[index + 1];
+            // argv[argc] stays the null pointer that ends the list.
+            for (int moved = index; moved + 2 <= argc; ++moved) {
+                argv[moved] = argv[moved + 2];
+            }
+            argc -= 2;
+            return text;
         }
     }
     return std::nullopt;

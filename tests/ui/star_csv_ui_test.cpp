@@ -206,7 +206,8 @@ private slots:
         const QList<DialogSeen> refused = importTwo(QStringLiteral("Nein"));
         QCOMPARE(refused.size(), 3);
         QCOMPARE(refused[2].icon, QMessageBox::Question);
-        QCOMPARE(refused[2].text, Utf8(ReplacingQuestionText(Path("kopie.txt").toStdString(), 17)));
+        QCOMPARE(refused[2].text,
+                 Utf8(ReplacingQuestionText(Path("kopie.txt").toStdString(), {17 * 169, 17})));
         QCOMPARE(Bytes(Path("kopie.txt")), copy);
 
         QCOMPARE(importTwo(QStringLiteral("Ja")).size(), 4);
