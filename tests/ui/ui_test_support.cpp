@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +22,9 @@ namespace {
 struct ModalWatch {
     bool armed = false;
     FailureBoxSeen seen;
+    // Dialogs a DialogAnswerer has answered: they close by themselves, also when a box they
+    // opened has just closed and they are the modal widget for a moment.
+    QList<QPointer<QWidget>> answered;
 };
 
 ModalWatch& Watch() {
@@ -50,7 +55,7 @@ void ReadAndClose(QMessageBox* box) {
 
 void CheckForModalDialog() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
+    if (modal == nullptr || !modal->isVisible() || Watch().answered.contains(modal)) {
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -200,4 +205,80 @@ QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QS
     trigger();
     qApp->removeEventFilter(&answerer);
     return seen;
+}
+
+namespace {
+
+// Answers the dialogs a command opens, in order: a file dialog with a path, a message box with
+// the text of one of its buttons. Each is read the moment it is shown, and its answer queued,
+// so that the dialog's own event loop runs it first thing.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
+    QList<DialogSeen> seen;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || answers_.isEmpty()) {
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            Watch().answered.append(dialog);
+            seen.append(
+                {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
+            const QString path = answers_.takeFirst();
+            QPointer<QFileDialog> guard(dialog);
+            QMetaObject::invokeMethod(
+                dialog,
+                [guard, path] {
+                    if (guard) {
+                        guard->selectFile(path);
+                        // A focused name field keeps its text on selectFile: typed, as a user
+                        // types the name.
+                        if (auto* name =
+                                guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                            name->setText(QFileInfo(path).fileName());
+                        }
+                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
+            QPointer<QAbstractButton> answer;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answers_.first()) {
+                    answer = button;
+                }
+            }
+            if (answers_.first() == YesButtonAnswer) {
+                answer = box->button(QMessageBox::Yes);
+            }
+            answers_.removeFirst();
+            QPointer<QMessageBox> guard(box);
+            QMetaObject::invokeMethod(
+                box,
+                [guard, answer] {
+                    if (answer) {
+                        answer->click();
+                    } else if (guard) {
+                        guard->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QStringList answers_;
+};
+
+} // namespace
+
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
+    DialogAnswerer answerer(answers);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+    return answerer.seen;
 }

@@ -1,7 +1,12 @@
 // CSV texts as spreadsheets and editors save them, read into star records: the stars each
 // valid text gives, and the line-numbered problems each faulty text gives, with nothing read.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +247,89 @@ TEST(StarCsvFailure, NamesOneProblemInTheSingular) {
         EXPECT_STREQ(failure.what(), "Die CSV-Datei „leer.csv“ wurde nicht übernommen (1 Problem):"
                                      "\nZeile 1: Kopfzeile fehlt, die Datei ist leer");
     }
+}
+
+// A text of more than 2^31 lines, most of them empty, and a faulty star on its last line: the
+// problem names that line. The text is one block of line ends mapped again and again into one
+// stretch of addresses, so that it takes 2 GiB of addresses but hardly any memory.
+class MappedText {
+public:
+    MappedText(const std::string& first, std::size_t repeats, const std::string& last) {
+        const std::size_t size = (repeats + 2) * Block;
+        void* stretch =
+            ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (stretch == MAP_FAILED) {
+            return;
+        }
+        base_ = static_cast<char*>(stretch);
+        size_ = size;
+        const int lineEnds = Block_(std::string());
+        const int head = Block_(first);
+        const int tail = Block_(std::string(Block - last.size(), '\n') + last, true);
+        bool mapped = head >= 0 && tail >= 0 && lineEnds >= 0 && Map(head, 0);
+        for (std::size_t i = 0; mapped && i < repeats; ++i) {
+            mapped = Map(lineEnds, i + 1);
+        }
+        mapped = mapped && Map(tail, repeats + 1);
+        for (const int file : {head, tail, lineEnds}) {
+            ::close(file);
+        }
+        if (!mapped) {
+            ::munmap(base_, size_);
+            base_ = nullptr;
+        }
+    }
+    ~MappedText() {
+        if (base_ != nullptr) {
+            ::munmap(base_, size_);
+        }
+    }
+    MappedText(const MappedText&) = delete;
+    MappedText& operator=(const MappedText&) = delete;
+
+    bool Mapped() const { return base_ != nullptr; }
+    std::string_view Text() const { return {base_, size_}; }
+
+    static constexpr std::size_t Block = std::size_t{1} << 21;
+
+private:
+    // A block of the given beginning, filled up with line ends (or taken as it is).
+    static int Block_(std::string bytes, bool whole = false) {
+        if (!whole) {
+            bytes.resize(Block, '\n');
+        }
+        const int file = ::memfd_create("zenitor-lines", MFD_CLOEXEC);
+        if (file < 0 || ::write(file, bytes.data(), Block) != static_cast<ssize_t>(Block)) {
+            return -1;
+        }
+        return file;
+    }
+    bool Map(int file, std::size_t at) {
+        return ::mmap(base_ + at * Block, Block, PROT_READ, MAP_SHARED | MAP_FIXED, file, 0) !=
+               MAP_FAILED;
+    }
+
+    char* base_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+TEST(LineNumbers, CountBeyondTwoToTheThirtyFirst) {
+    const std::size_t repeats = (std::size_t{1} << 31) / MappedText::Block;
+    const std::string last = "Wega;;;;;;;nee";
+    const MappedText text(Header + "\n", repeats, last);
+    if (!text.Mapped()) {
+        GTEST_SKIP() << "cannot map 2 GiB of addresses";
+    }
+    // Every byte of the text is a line end, but for the header's and the last line's.
+    const auto lastLine =
+        static_cast<std::int64_t>(text.Text().size() - Header.size() - last.size()) + 1;
+    ASSERT_GT(lastLine, std::int64_t{1} << 31);
+    const CsvProblems problems = ReadStarCsv(
+        text.Text(), [](const StarRecord&) {}, 10);
+    ASSERT_EQ(problems.count, 1u);
+    EXPECT_EQ(problems.listed[0].line, lastLine);
+    EXPECT_EQ(problems.listed[0].Shown(), "Zeile " + std::to_string(lastLine) +
+                                              ": Nördl.Sternhimmel „nee“ statt „ja“ oder „nein“");
 }
 
 } // namespace
