@@ -76,6 +76,19 @@ std::size_t EndOfLine(std::string_view text, std::size_t start) {
     return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
 }
 
+// Just after the run of empty lines at `start`, each counted: LF, CRLF and a lone CR.
+std::size_t SkipEmptyLines(std::string_view text, std::size_t start, std::int64_t& line) {
+    std::size_t at = start;
+    while (at < text.size() && (text[at] == '\n' || text[at] == '\r')) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            ++at;
+        }
+        ++at;
+        ++line;
+    }
+    return at;
+}
+
 // Feeds the text to libcsv one physical line at a time, so that each star line is known by the
 // line it starts on, and checks every row as it ends.
 class Reader {
@@ -96,17 +109,16 @@ public:
         std::size_t start = 0;
         try {
             while (start < text.size()) {
-                const std::size_t end = EndOfLine(text, start);
                 // A row not yet begun begins on this line or a later one; an empty line
                 // between rows is nothing to libcsv.
                 if (parser.pstate == RowNotBegun) {
                     if (text[start] == '\r' || text[start] == '\n') {
-                        start = end;
-                        ++line;
+                        start = SkipEmptyLines(text, start, line);
                         continue;
                     }
                     rowLine_ = line;
                 }
+                const std::size_t end = EndOfLine(text, start);
                 Feed(parser, LineAsUtf8(text.substr(start, end - start), line));
                 start = end;
                 ++line;
