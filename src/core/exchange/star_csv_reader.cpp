@@ -160,6 +160,10 @@ private:
     // problem of its line and stands as "?", so that it is told once.
     std::string_view LineAsUtf8(std::string_view line, std::int64_t number) {
         if (!utf8_) {
+            if (std::all_of(line.begin(), line.end(),
+                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+                return line; // the same in both
+            }
             converted_ = Windows1252ToUtf8(line);
             return converted_;
         }
@@ -231,8 +235,9 @@ private:
         const auto texts = record.Texts();
         for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
             const std::string_view text = WithoutFormulaGuard(fields_[column]);
-            CheckText(text, StarCsvColumns[column].problem);
-            texts[column]->Set(text);
+            if (CheckText(text, StarCsvColumns[column].problem)) {
+                texts[column]->Set(text);
+            }
         }
         const std::string& north = fields_[StarCsvFlagColumn];
         if (!IsNorthText(north)) {
@@ -254,14 +259,19 @@ private:
         }
     }
 
-    void CheckText(std::string_view field, std::string_view column) {
+    // True when a star file can hold the text.
+    bool CheckText(std::string_view field, std::string_view column) {
         if (const std::string lacking = FirstCharacterOutsideWindows1252(field); !lacking.empty()) {
             Problem(rowLine_, std::string(column) + " mit " + Quoted(lacking) +
                                   ", das eine Sterndatei nicht speichern kann");
-        } else if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {
+            return false;
+        }
+        if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {
             Problem(rowLine_, std::string(column) + " länger als " +
                                   std::to_string(RecordText::Capacity) + " Zeichen");
+            return false;
         }
+        return true;
     }
 
     const bool utf8_;
