@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "stars/windows1252.h"
 #include "zenitor_version.h"
 
 namespace {
@@ -59,7 +60,8 @@ std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) 
     if (argc <= 1) {
         return std::nullopt;
     }
-    std::cerr << "zenitor: unbekanntes Argument \"" << argv[1]
+    // Escaped: an argument's control characters must not steer the terminal.
+    std::cerr << "zenitor: unbekanntes Argument \"" << EscapedControls(argv[1])
               << "\"; zenitor --help zeigt die Aufrufmöglichkeiten.\n";
     return 2;
 }

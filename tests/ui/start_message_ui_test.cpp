@@ -1,5 +1,8 @@
 // The launcher's message shown by the program: "--startmeldung TEXT" is taken out of the command
 // line, other arguments stay, and the text appears in a warning box over the main window.
+#include <iostream>
+#include <sstream>
+
 #include <QMessageBox>
 #include <QtTest>
 
@@ -36,6 +39,20 @@ private slots:
         QVERIFY(argv[4] == nullptr);
         // What is left is refused as before.
         QCOMPARE(RejectRemainingArguments(argc, argv), std::optional<int>(2));
+    }
+
+    // An unknown argument is named with its control characters escaped.
+    void anUnknownArgumentIsNamedEscaped() {
+        const char* given[] = {"zenitor", "\x1B[2J", nullptr};
+        char* argv[3] = {const_cast<char*>(given[0]), const_cast<char*>(given[1]), nullptr};
+        std::ostringstream said;
+        std::streambuf* before = std::cerr.rdbuf(said.rdbuf());
+        const std::optional<int> status = RejectRemainingArguments(2, argv);
+        std::cerr.rdbuf(before);
+        QCOMPARE(status, std::optional<int>(2));
+        QCOMPARE(QString::fromStdString(said.str()),
+                 QStringLiteral("zenitor: unbekanntes Argument \"\\x1B[2J\"; zenitor --help "
+                                "zeigt die Aufrufmöglichkeiten.\n"));
     }
 
     void anOptionWithoutTextIsLeftToBeRefused() {
