@@ -19,17 +19,6 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Files larger than this cannot be written while it lasts, as on a disk that is full: the write
 // that would pass it fails with EFBIG, which the program takes for a full disk.
 class FileSizeLimit {
@@ -71,10 +60,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
+        startFolder = EnterFolderWithExampleFile(folder, QStringLiteral(ZENITOR_EXAMPLE_FILE));
+        QVERIFY(!startFolder.isEmpty());
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
         Click(form2->Button14); // "Beispieldatei"
@@ -95,7 +82,7 @@ private slots:
     void aFullDiskLeavesTheOldPictureAndNothingElse() {
         QFETCH(QString, name);
         const QString path = folder.filePath(name);
-        WriteBytes(path, "das alte Bild");
+        QVERIFY(WriteFileBytes(path, "das alte Bild"));
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
         QString message;
         {
@@ -110,19 +97,19 @@ private slots:
         QCOMPARE(message, QStringLiteral("Das Bild konnte nicht gespeichert werden: ") +
                               QString::fromStdString(QuotedForMessage(path.toStdString())) +
                               QStringLiteral(": Zu wenig Speicherplatz"));
-        QCOMPARE(Bytes(path), QByteArray("das alte Bild"));
+        QCOMPARE(FileBytes(path), QByteArray("das alte Bild"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 
         // With room on the disk the same save replaces the old picture.
         charts->SaveVisibleChart(path);
-        QVERIFY(
-            Bytes(path).startsWith(name.endsWith(QStringLiteral(".svg")) ? "<?xml" : "\x89PNG"));
+        QVERIFY(FileBytes(path).startsWith(name.endsWith(QStringLiteral(".svg")) ? "<?xml"
+                                                                                 : "\x89PNG"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     }
 
     // "bild" typed for an existing "bild.png": the dialog completes the name first and asks.
     void aNameWithoutEndingIsAskedAboutAsCompleted() {
-        WriteBytes(Path("bild.png"), "ein Bild der Klasse");
+        QVERIFY(WriteFileBytes(Path("bild.png"), "ein Bild der Klasse"));
         auto* save = Find<QPushButton>(charts->Window(), "SaveImageButton");
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { Click(save); }, {Path("bild"), YesButtonAnswer});
@@ -130,7 +117,7 @@ private slots:
         QCOMPARE(seen[0].kind, QStringLiteral("file"));
         QCOMPARE(seen[1].kind, QStringLiteral("box"));
         QVERIFY2(seen[1].text.contains(QStringLiteral("bild.png")), qPrintable(seen[1].text));
-        QVERIFY(Bytes(Path("bild.png")).startsWith("\x89PNG"));
+        QVERIFY(FileBytes(Path("bild.png")).startsWith("\x89PNG"));
         QVERIFY(!QFile::exists(Path("bild")));
     }
 };

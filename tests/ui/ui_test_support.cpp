@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -147,6 +150,23 @@ void Click(QAbstractButton* button) {
 
 namespace {
 
+// Queues the click on the box's button, which the box's own event loop runs first thing,
+// before any timer; without a button the box is rejected.
+void QueueClick(QMessageBox* box, QAbstractButton* button) {
+    QPointer<QAbstractButton> target(button);
+    QPointer<QMessageBox> guard(box);
+    QMetaObject::invokeMethod(
+        box,
+        [target, guard] {
+            if (target) {
+                target->click();
+            } else if (guard) {
+                guard->reject();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // Reads a message box the moment it is shown and queues the click on the answer, which the
 // box's own event loop runs first thing, before any timer.
 class QuestionAnswerer : public QObject {
@@ -175,19 +195,7 @@ public:
         if (box->defaultButton() != nullptr) {
             seen_.defaultButton = box->defaultButton()->text();
         }
-        QPointer<QAbstractButton> target(answerButton != nullptr ? answerButton
-                                                                 : box->escapeButton());
-        QPointer<QMessageBox> guard(box);
-        QMetaObject::invokeMethod(
-            box,
-            [target, guard] {
-                if (target) {
-                    target->click();
-                } else if (guard) {
-                    guard->reject();
-                }
-            },
-            Qt::QueuedConnection);
+        QueueClick(box, answerButton != nullptr ? answerButton : box->escapeButton());
         return false;
     }
 
@@ -244,7 +252,7 @@ public:
                 Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
-            QPointer<QAbstractButton> answer;
+            QAbstractButton* answer = nullptr;
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == answers_.first()) {
                     answer = button;
@@ -254,17 +262,7 @@ public:
                 answer = box->button(QMessageBox::Yes);
             }
             answers_.removeFirst();
-            QPointer<QMessageBox> guard(box);
-            QMetaObject::invokeMethod(
-                box,
-                [guard, answer] {
-                    if (answer) {
-                        answer->click();
-                    } else if (guard) {
-                        guard->reject();
-                    }
-                },
-                Qt::QueuedConnection);
+            QueueClick(box, answer);
         }
         return false;
     }
@@ -281,4 +279,25 @@ QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStr
     trigger();
     qApp->removeEventFilter(&answerer);
     return answerer.seen;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile) {
+    const QString before = QDir::currentPath();
+    const QString copy = QStringLiteral("sterne.txt");
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()) || !QFile::copy(exampleFile, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
+        return {};
+    }
+    return before;
 }

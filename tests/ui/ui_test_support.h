@@ -88,3 +88,14 @@ inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
 // message box with the text of one of its buttons (or YesButtonAnswer). Each is read the moment
 // it is shown, and its answer queued, so that the dialog's own event loop runs it first thing.
 QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
+
+// Every byte of the file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
+// Writes the bytes as the whole file; false when that fails.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Makes the folder the current folder and copies the example file into it as a writable
+// "sterne.txt"; returns the folder that was current before, empty when a step failed.
+class QTemporaryDir;
+QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile);

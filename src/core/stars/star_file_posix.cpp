@@ -203,6 +203,28 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// Reads until `size` bytes are read or the file ends, however few bytes each read gives:
+// `readOnce(into, count, done)` reads once, as read() does, after `done` bytes.
+template <class ReadOnce>
+int ReadUntilFullOrEnd(void* data, std::size_t size, std::size_t& got, ReadOnce&& readOnce) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    got = 0;
+    while (got < size) {
+        const ssize_t read = readOnce(bytes + got, size - got, got);
+        if (read < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return CodeOfSystemError(errno);
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
 // The temporary file of the replacement under way, for the signal handler: the path is written
 // while no signal handler looks at it (`temporaryKnown` is 0), then announced.
 std::array<char, PATH_MAX + 1> temporaryPath{};
@@ -301,22 +323,10 @@ int KindOf(int handle, FileKind& kind, std::int64_t& size) {
 }
 
 int ReadOn(int handle, void* data, std::size_t size, std::size_t& got) {
-    auto* bytes = static_cast<unsigned char*>(data);
-    got = 0;
-    while (got < size) {
-        const ssize_t read = ::read(handle, bytes + got, size - got);
-        if (read < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return CodeOfSystemError(errno);
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    return 0;
+    return ReadUntilFullOrEnd(data, size, got,
+                              [handle](unsigned char* into, std::size_t count, std::size_t) {
+                                  return ::read(handle, into, count);
+                              });
 }
 
 int Close(int handle) {
@@ -352,23 +362,12 @@ int ByteOffsetOfRecord(std::int64_t record, std::size_t recordSize, std::int64_t
 }
 
 int ReadAt(int handle, std::int64_t offset, void* data, std::size_t size, std::size_t& got) {
-    auto* bytes = static_cast<unsigned char*>(data);
-    got = 0;
-    while (got < size) {
-        const ssize_t read = ::pread(handle, bytes + got, size - got,
-                                     static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
-        if (read < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return CodeOfSystemError(errno);
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    return 0;
+    return ReadUntilFullOrEnd(
+        data, size, got,
+        [handle, offset](unsigned char* into, std::size_t count, std::size_t done) {
+            return ::pread(handle, into, count,
+                           static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        });
 }
 
 int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t size) {

@@ -151,45 +151,47 @@ TEST_P(HostileInput, LosesNothingAndSaysWhatIsWrong) {
 
 const std::string Tool = "zenitor-sterne: ";
 
+// The messages several cases end in.
+std::string ReadNotWritten(const std::string& file) {
+    return Tool + "Die Datei „" + file +
+           "“ wird gelesen und darum nicht überschrieben; bitte eine andere Zieldatei nennen.\n";
+}
+std::string NeedsReplacing(const std::string& held) {
+    return Tool + held + " Sie wird nur mit --ersetzen ersetzt.\n";
+}
+std::string Written(const std::string& file) {
+    return Tool + "17 Datensätze nach „" + file + "“ geschrieben.\n";
+}
+const std::string CsvNamedAsStarFile =
+    Tool + "„liste.csv“ ist eine CSV-Datei und keine Sterndatei; Aufruf: zenitor-sterne export "
+           "STERNDATEI [CSVDATEI] [--ersetzen].\n";
+const std::string FullOutput =
+    Tool + "Die Standardausgabe kann nicht geschrieben werden: Zu wenig Speicherplatz.\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileInput,
     testing::Values(
         // Arguments mixed up: the CSV file named as star file, the star file as target.
         HostileCase{"ExportWithTheFilesSwapped", "\"$Z\" export liste.csv klasse.txt", 1,
-                    Tool + "„liste.csv“ ist eine CSV-Datei und keine Sterndatei; Aufruf: "
-                           "zenitor-sterne export STERNDATEI [CSVDATEI] [--ersetzen].\n",
-                    "klasse.txt", ""},
+                    CsvNamedAsStarFile, "klasse.txt", ""},
         HostileCase{"ExportWithTheFilesSwappedAndReplacing",
-                    "\"$Z\" export liste.csv klasse.txt --ersetzen", 1,
-                    Tool + "„liste.csv“ ist eine CSV-Datei und keine Sterndatei; Aufruf: "
-                           "zenitor-sterne export STERNDATEI [CSVDATEI] [--ersetzen].\n",
+                    "\"$Z\" export liste.csv klasse.txt --ersetzen", 1, CsvNamedAsStarFile,
                     "klasse.txt", ""},
         HostileCase{"ExportOntoItself", "\"$Z\" export klasse.txt klasse.txt --ersetzen", 1,
-                    Tool + "Die Datei „klasse.txt“ wird gelesen und darum nicht überschrieben; "
-                           "bitte eine andere Zieldatei nennen.\n",
-                    "klasse.txt", ""},
+                    ReadNotWritten("klasse.txt"), "klasse.txt", ""},
         HostileCase{"ExportOntoItselfThroughALink",
                     "ln -s klasse.txt verweis.txt && \"$Z\" export verweis.txt klasse.txt "
                     "--ersetzen",
-                    1,
-                    Tool + "Die Datei „klasse.txt“ wird gelesen und darum nicht überschrieben; "
-                           "bitte eine andere Zieldatei nennen.\n",
-                    "klasse.txt", ""},
+                    1, ReadNotWritten("klasse.txt"), "klasse.txt", ""},
         HostileCase{"ExportOverRecords", "\"$Z\" export klasse.txt drei.txt", 1,
-                    Tool + "Die Datei „drei.txt“ enthält 3 Datensätze. Sie wird nur mit "
-                           "--ersetzen ersetzt.\n",
-                    "drei.txt", ""},
+                    NeedsReplacing("Die Datei „drei.txt“ enthält 3 Datensätze."), "drei.txt", ""},
         HostileCase{"ExportOverRecordsWhenAskedTo", "\"$Z\" export klasse.txt drei.txt --ersetzen",
-                    0, Tool + "17 Datensätze nach „drei.txt“ geschrieben.\n", "drei.txt",
-                    "liste.csv"},
+                    0, Written("drei.txt"), "drei.txt", "liste.csv"},
         HostileCase{"ImportOverAPupilsNotes", "\"$Z\" import liste.csv notizen.txt", 1,
-                    Tool + "Die Datei „notizen.txt“ ist nicht leer (13 Bytes). Sie wird nur mit "
-                           "--ersetzen ersetzt.\n",
+                    NeedsReplacing("Die Datei „notizen.txt“ ist nicht leer (13 Bytes)."),
                     "notizen.txt", ""},
         HostileCase{"ImportOntoItself", "\"$Z\" import liste.csv liste.csv --ersetzen", 1,
-                    Tool + "Die Datei „liste.csv“ wird gelesen und darum nicht überschrieben; "
-                           "bitte eine andere Zieldatei nennen.\n",
-                    "liste.csv", ""},
+                    ReadNotWritten("liste.csv"), "liste.csv", ""},
         // One stray byte in UTF-8: told with its line, the umlauts of the other lines intact.
         HostileCase{"ImportOfUtf8WithAStrayByte", "\"$Z\" import streubyte.csv neu.txt", 1,
                     Tool + "Die CSV-Datei „streubyte.csv“ wurde nicht übernommen (1 Problem):\n"
@@ -200,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ExportOfAProcessSubstitution", "\"$Z\" export <(cat klasse.txt) > aus.csv", 0,
                     "", "aus.csv", "liste.csv"},
         HostileCase{"ImportOfAProcessSubstitution", "\"$Z\" import <(cat liste.csv) neu.txt", 0,
-                    Tool + "17 Datensätze nach „neu.txt“ geschrieben.\n", "neu.txt", "klasse.txt"},
+                    Written("neu.txt"), "neu.txt", "klasse.txt"},
         HostileCase{"ImportOfANamedPipe",
                     "mkfifo rohr && { cat liste.csv > rohr & } && \"$Z\" import rohr neu.txt", 0,
-                    Tool + "17 Datensätze nach „neu.txt“ geschrieben.\n", "neu.txt", "klasse.txt"},
+                    Written("neu.txt"), "neu.txt", "klasse.txt"},
         HostileCase{"ListOfAPipeIsTheListOfTheFile",
                     "\"$Z\" list klasse.txt > erwartet.txt && cat klasse.txt | \"$Z\" list "
                     "/dev/stdin > tabelle.txt && cmp erwartet.txt tabelle.txt",
@@ -214,13 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ImportOfAFolder", "mkdir ordner && \"$Z\" import ordner neu.txt", 1,
                     Tool + "„ordner“: Das ist ein Ordner, keine Datei.\n", "neu.txt", "fehlt"},
         // A full standard output.
-        HostileCase{"ListToAFullDisk", "\"$Z\" list klasse.txt > /dev/full", 1,
-                    Tool + "Die Standardausgabe kann nicht geschrieben werden: Zu wenig "
-                           "Speicherplatz.\n",
+        HostileCase{"ListToAFullDisk", "\"$Z\" list klasse.txt > /dev/full", 1, FullOutput,
                     "klasse.txt", ""},
-        HostileCase{"ExportToAFullDisk", "\"$Z\" export klasse.txt > /dev/full", 1,
-                    Tool + "Die Standardausgabe kann nicht geschrieben werden: Zu wenig "
-                           "Speicherplatz.\n",
+        HostileCase{"ExportToAFullDisk", "\"$Z\" export klasse.txt > /dev/full", 1, FullOutput,
                     "klasse.txt", ""},
         // Clear German for a loop of links and for too little memory.
         HostileCase{"ListOfALoopOfLinks", "ln -s b a && ln -s a b && \"$Z\" list a", 1,
