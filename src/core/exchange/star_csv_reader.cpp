@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -78,7 +79,15 @@ std::size_t EndOfLine(std::string_view text, std::size_t start) {
 
 // Just after the run of empty lines at `start`, each counted: LF, CRLF and a lone CR.
 std::size_t SkipEmptyLines(std::string_view text, std::size_t start, std::int64_t& line) {
+    // Eight LF line ends at a time: a text may hold millions of empty lines.
+    constexpr std::uint64_t LineEnds = 0x0A0A0A0A0A0A0A0Au;
     std::size_t at = start;
+    std::uint64_t word = 0;
+    while (at + sizeof word <= text.size() &&
+           (std::memcpy(&word, text.data() + at, sizeof word), word == LineEnds)) {
+        at += sizeof word;
+        line += sizeof word;
+    }
     while (at < text.size() && (text[at] == '\n' || text[at] == '\r')) {
         if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
             ++at;
@@ -160,8 +169,7 @@ private:
     // problem of its line and stands as "?", so that it is told once.
     std::string_view LineAsUtf8(std::string_view line, std::int64_t number) {
         if (!utf8_) {
-            if (std::all_of(line.begin(), line.end(),
-                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+            if (EndOfAscii(line, 0) == line.size()) {
                 return line; // the same in both
             }
             converted_ = Windows1252ToUtf8(line);

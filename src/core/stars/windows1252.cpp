@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -123,13 +124,26 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     return out;
 }
 
+std::size_t EndOfAscii(std::string_view bytes, std::size_t at) {
+    // Eight bytes at a time: long texts are mostly ASCII.
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    while (at + sizeof(std::uint64_t) <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & HighBits) != 0) {
+            break;
+        }
+        at += sizeof word;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
+
 std::size_t FirstInvalidUtf8Byte(std::string_view bytes) {
     std::size_t at = 0;
-    while (at < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
+    while ((at = EndOfAscii(bytes, at)) < bytes.size()) {
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(bytes, at, codePoint);
         if (length == 0) {
@@ -145,9 +159,9 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 bool HoldsMultiByteUtf8(std::string_view bytes) {
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
+    for (std::size_t at = EndOfAscii(bytes, 0); at < bytes.size(); at = EndOfAscii(bytes, at + 1)) {
         char32_t codePoint = 0;
-        if (static_cast<unsigned char>(bytes[at]) >= 0xC2 && DecodeUtf8(bytes, at, codePoint) > 1) {
+        if (DecodeUtf8(bytes, at, codePoint) > 1) {
             return true;
         }
     }

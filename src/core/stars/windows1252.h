@@ -1,6 +1,7 @@
 // Texts are Windows-1252 in star records and UTF-8 everywhere else.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ std::string Windows1252ToUtf8(std::string_view windows1252);
 
 // True when the bytes are UTF-8 throughout (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
+
+// The offset of the first byte at or after `at` that is no ASCII character, or the size.
+std::size_t EndOfAscii(std::string_view bytes, std::size_t at);
 
 // The offset of the first byte that starts no valid UTF-8 character, or npos.
 std::size_t FirstInvalidUtf8Byte(std::string_view bytes);
