@@ -125,6 +125,25 @@ std::string MatchDescription(const CatalogueStar& star, char separator) {
     return description;
 }
 
+std::string MatchCountText(std::string_view typed, const CatalogueMatches& matches) {
+    if (FoldedText(typed).empty()) {
+        return "";
+    }
+    if (matches.total == 0) {
+        return "keine Treffer";
+    }
+    std::string text = std::to_string(matches.total) + " Treffer";
+    if (matches.stars.size() < matches.total) {
+        text += ", die ersten " + std::to_string(matches.stars.size()) + " gezeigt";
+    }
+    return text;
+}
+
+std::string TakenOverText(const CatalogueStar& star) {
+    return Quoted(RecordStarName(star)) +
+           " steht in den Feldern; „Stern erfassen“ nimmt ihn in die Tabelle auf.";
+}
+
 void ShowCatalogueStarInFields(const CatalogueStar& star, const StarEntryFields& fields,
                                char separator) {
     const Constellation* constellation = FindConstellation(star.constellation);

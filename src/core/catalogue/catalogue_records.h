@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_lookup.h"
@@ -18,6 +19,13 @@ inline constexpr double NearestStarDegrees = 1.0;
 
 // One line of the look-up's list: "Beteigeuze: α Ori, 58 Ori, HR 2061, Orion, 0,50 mag".
 std::string MatchDescription(const CatalogueStar& star, char separator);
+
+// Under the look-up's list: "keine Treffer", "1 Treffer", "12 Treffer", "4905 Treffer, die
+// ersten 100 gezeigt"; nothing while the typed text is empty.
+std::string MatchCountText(std::string_view typed, const CatalogueMatches& matches);
+
+// After "Übernehmen": what the fields now hold and what comes next.
+std::string TakenOverText(const CatalogueStar& star);
 
 // What "Übernehmen" writes: the name (the German one, else the designation), the German name of
 // the constellation (empty for a star the catalogue gives none), right ascension and

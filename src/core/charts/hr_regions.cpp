@@ -72,7 +72,8 @@ constexpr auto WhiteDwarfs = std::to_array<TableValue>({
 constexpr double HalfWidth = 1.0;
 constexpr double SupergiantHalfWidth = 1.5;
 
-// The label's place: at the table value of that position.
+// The band around the table's values; its name stands at the value of the label position,
+// chosen where few of the bright stars pupils enter lie.
 HrRegion Band(std::string_view name, std::span<const TableValue> values, double halfWidth,
               double labelPosition) {
     HrRegion region{name, {}, {}};
@@ -92,9 +93,9 @@ HrRegion Band(std::string_view name, std::span<const TableValue> values, double 
 
 const std::vector<HrRegion>& Regions() {
     static const std::vector<HrRegion> regions = {
-        Band("Überriesen", Supergiants, SupergiantHalfWidth, 3.0),
-        Band("Riesen", Giants, HalfWidth, 5.0),
-        Band("Hauptreihe", MainSequence, HalfWidth, 4.5),
+        Band("Überriesen", Supergiants, SupergiantHalfWidth, 3.5),
+        Band("Riesen", Giants, HalfWidth, 6.0),
+        Band("Hauptreihe", MainSequence, HalfWidth, 5.5),
         Band("Weiße Zwerge", WhiteDwarfs, HalfWidth, 2.5),
     };
     return regions;
