@@ -7,17 +7,16 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Unit2.h"
 #include "database_snapshot.h"
+#include "example_file_folder.h"
 #include "installed_sky_catalogue.h"
 #include "star_database_window.h"
 #include "ui_test_support.h"
@@ -27,9 +26,8 @@ class CatalogueLookupUiTest : public QObject {
 
 private:
     TForm2* form2 = nullptr;
-    QTemporaryDir folder;
-    QString startFolder;
-    const QString fileName = QStringLiteral("sterne.txt");
+    ExampleFileFolder folder;
+    const QString fileName = ExampleFileFolder::FileName;
 
     QDialog* Dialog() {
         return form2->findChild<QDialog*>(QStringLiteral("CatalogueLookupDialog"));
@@ -60,28 +58,21 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), fileName));
-        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(folder.Enter());
         // The program starts and shows the window without the catalogue: it is read when first
         // asked for.
-        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("leer"))));
-        LookForSkyCatalogueIn(folder.filePath(QStringLiteral("leer")));
+        QVERIFY(QDir().mkpath(folder.FilePath(QStringLiteral("leer"))));
+        LookForSkyCatalogueIn(folder.FilePath(QStringLiteral("leer")));
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
     }
 
-    void cleanupTestCase() {
-        LookForSkyCatalogueIn(QString());
-        QDir::setCurrent(startFolder);
-    }
+    void cleanupTestCase() { LookForSkyCatalogueIn(QString()); }
 
     void catalogueThatCannotBeReadGivesItsMessage() {
         const QString expected =
             QStringLiteral("Die Katalogdatei „") +
-            folder.filePath(QStringLiteral("leer/bright_stars.csv")) +
+            folder.FilePath(QStringLiteral("leer/bright_stars.csv")) +
             QStringLiteral("“ kann nicht gelesen werden: Datei nicht gefunden.");
         for (QAction* action : {form2->CatalogueLookupAction, form2->CatalogueCompareAction}) {
             const FailureBoxSeen box = ExpectFailureBox([action] { action->trigger(); });

@@ -13,13 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGraphicsObject>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -27,6 +25,7 @@
 #include "catalogue/sky_background.h"
 #include "catalogue/sky_catalogue.h"
 #include "charts/star_charts.h"
+#include "example_file_folder.h"
 #include "installed_sky_catalogue.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
@@ -87,8 +86,7 @@ private:
     TForm2* form2 = nullptr;
     StarDiagrams* charts = nullptr;
     QWidget* window = nullptr;
-    QTemporaryDir folder;
-    QString startFolder;
+    ExampleFileFolder folder;
 
     template <class T> T* Control(const char* name) { return Find<T>(window, name); }
     QChartView* SkyChartView() { return Control<QChartView>("SkyChartView"); }
@@ -106,11 +104,7 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
-        QFile::setPermissions(QStringLiteral("sterne.txt"), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(folder.Enter());
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
         Click(form2->Button14); // "Beispieldatei"
@@ -121,10 +115,7 @@ private slots:
         QTRY_VERIFY(window->isVisible());
     }
 
-    void cleanupTestCase() {
-        LookForSkyCatalogueIn(QString());
-        QDir::setCurrent(startFolder);
-    }
+    void cleanupTestCase() { LookForSkyCatalogueIn(QString()); }
 
     void backgroundIsShownDownToFiveMagnitudes() {
         QCOMPARE(SkyBackgroundCheckBox()->text(), QStringLiteral("Himmel im Hintergrund"));
@@ -156,8 +147,8 @@ private slots:
     // The box hides the whole background, the pupils' stars stay; a saved picture shows what
     // the chart shows.
     void boxHidesTheBackgroundOnScreenAndInPictures() {
-        const QString withSky = folder.filePath(QStringLiteral("mit.png"));
-        const QString withoutSky = folder.filePath(QStringLiteral("ohne.png"));
+        const QString withSky = folder.FilePath(QStringLiteral("mit.png"));
+        const QString withoutSky = folder.FilePath(QStringLiteral("ohne.png"));
         charts->SaveVisibleChart(withSky);
         SkyBackgroundCheckBox()->click();
         QVERIFY(!SkyBackgroundCheckBox()->isChecked());
@@ -183,7 +174,7 @@ private slots:
     }
 
     void catalogueThatCannotBeReadIsNamed() {
-        const QString empty = folder.filePath(QStringLiteral("leer"));
+        const QString empty = folder.FilePath(QStringLiteral("leer"));
         QVERIFY(QDir().mkpath(empty));
         LookForSkyCatalogueIn(empty);
         Click(Control<QPushButton>("RefreshButton"));
@@ -216,7 +207,8 @@ private slots:
         QVERIFY(magnitudes->max() >= 16);
         QVERIFY(magnitudes->min() <= -8);
 
-        const StarCharts data = ChartsOfRecords(ReadEveryRecord("sterne.txt"));
+        const StarCharts data =
+            ChartsOfRecords(ReadEveryRecord(ExampleFileFolder::FileName.toStdString()));
         const auto sirius =
             std::find_if(data.diagram.begin(), data.diagram.end(),
                          [](const DiagramPoint& star) { return star.name == "Sirius"; });
