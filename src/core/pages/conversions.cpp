@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numeric/numbers.h"
+#include "numeric/sexagesimal.h"
 
 // "Temperaturen"
 
@@ -64,9 +65,8 @@ void TemperaturePage::Button21Click(char separator) {
 
 namespace {
 
-constexpr Extended kMinutesPerDegree = 60; // and seconds per minute
-constexpr Extended kSecondsPerDegree = 3600;
-constexpr Extended kDegreesPerHalfTurn = 180;
+constexpr Extended kMinutesPerDegree = kMinutesPerUnit; // and seconds per minute
+constexpr Extended kSecondsPerDegree = kSecondsPerUnit;
 constexpr Extended kRightAngle = 90;
 
 // Every value is written with six significant digits; the decimals vary from step to step.
@@ -142,8 +142,7 @@ public:
 
 private:
     void FromDegreesMinutesSeconds() {
-        A = Write(page_.Edit48,
-                  Add(Add(Divide(M, kMinutesPerDegree), G), Divide(S, kSecondsPerDegree)), 4);
+        A = Write(page_.Edit48, SexagesimalSum(G, M, S), 4);
         AM = Write(page_.Edit49, Multiply(A, kMinutesPerDegree), 4);
         AS = Write(page_.Edit50, Multiply(AM, kMinutesPerDegree), 4);
         TrigonometryFromA();
