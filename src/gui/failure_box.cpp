@@ -26,7 +26,11 @@ void ShowMessageBox(const QString& text) {
 } // namespace
 
 void ShowFailureBox(const Failure& failure) {
-    ShowMessageBox(QString::fromStdString(TextForFailureBox(failure.ShownMessage())));
+    ShowFailureMessage(failure.ShownMessage());
+}
+
+void ShowFailureMessage(const std::string& shownMessage) {
+    ShowMessageBox(QString::fromStdString(TextForFailureBox(shownMessage)));
 }
 
 void ShowUnexpectedFault(const char* what) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include <QString>
@@ -16,6 +17,9 @@ QString ApplicationTitle();
 // Shows the application-modal failure box: critical icon, one "OK" button, the application
 // title as caption and the message with its final ".", as plain text that fits on the screen.
 void ShowFailureBox(const Failure& failure);
+
+// The same box for a failure's message as the box shows it (without the final ".").
+void ShowFailureMessage(const std::string& shownMessage);
 
 // For faults that are no failure of a calculation: a generic message, also logged.
 void ShowUnexpectedFault(const char* what);
