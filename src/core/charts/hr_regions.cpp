@@ -94,7 +94,7 @@ HrRegion Band(std::string_view name, std::span<const TableValue> values, double 
 const std::vector<HrRegion>& Regions() {
     static const std::vector<HrRegion> regions = {
         Band("Überriesen", Supergiants, SupergiantHalfWidth, 3.5),
-        Band("Riesen", Giants, HalfWidth, 6.0),
+        Band("Riesen", Giants, HalfWidth, 6.5),
         Band("Hauptreihe", MainSequence, HalfWidth, 5.5),
         Band("Weiße Zwerge", WhiteDwarfs, HalfWidth, 2.5),
     };
