@@ -15,6 +15,7 @@ QString ApplicationTitle();
 
 // Shows the application-modal failure box: critical icon, one "OK" button, the application
 // title as caption and the message with its final ".", as plain text that fits on the screen.
+// Once it is closed, the field the failure names, if any, has the focus and its text selected.
 void ShowFailureBox(const Failure& failure);
 
 // For faults that are no failure of a calculation: a generic message, also logged.
