@@ -12,8 +12,10 @@
 #include "astro.h"
 #include "calculator_look.h"
 #include "failure_box.h"
+#include "page_binder.h"
 #include "page_binding.h"
 #include "pages/laws.h"
+#include "pages/page_list.h"
 #include "regional_settings.h"
 #include "return_key.h"
 #include "widget_fields.h"
@@ -87,17 +89,15 @@ void TForm3::CreateKeplerPage(QWidget* page) {
     Button25 = AddBoldButton(page, "Button25", QStringLiteral("Leeren"), QRect(208, 152, 89, 33));
     SetTabChain({Edit60, Edit61, Edit62, Edit63, Button24, Button25});
 
-    connect(Button24, &QPushButton::clicked, this, &TForm3::Button24Click);
-    PressOnReturn(Button24, page->findChildren<QLineEdit*>());
-    connect(Button25, &QPushButton::clicked, this, &TForm3::Button25Click);
+    Kepler = new PageBinder(KeplerPage(), *page);
 }
 
 void TForm3::Button24Click() {
-    RunPage(&KeplerPage::Button24Click, Edit60, Edit61, Edit62, Edit63);
+    Kepler->Start();
 }
 
 void TForm3::Button25Click() {
-    RunPage(&KeplerPage::Button25Click, Edit60, Edit61, Edit62, Edit63);
+    Kepler->Clear();
 }
 
 // "Gravitationsgesetz"

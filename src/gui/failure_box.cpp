@@ -74,10 +74,14 @@ void SelectField(QWidget* window, const std::string& name) {
 } // namespace
 
 void ShowFailureBox(const Failure& failure) {
+    ShowFailureMessage(failure.ShownMessage(), failure.FieldName());
+}
+
+void ShowFailureMessage(const std::string& shownMessage, const std::string& fieldName) {
     // The window the failing handler ran for, before the box takes the activation from it.
     QWidget* window = QApplication::activeWindow();
-    ShowMessageBox(QString::fromStdString(TextForFailureBox(failure.ShownMessage())));
-    SelectField(window, failure.FieldName());
+    ShowMessageBox(QString::fromStdString(TextForFailureBox(shownMessage)));
+    SelectField(window, fieldName);
 }
 
 void ShowUnexpectedFault(const char* what) {

@@ -181,6 +181,20 @@ private slots:
              "Button26",
              nullptr},
             {"Winkel", ShowAnglePage, {}, "Edit48", "30°", "Button19", nullptr},
+            {"3.Kepl.Gesetz, Start",
+             ShowKeplerPage,
+             {{"Edit60", "1"}, {"Edit62", "1"}},
+             "Edit61",
+             "acht",
+             "Button24",
+             nullptr},
+            {"3.Kepl.Gesetz, Return",
+             ShowKeplerPage,
+             {{"Edit60", "1"}, {"Edit61", "8"}},
+             "Edit62",
+             "1,,5",
+             "Button24",
+             "Edit60"},
         };
         for (const auto& row : rows) {
             ActivateCalculator();
