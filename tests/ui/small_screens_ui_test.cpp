@@ -3,6 +3,7 @@
 // area and every button can be reached, scrolled into view where the window is smaller than
 // its controls; a window at its designed size shows no scroll bars.
 #include <QAbstractButton>
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "Unit2.h"
 #include "calculator_window.h"
 #include "example_folder.h"
+#include "star_charts_module.h"
 #include "star_database_window.h"
 #include "ui_test_support.h"
 
@@ -106,6 +108,18 @@ private slots:
 
     void everyButtonOfTheDatabaseWindowCanBeReached() {
         ExpectEveryButtonReachable(Window("Form2"));
+    }
+
+    // The diagrams window lays its contents out itself: it is only made to fit the screen.
+    void diagramsWindowLiesOnTheScreen() {
+        auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2->StarChartsAction->trigger();
+        QVERIFY(form2->OpenedStarCharts() != nullptr);
+        QWidget* charts = form2->OpenedStarCharts()->Window();
+        QTRY_VERIFY(charts->isVisible());
+        QVERIFY(AvailableArea(charts).contains(charts->frameGeometry()));
+        QVERIFY(AvailableArea(charts).contains(OnScreen(Find<QPushButton>(charts, "CloseButton"))));
+        charts->close();
     }
 
     // A window the user makes smaller scrolls its controls instead of cutting them off; at its
