@@ -16,18 +16,27 @@
 
 #include "Unit2.h"
 #include "database_snapshot.h"
-#include "example_file_folder.h"
+#include "example_folder.h"
 #include "installed_sky_catalogue.h"
 #include "star_database_window.h"
 #include "ui_test_support.h"
+
+namespace {
+
+// A file or folder in the current folder, the test's temporary one.
+QString InFolder(const QString& name) {
+    return QDir::current().absoluteFilePath(name);
+}
+
+} // namespace
 
 class CatalogueLookupUiTest : public QObject {
     Q_OBJECT
 
 private:
     TForm2* form2 = nullptr;
-    ExampleFileFolder folder;
-    const QString fileName = ExampleFileFolder::FileName;
+    ExampleFolder folder;
+    const QString fileName = QStringLiteral("sterne.txt");
 
     QDialog* Dialog() {
         return form2->findChild<QDialog*>(QStringLiteral("CatalogueLookupDialog"));
@@ -61,18 +70,21 @@ private slots:
         QVERIFY(folder.Enter());
         // The program starts and shows the window without the catalogue: it is read when first
         // asked for.
-        QVERIFY(QDir().mkpath(folder.FilePath(QStringLiteral("leer"))));
-        LookForSkyCatalogueIn(folder.FilePath(QStringLiteral("leer")));
+        QVERIFY(QDir().mkpath(InFolder(QStringLiteral("leer"))));
+        LookForSkyCatalogueIn(InFolder(QStringLiteral("leer")));
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
     }
 
-    void cleanupTestCase() { LookForSkyCatalogueIn(QString()); }
+    void cleanupTestCase() {
+        LookForSkyCatalogueIn(QString());
+        folder.Leave();
+    }
 
     void catalogueThatCannotBeReadGivesItsMessage() {
         const QString expected =
             QStringLiteral("Die Katalogdatei „") +
-            folder.FilePath(QStringLiteral("leer/bright_stars.csv")) +
+            InFolder(QStringLiteral("leer/bright_stars.csv")) +
             QStringLiteral("“ kann nicht gelesen werden: Datei nicht gefunden.");
         for (QAction* action : {form2->CatalogueLookupAction, form2->CatalogueCompareAction}) {
             const FailureBoxSeen box = ExpectFailureBox([action] { action->trigger(); });

@@ -5,7 +5,10 @@
 // axis reaching the white dwarfs. The tests share the one window and run in order, in a
 // temporary folder that is the current folder.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include <QAction>
 #include <QChart>
@@ -25,7 +28,7 @@
 #include "catalogue/sky_background.h"
 #include "catalogue/sky_catalogue.h"
 #include "charts/star_charts.h"
-#include "example_file_folder.h"
+#include "example_folder.h"
 #include "installed_sky_catalogue.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
@@ -33,6 +36,11 @@
 #include "ui_test_support.h"
 
 namespace {
+
+// A file or folder in the current folder, the test's temporary one.
+QString InFolder(const QString& name) {
+    return QDir::current().absoluteFilePath(name);
+}
 
 // The item of that objectName among the chart's, or null.
 QGraphicsObject* Item(QChartView* view, const QString& name) {
@@ -66,16 +74,54 @@ bool Near(QRgb actual, QRgb expected) {
            std::abs(qBlue(actual) - qBlue(expected)) <= Steps;
 }
 
+const SkyCatalogue& Catalogue() {
+    static const SkyCatalogue catalogue = ReadSkyCatalogue(ZENITOR_DATA_FOLDER);
+    return catalogue;
+}
+
 // The catalogue's stars down to the limit.
 int StarsDownTo(double limit) {
-    static const SkyCatalogue catalogue = ReadSkyCatalogue(ZENITOR_DATA_FOLDER);
     return static_cast<int>(
-        std::count_if(catalogue.stars.begin(), catalogue.stars.end(),
+        std::count_if(Catalogue().stars.begin(), Catalogue().stars.end(),
                       [limit](const CatalogueStar& star) { return star.magnitude <= limit; }));
 }
 
-// Alphard, α Hya, 1.98 mag: far from the example file's stars and from any constellation's name.
-const QPointF Alphard(9.4597, -8.6586);
+// Of the catalogue's stars brighter than 2.5 mag, the one that stands farthest on the chart
+// from every constellation's name and every star of the file: its dot shows its own grey,
+// whatever size the chart has.
+const CatalogueStar& ClearStar(QChartView* view, const std::vector<SkyPoint>& pupilsStars) {
+    QChart* chart = view->chart();
+    const auto at = [chart](SkyPosition position) {
+        return chart->mapToPosition({position.rightAscension, position.declination},
+                                    chart->series().front());
+    };
+    std::vector<QPointF> others;
+    for (const ConstellationLabel& label : MakeSkyBackground(Catalogue()).labels) {
+        others.push_back(at(label.position));
+    }
+    for (const SkyPoint& star : pupilsStars) {
+        others.push_back(at({star.rightAscension, star.declination}));
+    }
+    const CatalogueStar* clearest = nullptr;
+    qreal clearance = 0;
+    for (const CatalogueStar& star : Catalogue().stars) {
+        if (star.magnitude > 2.5) {
+            continue;
+        }
+        const QPointF place = at(star.position);
+        qreal nearest = std::numeric_limits<qreal>::max();
+        for (const QPointF& other : others) {
+            // Names run wide: a place beside one counts as nearer than one above it.
+            nearest =
+                std::min(nearest, std::hypot((place.x() - other.x()) / 4, place.y() - other.y()));
+        }
+        if (view->chart()->plotArea().contains(place) && nearest > clearance) {
+            clearest = &star;
+            clearance = nearest;
+        }
+    }
+    return *clearest;
+}
 
 } // namespace
 
@@ -86,7 +132,7 @@ private:
     TForm2* form2 = nullptr;
     StarDiagrams* charts = nullptr;
     QWidget* window = nullptr;
-    ExampleFileFolder folder;
+    ExampleFolder folder;
 
     template <class T> T* Control(const char* name) { return Find<T>(window, name); }
     QChartView* SkyChartView() { return Control<QChartView>("SkyChartView"); }
@@ -97,10 +143,9 @@ private:
     QLabel* SkyBackgroundMessageLabel() { return Control<QLabel>("SkyBackgroundMessageLabel"); }
     int BackgroundStars() { return Drawn(SkyChartView(), "SkyBackground", "drawnStars"); }
     int PupilsStars(QChartView* view) { return Drawn(view, "StarPoints", "drawnPoints"); }
-    QRgb AlphardGrey() {
-        const int grey = BackgroundDotGrey(1.98);
-        return qRgb(grey, grey, grey);
-    }
+    // A bright catalogue star clear of names and the file's stars, and the grey of its dot.
+    QPointF clearStar;
+    QRgb clearStarGrey = 0;
 
 private slots:
     void initTestCase() {
@@ -115,7 +160,10 @@ private slots:
         QTRY_VERIFY(window->isVisible());
     }
 
-    void cleanupTestCase() { LookForSkyCatalogueIn(QString()); }
+    void cleanupTestCase() {
+        LookForSkyCatalogueIn(QString());
+        folder.Leave();
+    }
 
     void backgroundIsShownDownToFiveMagnitudes() {
         QCOMPARE(SkyBackgroundCheckBox()->text(), QStringLiteral("Himmel im Hintergrund"));
@@ -131,7 +179,13 @@ private slots:
         // The pupils' stars are painted over the sky.
         QVERIFY(Item(SkyChartView(), QStringLiteral("SkyBackground"))->zValue() <
                 Item(SkyChartView(), QStringLiteral("StarPoints"))->zValue());
-        QVERIFY(Near(PixelAt(SkyChartView(), Alphard), AlphardGrey()));
+        const CatalogueStar& clear =
+            ClearStar(SkyChartView(), ChartsOfRecords(ReadEveryRecord("sterne.txt")).sky);
+        clearStar = {clear.position.rightAscension, clear.position.declination};
+        const int grey = BackgroundDotGrey(clear.magnitude);
+        clearStarGrey = qRgb(grey, grey, grey);
+        QVERIFY2(Near(PixelAt(SkyChartView(), clearStar), clearStarGrey),
+                 qPrintable(QStringLiteral("HR %1").arg(clear.hr)));
         QCOMPARE(PixelAt(SkyChartView(), {2.53, 89.26}), qRgb(20, 30, 90)); // Polarstern
         QVERIFY(!SkyBackgroundMessageLabel()->isVisible());
     }
@@ -147,8 +201,8 @@ private slots:
     // The box hides the whole background, the pupils' stars stay; a saved picture shows what
     // the chart shows.
     void boxHidesTheBackgroundOnScreenAndInPictures() {
-        const QString withSky = folder.FilePath(QStringLiteral("mit.png"));
-        const QString withoutSky = folder.FilePath(QStringLiteral("ohne.png"));
+        const QString withSky = InFolder(QStringLiteral("mit.png"));
+        const QString withoutSky = InFolder(QStringLiteral("ohne.png"));
         charts->SaveVisibleChart(withSky);
         SkyBackgroundCheckBox()->click();
         QVERIFY(!SkyBackgroundCheckBox()->isChecked());
@@ -156,14 +210,14 @@ private slots:
         QCOMPARE(Drawn(SkyChartView(), "SkyBackground", "drawnLines"), 0);
         QCOMPARE(PupilsStars(SkyChartView()), 17);
         QVERIFY(!MagnitudeLimitBox()->isEnabled());
-        QVERIFY(!Near(PixelAt(SkyChartView(), Alphard), AlphardGrey()));
+        QVERIFY(!Near(PixelAt(SkyChartView(), clearStar), clearStarGrey));
         charts->SaveVisibleChart(withoutSky);
 
         QChart* chart = SkyChartView()->chart();
         const QPoint at =
-            SkyChartView()->mapFromScene(chart->mapToPosition(Alphard, chart->series().front()));
-        QVERIFY(Near(QImage(withSky).pixel(at), AlphardGrey()));
-        QVERIFY(!Near(QImage(withoutSky).pixel(at), AlphardGrey()));
+            SkyChartView()->mapFromScene(chart->mapToPosition(clearStar, chart->series().front()));
+        QVERIFY(Near(QImage(withSky).pixel(at), clearStarGrey));
+        QVERIFY(!Near(QImage(withoutSky).pixel(at), clearStarGrey));
 
         // "Aktualisieren" keeps the choice.
         Click(Control<QPushButton>("RefreshButton"));
@@ -174,7 +228,8 @@ private slots:
     }
 
     void catalogueThatCannotBeReadIsNamed() {
-        const QString empty = folder.FilePath(QStringLiteral("leer"));
+        SkyBackgroundCheckBox()->setChecked(true);
+        const QString empty = InFolder(QStringLiteral("leer"));
         QVERIFY(QDir().mkpath(empty));
         LookForSkyCatalogueIn(empty);
         Click(Control<QPushButton>("RefreshButton"));
@@ -207,8 +262,7 @@ private slots:
         QVERIFY(magnitudes->max() >= 16);
         QVERIFY(magnitudes->min() <= -8);
 
-        const StarCharts data =
-            ChartsOfRecords(ReadEveryRecord(ExampleFileFolder::FileName.toStdString()));
+        const StarCharts data = ChartsOfRecords(ReadEveryRecord("sterne.txt"));
         const auto sirius =
             std::find_if(data.diagram.begin(), data.diagram.end(),
                          [](const DiagramPoint& star) { return star.name == "Sirius"; });

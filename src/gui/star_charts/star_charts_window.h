@@ -49,6 +49,7 @@ public:
     QListWidget* DiagramLeftOutList;
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
+    QPushButton* CloseButton; // "Schließen", also Escape
     // The sky chart's background and the diagram's regions.
     QCheckBox* SkyBackgroundCheckBox;
     QLabel* MagnitudeLimitLabel;
