@@ -3,20 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "pages/laws.h"
+#include "pages/page_list.h"
 #include "text_field.h"
 
 namespace {
 
 void KeplerStart(benchmark::State& state) {
-    TextField t1("Edit60"), t2("Edit61"), r1("Edit62"), r2("Edit63");
-    KeplerPage page{t1, t2, r1, r2};
+    const PageDescription& page = KeplerPage();
+    const PageInput input{.texts = {"1", "11,86", "1", ""}, .choice = -1, .separator = ','};
     for (auto _ : state) {
-        t1.SetText("1");
-        t2.SetText("11,86");
-        r1.SetText("1");
-        r2.SetText("");
-        page.Button24Click(',');
-        benchmark::DoNotOptimize(r2.Text());
+        benchmark::DoNotOptimize(Start(page, input));
     }
 }
 BENCHMARK(KeplerStart);

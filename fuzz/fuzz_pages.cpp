@@ -30,6 +30,7 @@
 #include "pages/conversions.h"
 #include "pages/distances.h"
 #include "pages/laws.h"
+#include "pages/page_list.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void RunTemperaturePage(Press& press) {
 }
 
 // The ways a calculation step can fail, as a set.
-enum FailureKind : unsigned {
+enum FailureSet : unsigned {
     kNoFailure = 0,
     kOverflow = 1,
     kZeroDivide = 2,
@@ -449,9 +450,11 @@ const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek
 
 using PageRunner = void (*)(Press&);
 
+// A page over logging fields, or a page's one function.
 struct PageUnderTest {
     PageRunner run;
     const WriteOrder* order;
+    const PageDescription& (*function)() = nullptr;
 };
 
 #define PAGE(Type, count, startHandler, clearHandler, order)                                       \
@@ -478,7 +481,7 @@ const PageUnderTest kPages[] = {
     PAGE(DistanceAndApparentPage, 5, Button4Click, Button3Click, &kDistanceAndApparentOrder),
     PAGE(DistanceAndAbsolutePage, 5, RechnungClick, Button2Click, &kDistanceAndAbsoluteOrder),
     PAGE(StarToStarPage, 15, RechneClick, Button1Click, &kStarToStarOrder),
-    PAGE(KeplerPage, 4, Button24Click, Button25Click, &kKeplerOrder),
+    {nullptr, &kKeplerOrder, KeplerPage},
     PAGE(GravitationPage, 4, Button26Click, Button27Click, &kGravitationOrder),
     PAGE(GravitationalAccelerationPage, 3, Button28Click, Button29Click,
          &kGravitationalAccelerationOrder),
@@ -669,6 +672,55 @@ void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& pre
     }
 }
 
+// Presses a button of a page's one function and logs its writes as field events. Returns how
+// "Start" failed; a failure in reading names the field, and an invalid number quotes its text.
+unsigned RunFunctionPage(std::size_t page, Press& press, const PageDescription& description) {
+    const WriteOrder& order = *kPages[page].order;
+    for (std::size_t field = 0; field < description.fields.size(); ++field) {
+        press.initial.push_back(press.input.Text());
+    }
+    std::vector<std::string> texts(order.fields.size());
+    std::copy(press.initial.begin(), press.initial.end(), texts.begin());
+    PageOutcome outcome;
+    if (press.start) {
+        outcome = Start(description, {press.initial, press.choice, press.separator});
+    } else {
+        outcome.writes = Clear(description);
+    }
+    for (const Write& write : outcome.writes) {
+        const std::size_t field = FieldIndex(page, order, write.control);
+        press.log.push_back({field, true, write.text, texts[field]});
+        texts[field] = write.text;
+    }
+    if (!outcome.failure) {
+        return kNoFailure;
+    }
+    const PageFailure& failure = *outcome.failure;
+    if (!failure.field.empty()) {
+        const std::string& text = press.initial[FieldIndex(page, order, failure.field)];
+        if (!ReadingFails(text, press.separator)) {
+            Fail(page, "a failure blames the readable field " + failure.field);
+        }
+        const std::string quoted = "'" + text + "' ist kein gültiger Gleitkommawert";
+        if (failure.kind == FailureKind::InvalidNumber &&
+            quoted.substr(0, quoted.find('\0')) != failure.message) {
+            Fail(page, "the failure quotes another text: " + failure.message);
+        }
+        return kReading;
+    }
+    switch (failure.kind) {
+    case FailureKind::InvalidNumber:
+        Fail(page, "invalid number failure without a field to blame: " + failure.message);
+    case FailureKind::ZeroDivide:
+        return kZeroDivide;
+    case FailureKind::InvalidOperation:
+        return kInvalidOperation;
+    case FailureKind::Overflow:
+        return kOverflow;
+    }
+    return kNoFailure;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -679,7 +731,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Event>& log = run.log;
     unsigned failure = kNoFailure;
     try {
-        kPages[page].run(run);
+        if (kPages[page].function != nullptr) {
+            failure = RunFunctionPage(page, run, kPages[page].function());
+        } else {
+            kPages[page].run(run);
+        }
     } catch (const InvalidNumberFailure& failed) {
         failure = IsReadFailure(page, log, run.separator, failed, true) ? kReading : kNoFailure;
     } catch (const OverflowFailure& failed) {

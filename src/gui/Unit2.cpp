@@ -14,13 +14,19 @@
 #include <QTableWidget>
 
 #include "Unit1.h"
+#include "catalogue/catalogue_records.h"
+#include "catalogue_lookup_dialog.h"
 #include "csv_file_dialogs.h"
 #include "exchange/star_exchange.h"
 #include "failure_box.h"
+#include "installed_sky_catalogue.h"
+#include "regional_settings.h"
+#include "return_key.h"
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
 #include "stars/replacing.h"
+#include "whole_texts.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -124,11 +130,16 @@ void TForm2::ConnectHandlers() {
     connect(Button15, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button15Click>);
     connect(Button16, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button16Click>);
     connect(Button17, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button17Click>);
+    PressOnReturn(Button9, {Edit8}); // Return in the search field searches
     connect(ExtrasMenu, &QMenu::aboutToShow, this, &TForm2::UpdateExtrasMenu);
     connect(StarChartsAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::StarChartsClick>);
     connect(ExportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ExportCsvClick>);
     connect(ImportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ImportCsvClick>);
+    connect(CatalogueLookupAction, &QAction::triggered, this,
+            &TForm2::Guarded<&TForm2::CatalogueLookupClick>);
+    connect(CatalogueCompareAction, &QAction::triggered, this,
+            &TForm2::Guarded<&TForm2::CatalogueCompareClick>);
 }
 
 StarEntryFields TForm2::EntryFields() {
@@ -167,7 +178,7 @@ void TForm2::ShowWorkControls() {
 
 void TForm2::FormCreate() {
     ClearAll();
-    Edit6->setText(FromUtf8(EntryCounterText(database_)));
+    ShowWrittenText(*Edit6, FromUtf8(EntryCounterText(database_)));
     WriteTableHeader(adapters_->tab);
 }
 
@@ -181,8 +192,8 @@ void TForm2::Button1Click() {
     tab->setRowCount(StarTableRows);
     const QString fileName = FromUtf8(KeptFileName(Edit7->text().toStdString()));
     ClearFields();
-    Edit7->setText(fileName);
-    Edit6->setText(FromUtf8(stored.counterText));
+    ShowWrittenText(*Edit7, fileName);
+    ShowWrittenText(*Edit6, FromUtf8(stored.counterText));
     if (stored.tableFull) {
         Button1->setEnabled(false);
     }
@@ -199,7 +210,7 @@ void TForm2::Button2Click() {
 // "Leeren": the count starts again from slot 1, and entering is possible again.
 void TForm2::Button15Click() {
     ClearAll();
-    Edit6->setText(FromUtf8(RestartEntryCount(database_)));
+    ShowWrittenText(*Edit6, FromUtf8(RestartEntryCount(database_)));
     Button1->setEnabled(true);
 }
 
@@ -344,4 +355,27 @@ void TForm2::ImportCsvClick() {
     }
     ImportStarCsv(csv, starFile);
     TellWritten(this, WrittenRecordsText(csv.records, starFile));
+}
+
+// "Stern aus dem Katalog…": the catalogue is read when first asked for (a catalogue that cannot
+// be read is reported here, before any dialog); "Übernehmen" fills the entry fields and writes
+// nothing: the user goes on with "Stern erfassen".
+void TForm2::CatalogueLookupClick() {
+    InstalledCatalogueLookup();
+    if (lookupDialog_ == nullptr) {
+        lookupDialog_ = new CatalogueLookupDialog(
+            [this](const CatalogueStar& star) {
+                ShowCatalogueStarInFields(star, EntryFields(), DecimalSeparator());
+            },
+            this);
+    }
+    ShowInFront(*lookupDialog_);
+}
+
+// "Mit dem Katalog vergleichen": the star the fields show against the catalogue's.
+void TForm2::CatalogueCompareClick() {
+    StarRecord shown{};
+    RecordFromFields(EntryFields(), shown);
+    const CatalogueComparison comparison = CompareWithCatalogue(shown, InstalledCatalogueLookup());
+    TellWritten(this, ComparisonText(comparison, shown, DecimalSeparator()));
 }

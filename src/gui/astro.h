@@ -101,6 +101,7 @@ public:
     QLineEdit* Edit63;     // r2
     QPushButton* Button24; // "Start"
     QPushButton* Button25; // "Leeren"
+    class PageBinder* Kepler;
 
     void Button24Click();
     void Button25Click();

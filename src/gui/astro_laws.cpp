@@ -12,9 +12,12 @@
 #include "astro.h"
 #include "calculator_look.h"
 #include "failure_box.h"
+#include "page_binder.h"
 #include "page_binding.h"
 #include "pages/laws.h"
+#include "pages/page_list.h"
 #include "regional_settings.h"
+#include "return_key.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -86,16 +89,15 @@ void TForm3::CreateKeplerPage(QWidget* page) {
     Button25 = AddBoldButton(page, "Button25", QStringLiteral("Leeren"), QRect(208, 152, 89, 33));
     SetTabChain({Edit60, Edit61, Edit62, Edit63, Button24, Button25});
 
-    connect(Button24, &QPushButton::clicked, this, &TForm3::Button24Click);
-    connect(Button25, &QPushButton::clicked, this, &TForm3::Button25Click);
+    Kepler = new PageBinder(KeplerPage(), *page);
 }
 
 void TForm3::Button24Click() {
-    RunPage(&KeplerPage::Button24Click, Edit60, Edit61, Edit62, Edit63);
+    Kepler->Start();
 }
 
 void TForm3::Button25Click() {
-    RunPage(&KeplerPage::Button25Click, Edit60, Edit61, Edit62, Edit63);
+    Kepler->Clear();
 }
 
 // "Gravitationsgesetz"
@@ -124,6 +126,7 @@ void TForm3::CreateGravitationPage(QWidget* page) {
     SetTabChain({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
 
     connect(Button26, &QPushButton::clicked, this, &TForm3::Button26Click);
+    PressOnReturn(Button26, page->findChildren<QLineEdit*>());
     connect(Button27, &QPushButton::clicked, this, &TForm3::Button27Click);
 }
 
@@ -190,6 +193,7 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
     SetTabChain({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
 
     connect(Button28, &QPushButton::clicked, this, &TForm3::Button28Click);
+    PressOnReturn(Button28, page->findChildren<QLineEdit*>());
     connect(Button29, &QPushButton::clicked, this, &TForm3::Button29Click);
 }
 

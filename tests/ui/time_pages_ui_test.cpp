@@ -111,7 +111,7 @@ private slots:
         Enter(TimeMeasureFields, {"", "", "", "", "7", "", "", "", ""});
         Press("Button18");
         QCOMPARE(TextsOf<QLineEdit>(TimeMeasureFields),
-                 LocalizedAll({"0,0192", "0,0191", "0,2300", "1,0000", "7,0000", "6,9810",
+                 LocalizedAll({"0,0192", "0,0192", "0,2300", "1,0000", "7,0000", "7,0192",
                                "168,0000", "10080,0000", "604800,0000"}));
 
         Enter(TimeMeasureFields, {"", "", QString::fromUtf8("zwölf"), "", "", "", "", "", "1"});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numeric/numbers.h"
+#include "numeric/sexagesimal.h"
 
 // "Temperaturen"
 
@@ -64,9 +65,8 @@ void TemperaturePage::Button21Click(char separator) {
 
 namespace {
 
-constexpr Extended kMinutesPerDegree = 60; // and seconds per minute
-constexpr Extended kSecondsPerDegree = 3600;
-constexpr Extended kDegreesPerHalfTurn = 180;
+constexpr Extended kMinutesPerDegree = kMinutesPerUnit; // and seconds per minute
+constexpr Extended kSecondsPerDegree = kSecondsPerUnit;
 constexpr Extended kRightAngle = 90;
 
 // Every value is written with six significant digits; the decimals vary from step to step.
@@ -74,6 +74,28 @@ constexpr int kAnglePrecision = 6;
 
 // What the tangent field shows when the cosine is zero.
 constexpr const char* kInfiniteTangent = "unendlich";
+
+struct AngleParts {
+    Extended degrees;
+    Extended minutes;
+    Extended seconds;
+};
+
+// The whole degrees, minutes and seconds of an angle in degrees: its magnitude is rounded to
+// whole seconds (halves away from zero) and split, and each part carries the angle's sign. So
+// 59.99999999999999 is 60° 0' 0", not 59° 59' 59". The remainder of whole seconds is exact,
+// also for angles whose seconds no longer fit the mantissa.
+AngleParts PartsOf(double angle) {
+    const Extended totalSeconds = std::round(Multiply(std::fabs(angle), kSecondsPerDegree));
+    const Extended secondsOfLastDegree = std::fmod(totalSeconds, kSecondsPerDegree);
+    const Extended minutes = std::floor(Divide(secondsOfLastDegree, kMinutesPerDegree));
+    AngleParts parts{Divide(Subtract(totalSeconds, secondsOfLastDegree), kSecondsPerDegree),
+                     minutes, Subtract(secondsOfLastDegree, Multiply(minutes, kMinutesPerDegree))};
+    if (std::signbit(angle)) {
+        parts = {-parts.degrees, -parts.minutes, -parts.seconds};
+    }
+    return parts;
+}
 
 // One run of "Start": the nine values as held while it runs, and the seven steps, each of
 // which runs when its value is not zero and derives the others from it. The steps always all
@@ -120,8 +142,7 @@ public:
 
 private:
     void FromDegreesMinutesSeconds() {
-        A = Write(page_.Edit48,
-                  Add(Add(Divide(M, kMinutesPerDegree), G), Divide(S, kSecondsPerDegree)), 4);
+        A = Write(page_.Edit48, SexagesimalSum(G, M, S), 4);
         AM = Write(page_.Edit49, Multiply(A, kMinutesPerDegree), 4);
         AS = Write(page_.Edit50, Multiply(AM, kMinutesPerDegree), 4);
         TrigonometryFromA();
@@ -134,11 +155,13 @@ private:
         TrigonometryFromA();
     }
 
-    // The degrees are the integer part of the extended quotient, before A is held.
+    // The parts are those of A = AM / 60 as held; the degrees are written before A.
     void FromArcMinutes() {
-        G = Write(page_.Edit45, IntegerPart(Divide(AM, kMinutesPerDegree)), 0);
-        A = Write(page_.Edit48, Divide(AM, kMinutesPerDegree), 4);
-        MinutesAndSecondsFromA();
+        const Extended degrees = Divide(AM, kMinutesPerDegree);
+        const AngleParts parts = PartsOf(HoldAsDouble(degrees));
+        G = Write(page_.Edit45, parts.degrees, 0);
+        A = Write(page_.Edit48, degrees, 4);
+        MinutesAndSecondsFrom(parts);
         AS = Write(page_.Edit50, Multiply(AM, kMinutesPerDegree), 1);
         TrigonometryFromA();
     }
@@ -177,18 +200,16 @@ private:
         c = Write(page_.Edit52, RootOfOneMinusSquare(s), 6);
     }
 
-    // Whole degrees, whole minutes and whole seconds (shown with two zero decimals), each
-    // truncated toward zero.
+    // Whole degrees, whole minutes and whole seconds (shown with two zero decimals) of A.
     void PartsFromA() {
-        G = Write(page_.Edit45, IntegerPart(A), 0);
-        MinutesAndSecondsFromA();
+        const AngleParts parts = PartsOf(A);
+        G = Write(page_.Edit45, parts.degrees, 0);
+        MinutesAndSecondsFrom(parts);
     }
 
-    void MinutesAndSecondsFromA() {
-        M = Write(page_.Edit46, IntegerPart(Multiply(Subtract(A, G), kMinutesPerDegree)), 0);
-        const Extended secondsPart =
-            Multiply(Subtract(Subtract(A, G), Divide(M, kMinutesPerDegree)), kSecondsPerDegree);
-        S = Write(page_.Edit47, IntegerPart(secondsPart), 2);
+    void MinutesAndSecondsFrom(const AngleParts& parts) {
+        M = Write(page_.Edit46, parts.minutes, 0);
+        S = Write(page_.Edit47, parts.seconds, 2);
     }
 
     void TrigonometryFromA() {
@@ -274,12 +295,12 @@ enum Measure {
 
 using HeldValues = std::array<double, MeasureCount>;
 
-// The two sidereal factors are separate constants: sidereal days are not 365.256 times
-// sidereal years.
-constexpr Extended kSiderealYearFactor = 0.99727L;
-constexpr Extended kSiderealDayFactor = 0.99729L;
-constexpr Extended kMonthsPerYear = 12;
+// The page's year of 365.256 days is within a minute of the sidereal year; a sidereal day
+// (23 h 56 min 4 s) is shorter than a day, so a day has more than one of them.
 constexpr Extended kDaysPerYear = 365.256L;
+constexpr Extended kDaysPerSiderealYear = 365.25636L;
+constexpr Extended kDaysPerSiderealDay = 0.99726957L;
+constexpr Extended kMonthsPerYear = 12;
 constexpr Extended kDaysPerWeek = 7;
 
 // Every result is written with six significant digits and four decimals.
@@ -288,7 +309,7 @@ constexpr int kDecimals = 4;
 
 // Each formula is evaluated left to right from the values held at that moment.
 Extended SiderealYearsFromYears(const HeldValues& v) {
-    return Multiply(kSiderealYearFactor, v[Years]);
+    return Divide(Multiply(kDaysPerYear, v[Years]), kDaysPerSiderealYear);
 }
 Extended MonthsFromYears(const HeldValues& v) {
     return Multiply(v[Years], kMonthsPerYear);
@@ -300,7 +321,7 @@ Extended DaysFromYears(const HeldValues& v) {
     return Multiply(kDaysPerYear, v[Years]);
 }
 Extended SiderealDaysFromDays(const HeldValues& v) {
-    return Multiply(kSiderealDayFactor, v[Days]);
+    return Divide(v[Days], kDaysPerSiderealDay);
 }
 Extended HoursFromDays(const HeldValues& v) {
     return Multiply(v[Days], kHoursPerDay);
@@ -312,7 +333,7 @@ Extended SecondsFromMinutes(const HeldValues& v) {
     return Multiply(v[Minutes], kSecondsPerMinute);
 }
 Extended YearsFromSiderealYears(const HeldValues& v) {
-    return Divide(v[SiderealYears], kSiderealYearFactor);
+    return Divide(Multiply(v[SiderealYears], kDaysPerSiderealYear), kDaysPerYear);
 }
 Extended YearsFromMonths(const HeldValues& v) {
     return Divide(v[Months], kMonthsPerYear);
@@ -324,7 +345,7 @@ Extended YearsFromDays(const HeldValues& v) {
     return Divide(v[Days], kDaysPerYear);
 }
 Extended DaysFromSiderealDays(const HeldValues& v) {
-    return Divide(v[SiderealDays], kSiderealDayFactor);
+    return Multiply(v[SiderealDays], kDaysPerSiderealDay);
 }
 Extended DaysFromHours(const HeldValues& v) {
     return Divide(v[Hours], kHoursPerDay);

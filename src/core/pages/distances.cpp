@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "numeric/sexagesimal.h"
+
 namespace {
 
 // The two parsec factors of every distance page are separate constants, not reciprocals of
@@ -247,18 +249,11 @@ void DistanceAndAbsolutePage::Button2Click() {
 
 namespace {
 
-constexpr Extended kMinutesPerUnit = 60;
-constexpr Extended kSecondsPerUnit = 3600;
-constexpr Extended kHoursPerHalfTurn = 12;
-constexpr Extended kDegreesPerHalfTurn = 180;
-
 // An angle from its whole units, minutes and seconds, each with its own sign, in radians: the
-// minutes divided by 60 are added to the whole units first, then the seconds divided by 3600;
-// the sum times pi is divided by the units of half a turn. No range is checked or reduced.
+// sum times pi divided by the units of half a turn.
 double Radians(double whole, double minutes, double seconds, Extended unitsPerHalfTurn) {
-    const Extended units =
-        Add(Add(Divide(minutes, kMinutesPerUnit), whole), Divide(seconds, kSecondsPerUnit));
-    return HoldAsDouble(Divide(Multiply(units, Pi), unitsPerHalfTurn));
+    return HoldAsDouble(
+        Divide(Multiply(SexagesimalSum(whole, minutes, seconds), Pi), unitsPerHalfTurn));
 }
 
 struct Star {

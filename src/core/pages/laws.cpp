@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "pages/powers.h"
+
 namespace {
 
 // Every result is written with six significant digits and four decimals.
@@ -22,81 +24,7 @@ void WriteResult(Field& field, Extended value, char separator) {
     WriteFixed(field, value, kPrecision, kDecimals, separator);
 }
 
-// The factors multiplied out from left to right.
-Extended Product(std::initializer_list<double> factors) {
-    Extended product = *factors.begin();
-    for (auto factor = factors.begin() + 1; factor != factors.end(); ++factor) {
-        product = Multiply(product, *factor);
-    }
-    return product;
-}
-
-// Powers of ten and roots go through the logarithm and the exponential: x^power = e^(power ·
-// ln x), ln 10 taken at run time like every other logarithm.
-Extended RaisedTo(Extended base, Extended power) {
-    return Exponential(Multiply(power, NaturalLog(base)));
-}
-
-Extended PowerOfTen(Extended exponent) {
-    return Exponential(Multiply(exponent, NaturalLogOfTen()));
-}
-
 } // namespace
-
-// "3.Kepl.Gesetz"
-
-namespace {
-
-// The nearest extended value to one third lies slightly above it.
-constexpr Extended kCubeRoot = 1.0L / 3;
-constexpr Extended kSquareRoot = 0.5L;
-
-enum class KeplerResult { R1, R2, T2, T1 };
-
-} // namespace
-
-void KeplerPage::Button24Click(char separator) {
-    if (!OpenCalculation(Fields())) {
-        return;
-    }
-    const double t1 = ReadField(Edit60, separator);
-    const double t2 = ReadField(Edit61, separator);
-    const double r1 = ReadField(Edit62, separator);
-    const double r2 = ReadField(Edit63, separator);
-
-    const auto given = FirstGivenValue({{t1, t2, r2}, {t1, t2, r1}, {t1, r1, r2}, {t2, r1, r2}});
-    if (!given) {
-        return;
-    }
-    switch (static_cast<KeplerResult>(*given)) {
-    case KeplerResult::R1:
-        WriteResult(Edit62,
-                    RaisedTo(Divide(Product({t1, t1, r2, r2, r2}), Product({t2, t2})), kCubeRoot),
-                    separator);
-        break;
-    case KeplerResult::R2:
-        WriteResult(Edit63,
-                    RaisedTo(Divide(Product({t2, t2, r1, r1, r1}), Product({t1, t1})), kCubeRoot),
-                    separator);
-        break;
-    case KeplerResult::T2:
-        WriteResult(
-            Edit61,
-            RaisedTo(Divide(Product({t1, t1, r2, r2, r2}), Product({r1, r1, r1})), kSquareRoot),
-            separator);
-        break;
-    case KeplerResult::T1:
-        WriteResult(
-            Edit60,
-            RaisedTo(Divide(Product({t2, t2, r1, r1, r1}), Product({r2, r2, r2})), kSquareRoot),
-            separator);
-        break;
-    }
-}
-
-void KeplerPage::Button25Click() {
-    ClearToZero(Fields());
-}
 
 // The gravitational constant of both gravitation pages, 6.67259 · 10^-17 N·km²/kg², in the
 // two forms the formulas use: G = 10^-17 · 6.67259 as a factor, and dividing by it as

@@ -5,21 +5,6 @@
 
 #include "numeric/fields.h"
 
-// "3.Kepl.Gesetz": two periods and two orbit radii about one central body, T1² / T2² =
-// r1³ / r2³; three given values give the fourth.
-struct KeplerPage {
-    Field& Edit60; // period T1
-    Field& Edit61; // period T2
-    Field& Edit62; // orbit radius r1
-    Field& Edit63; // orbit radius r2
-
-    // The order in which the fields are tested, filled, read and cleared.
-    std::array<Field*, 4> Fields() const { return {&Edit60, &Edit61, &Edit62, &Edit63}; }
-
-    void Button24Click(char separator); // "Start"
-    void Button25Click();               // "Leeren"
-};
-
 // "Gravitationsgesetz": Fg = G · m1 · m2 / r² in newtons, kilograms and kilometres; three
 // given values give the fourth.
 struct GravitationPage {

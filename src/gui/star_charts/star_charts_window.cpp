@@ -10,7 +10,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsSimpleTextItem>
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -21,9 +22,13 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
+#include "charts/hr_regions.h"
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "hr_regions_item.h"
 #include "picture_files.h"
+#include "point_names.h"
+#include "screen_fit.h"
 #include "star_points_item.h"
 #include "stars/star_database.h"
 
@@ -40,43 +45,6 @@ QString FromUtf8(const std::string& text) {
 QColor ColourOf(const Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
-
-// Texts that stand beside points of a chart and follow them when the plot area changes.
-class PointNames : public QObject {
-public:
-    explicit PointNames(QChart* chart) : QObject(chart), chart_(chart) {
-        connect(chart, &QChart::plotAreaChanged, this, &PointNames::Place);
-    }
-
-    // The text starts `gap` pixels right of the point and is centred on it in height, then
-    // moved up by `rise` pixels.
-    void Add(const QString& text, QPointF point, QAbstractSeries* series, qreal gap,
-             qreal rise = 0) {
-        auto* item = new QGraphicsSimpleTextItem(text, chart_);
-        item->setZValue(10);
-        names_.push_back({item, point, series, gap, rise});
-    }
-
-    void Place() {
-        for (const Name& name : names_) {
-            const QPointF at = chart_->mapToPosition(name.point, name.series);
-            const QRectF box = name.item->boundingRect();
-            name.item->setPos(at.x() + name.gap, at.y() - box.height() / 2 - name.rise);
-            name.item->setVisible(chart_->plotArea().contains(at));
-        }
-    }
-
-private:
-    struct Name {
-        QGraphicsSimpleTextItem* item;
-        QPointF point;
-        QAbstractSeries* series;
-        qreal gap;
-        qreal rise;
-    };
-    QChart* chart_;
-    std::vector<Name> names_;
-};
 
 QValueAxis* ValueAxis(const QString& title, qreal from, qreal to, int ticks, const char* format,
                       bool reverse) {
@@ -155,6 +123,10 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
     SaveImageButton = new QPushButton(QStringLiteral("Bild speichern…"), this);
     SaveImageButton->setObjectName(QStringLiteral("SaveImageButton"));
+    CloseButton = new QPushButton(QStringLiteral("Schließen"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setShortcut(QKeySequence(Qt::Key_Escape)); // Escape closes the window too
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(RefreshButton, &QPushButton::clicked, this,
             &StarChartsWindow::Guarded<&StarChartsWindow::RefreshClick>);
     connect(SaveImageButton, &QPushButton::clicked, this,
@@ -164,16 +136,16 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(SaveImageButton);
+    buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FileMessageLabel);
     layout->addWidget(ChartTabs, 1);
     layout->addLayout(buttons);
     setTabOrder(ChartTabs, RefreshButton);
     setTabOrder(RefreshButton, SaveImageButton);
-}
-
-template <void (StarChartsWindow::*Handler)()> void StarChartsWindow::Guarded() {
-    RunGuarded([this] { (this->*Handler)(); });
+    setTabOrder(SaveImageButton, CloseButton);
+    AddChartOptions();
+    KeepOnScreen(this);
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
@@ -215,10 +187,11 @@ void StarChartsWindow::Refresh() {
                                   FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
         FileMessageLabel->show();
     }
-    DrawSkyChart(charts);
-    DrawDiagram(charts);
-    ShowLeftOut(SkyLeftOutList, charts.skyLeftOut);
-    ShowLeftOut(DiagramLeftOutList, charts.diagramLeftOut);
+    charts_ = std::move(charts);
+    DrawSkyChart(charts_);
+    DrawDiagram(charts_);
+    ShowLeftOut(SkyLeftOutList, charts_.skyLeftOut);
+    ShowLeftOut(DiagramLeftOutList, charts_.diagramLeftOut);
 }
 
 void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
@@ -236,7 +209,8 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->append(24, 0);
     equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
     AttachTo(chart, equator, x, y);
-    names->Add(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
+    AddSkyBackground(chart, equator);
+    names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
 
     auto* ecliptic = new QLineSeries;
     ecliptic->setName(QStringLiteral("Ekliptik"));
@@ -248,8 +222,8 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     AttachTo(chart, ecliptic, x, y);
     // Named at 21 h, where no bright star stands near it.
     const EclipticPoint& eclipticName = line[EclipticSteps * 7 / 8];
-    names->Add(QStringLiteral("Ekliptik"), {eclipticName.rightAscension, eclipticName.declination},
-               ecliptic, 2, 9);
+    names->AddLineName(QStringLiteral("Ekliptik"),
+                       {eclipticName.rightAscension, eclipticName.declination}, ecliptic, 2, 9);
 
     // The stars are painted by one item; their series, left out of the legend, gives their look.
     auto* stars = new QScatterSeries;
@@ -264,7 +238,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
         const QPointF at(star.rightAscension, star.declination);
         dots.push_back({at, static_cast<qreal>(star.dotDiameter), stars, QColor()});
         if (starsNamed) {
-            names->Add(FromUtf8(star.name), at, stars, star.dotDiameter / 2.0 + 3);
+            names->AddStarName(FromUtf8(star.name), at, stars, star.dotDiameter);
         }
     }
     // Bright stars over faint ones where their dots meet.
@@ -285,19 +259,10 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     // Bright stars at the top: the axis of magnitudes runs downwards.
-    qreal brightest = -10;
-    qreal faintest = 16;
-    if (!charts.diagram.empty()) {
-        const auto [low, high] =
-            std::minmax_element(charts.diagram.begin(), charts.diagram.end(),
-                                [](const DiagramPoint& a, const DiagramPoint& b) {
-                                    return a.absoluteMagnitude < b.absoluteMagnitude;
-                                });
-        brightest = std::floor(low->absoluteMagnitude) - 1;
-        faintest = std::ceil(high->absoluteMagnitude) + 1;
-    }
-    QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), brightest, faintest, 9,
-                              "%.0f", true);
+    const MagnitudeRange range =
+        DiagramMagnitudeRange(charts.diagram, RegionsCheckBox->isChecked());
+    QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), range.brightest,
+                              range.faintest, 9, "%.0f", true);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -323,9 +288,12 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
             const QPointF at(star.spectralPosition, star.absoluteMagnitude);
             dots.push_back({at, look.size, series, ColourOf(star.colour)});
             if (named) {
-                names->Add(FromUtf8(star.name), at, series, look.size / 2 + 3);
+                names->AddStarName(FromUtf8(star.name), at, series, look.size);
             }
         }
+    }
+    if (RegionsCheckBox->isChecked()) {
+        new HrRegionsItem(chart, chart->series().front());
     }
     new StarPointsItem(chart, std::move(dots));
     DiagramView->setChart(chart); // the view deletes the chart it showed before

@@ -21,13 +21,6 @@
 namespace {
 
 // What each page gives the tests: its struct, field names and handlers.
-struct Kepler {
-    using Page = KeplerPage;
-    static constexpr std::array<const char*, 4> Names{"Edit60", "Edit61", "Edit62", "Edit63"};
-    static void Start(Page& page, char separator) { page.Button24Click(separator); }
-    static void Clear(Page& page) { page.Button25Click(); }
-};
-
 struct Gravitation {
     using Page = GravitationPage;
     static constexpr std::array<const char*, 4> Names{"Edit64", "Edit65", "Edit66", "Edit67"};
@@ -134,80 +127,6 @@ template <class Form> void ExpectClearThenIdleStart(const Texts<FieldCount<Form>
 
 constexpr const char* kOverflow = "Gleitkommaüberlauf";
 constexpr const char* kInvalidOperation = "Ungültige Gleitkommaoperation";
-
-// "3.Kepl.Gesetz": T1, T2, r1, r2
-
-const StartRow<4> kKeplerStarts[] = {
-    {"all empty: nothing changes", {"", "", "", ""}, {"", "", "", ""}},
-    {"all zero: nothing written", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-    {"T2 from T1, r1, r2", {"1", "", "1", "1,524"}, {"1", "1,8814", "1", "1,524"}},
-    {"a second Start recomputes r1 from the rounded period",
-     {"1", "", "1", "1,524"},
-     {"1", "1,8814", "1,0000", "1,524"},
-     2},
-    {"r2 from T1, T2, r1", {"1", "11,86", "1", ""}, {"1", "11,86", "1", "5,2006"}},
-    {"r1 from T1, T2, r2", {"1", "11,86", "", "5,2"}, {"1", "11,86", "0,9999", "5,2"}},
-    {"T1 from T2, r1, r2", {"", "1,8808", "1,524", "1"}, {"3,5385", "1,8808", "1,524", "1"}},
-    {"a cube root through the logarithm", {"1", "1", "", "8"}, {"1", "1", "8,0000", "8"}},
-    {"a negative period counts only squared", {"-1", "1", "", "8"}, {"-1", "1", "8,0000", "8"}},
-    {"two negative radii cancel", {"1", "", "-1", "-1,524"}, {"1", "1,8814", "-1", "-1,524"}},
-    {"all four given: r1 is recomputed", {"1", "1", "5", "8"}, {"1", "1", "8,0000", "8"}},
-    {"negative zero is not given", {"1", "-0", "1", "1,524"}, {"1", "1,8814", "1", "1,524"}},
-    {"only two values: the empty fields become zero",
-     {"1", "11,86", "", ""},
-     {"1", "11,86", "0", "0"}},
-    {"a result below the doubles is written as zero",
-     {"1E-300", "1E300", "", "1E-300"},
-     {"1E-300", "1E300", "0,0000", "1E-300"}},
-};
-TEST(KeplerStart, ComputesTheFourthOfTheFirstGivenThree) {
-    ExpectStarts<Kepler>(kKeplerStarts);
-}
-
-const FailureRow<4> kKeplerFailures[] = {
-    {"a negative r2 for r1: the logarithm fails",
-     {"1", "1", "", "-8"},
-     Expected::InvalidOperation,
-     kInvalidOperation,
-     {"1", "1", "0", "-8"}},
-    {"a negative r1 for r2",
-     {"1", "11,86", "-1", ""},
-     Expected::InvalidOperation,
-     kInvalidOperation,
-     {"1", "11,86", "-1", "0"}},
-    {"one negative radius for T1",
-     {"", "1", "1", "-1"},
-     Expected::InvalidOperation,
-     kInvalidOperation,
-     {"0", "1", "1", "-1"}},
-    {"the first faulty field in reading order is reported",
-     {"", "x", "1,5.", ""},
-     Expected::InvalidNumber,
-     "'x' ist kein gültiger Gleitkommawert",
-     {"0", "x", "1,5.", "0"}},
-    {"blanks are no number",
-     {"1", "1", "   ", "8"},
-     Expected::InvalidNumber,
-     "'   ' ist kein gültiger Gleitkommawert",
-     {"1", "1", "   ", "8"}},
-    {"a typed value beyond the doubles overflows when held",
-     {"1E400", "", "", ""},
-     Expected::Overflow,
-     kOverflow,
-     {"1E400", "0", "0", "0"}},
-    {"a result beyond the doubles overflows",
-     {"1E300", "1E-300", "", "1E300"},
-     Expected::Overflow,
-     kOverflow,
-     {"1E300", "1E-300", "0", "1E300"}},
-};
-TEST(KeplerStart, FailuresKeepTheZeroTextsAndWriteNoResult) {
-    ExpectFailures<Kepler>(kKeplerFailures);
-}
-
-TEST(KeplerClear, WritesZeroIntoAllFourFields) {
-    ExpectClearThenIdleStart<Kepler>({"1", "", "abc", "  "});
-}
 
 // "Gravitationsgesetz": Fg, m1, m2, r
 
@@ -372,28 +291,6 @@ template <class Form> Texts<FieldCount<Form>> Started(const Texts<FieldCount<For
 }
 
 constexpr int kRandomRounds = 200;
-
-TEST(KeplerLaw, AllFourRowsAgreeWithTheClosedForm) {
-    RandomValues random;
-    for (int round = 0; round < kRandomRounds; ++round) {
-        const std::string t1 = random.Next(-1, 3), t2 = random.Next(-1, 3);
-        const std::string r1 = random.Next(-1, 3), r2 = random.Next(-1, 3);
-        const long double T1 = Value(t1), T2 = Value(t2), R1 = Value(r1), R2 = Value(r2);
-
-        Texts<4> in = {t1, t2, "", r2};
-        ExpectShows(Started<Kepler>(in)[2], std::cbrt(T1 * T1 * R2 * R2 * R2 / (T2 * T2)),
-                    Describe(in));
-        in = {t1, t2, r1, ""};
-        ExpectShows(Started<Kepler>(in)[3], std::cbrt(T2 * T2 * R1 * R1 * R1 / (T1 * T1)),
-                    Describe(in));
-        in = {t1, "", r1, r2};
-        ExpectShows(Started<Kepler>(in)[1], T1 * std::sqrt(R2 * R2 * R2 / (R1 * R1 * R1)),
-                    Describe(in));
-        in = {"", t2, r1, r2};
-        ExpectShows(Started<Kepler>(in)[0], T2 * std::sqrt(R1 * R1 * R1 / (R2 * R2 * R2)),
-                    Describe(in));
-    }
-}
 
 TEST(GravitationLaw, AllFourRowsAgreeWithTheClosedForm) {
     RandomValues random;

@@ -81,8 +81,10 @@ struct MeasuresRow {
     int starts = 1; // how often "Start" is pressed
 };
 
-const MeasureTexts kOneYear = {"1,0000",   "0,9973",    "12,0000",     "52,1794",  "365,2560",
-                               "364,2660", "8766,1400", "525969,0000", "3,15581E7"};
+// A year of 365.256 days is within a minute of a sidereal year and has a day more in sidereal
+// days.
+const MeasureTexts kOneYear = {"1,0000",   "1,0000",    "12,0000",     "52,1794",  "365,2560",
+                               "366,2560", "8766,1400", "525969,0000", "3,15581E7"};
 
 const MeasuresRow kMeasures[] = {
     {"all empty: nothing changes", {}, {}},
@@ -94,25 +96,33 @@ const MeasuresRow kMeasures[] = {
      kOneYear},
     {"seven days make a week; the days field is rewritten",
      {"", "", "", "", "7", "", "", "", ""},
-     {"0,0192", "0,0191", "0,2300", "1,0000", "7,0000", "6,9810", "168,0000", "10080,0000",
+     {"0,0192", "0,0192", "0,2300", "1,0000", "7,0000", "7,0192", "168,0000", "10080,0000",
       "604800,0000"}},
     {"seconds alone decide last and keep their text",
      {"", "", "", "", "", "", "", "", "86400"},
-     {"0,0027", "0,0027", "0,0329", "0,1429", "1,0000", "0,9973", "24,0000", "1440,0000", "86400"}},
+     {"0,0027", "0,0027", "0,0329", "0,1429", "1,0000", "1,0027", "24,0000", "1440,0000", "86400"}},
+    {"a day has more than one sidereal day",
+     {"", "", "", "", "1", "", "", "", ""},
+     {"0,0027", "0,0027", "0,0329", "0,1429", "1,0000", "1,0027", "24,0000", "1440,0000",
+      "86400,0000"}},
+    {"a sidereal day is 23 h 56 min 4 s",
+     {"", "", "", "", "", "1", "", "", ""},
+     {"0,0027", "0,0027", "0,0328", "0,1425", "0,9973", "1,0000", "23,9345", "1436,0700",
+      "86164,1000"}},
     {"years decide before days",
      {"2", "", "", "", "5", "", "", "", ""},
-     {"2,0000", "1,9945", "24,0000", "104,3590", "730,5120", "728,5320", "17532,3000", "1,05194E6",
+     {"2,0000", "2,0000", "24,0000", "104,3590", "730,5120", "732,5120", "17532,3000", "1,05194E6",
       "6,31162E7"}},
-    {"sidereal years", {"", "0,99727", "", "", "", "", "", "", ""}, kOneYear},
+    {"sidereal years", {"", "0,99999901439", "", "", "", "", "", "", ""}, kOneYear},
     {"weeks divide first, then multiply",
      {"", "", "", "52,1794285714286", "", "", "", "", ""},
      kOneYear},
     {"sidereal days use their own factor",
-     {"", "", "", "", "", "364,26615624", "", "", ""},
+     {"", "", "", "", "", "366,25603647", "", "", ""},
      kOneYear},
     {"negative months convert like positive ones",
      {"", "", "-1", "", "", "", "", "", ""},
-     {"-0,0833", "-0,0831", "-1,0000", "-4,3483", "-30,4380", "-30,3555", "-730,5120",
+     {"-0,0833", "-0,0833", "-1,0000", "-4,3483", "-30,4380", "-30,5213", "-730,5120",
       "-43830,7000", "-2,62984E6"}},
     {"one second: the leading measures round to zero",
      {"", "", "", "", "", "", "", "", "1"},
@@ -180,7 +190,7 @@ const MeasuresFailureRow kMeasuresFailures[] = {
      {"1E301", "", "", "", "", "", "", "", "12"},
      Expected::Overflow,
      "Gleitkommaüberlauf",
-     {"1E301", "9,9727E300", "1,2E302", "5,21794E302", "3,65256E303", "3,64266E303", "8,76614E304",
+     {"1E301", "9,99999E300", "1,2E302", "5,21794E302", "3,65256E303", "3,66256E303", "8,76614E304",
       "5,25969E306", "12"}},
 };
 
@@ -199,9 +209,9 @@ TEST(TimeMeasuresFailure, StopsAtTheFailingStepAndKeepsWhatStands) {
 // Each measure as a multiple of a year, in page order, straight from the definitions.
 long double PerYear(std::size_t measure) {
     constexpr long double kDays = 365.256L;
-    constexpr long double kPerYear[] = {1,          0.99727L,     12,
-                                        kDays / 7,  kDays,        kDays * 0.99729L,
-                                        kDays * 24, kDays * 1440, kDays * 86400};
+    constexpr long double kPerYear[] = {
+        1,          kDays / 365.25636L, 12,           kDays / 7, kDays, kDays / 0.99726957L,
+        kDays * 24, kDays * 1440,       kDays * 86400};
     return kPerYear[measure];
 }
 

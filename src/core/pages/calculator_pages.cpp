@@ -1,0 +1,11 @@
+#include <vector>
+
+#include "pages/page.h"
+#include "pages/page_list.h"
+
+std::span<const PageDescription> CalculatorPages() {
+    static const std::vector<PageDescription> pages = {
+        KeplerPage(),
+    };
+    return pages;
+}

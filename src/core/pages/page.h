@@ -1,0 +1,98 @@
+// A calculator page as data plus one pure function. The description names the page's controls;
+// "Start" turns the texts the pupil typed into an outcome (the texts to write, in order, the
+// failure that stopped the run, and the worked solution) that the window applies. Nothing here
+// touches a widget.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/worked_solution.h"
+
+// One text the window writes into one of the page's controls (an edit field or a label).
+struct Write {
+    std::string control;
+    std::string text;
+
+    bool operator==(const Write&) const = default;
+};
+
+// The four ways a calculation can fail.
+enum class FailureKind { InvalidNumber, ZeroDivide, InvalidOperation, Overflow };
+
+// The failure that stopped a run.
+struct PageFailure {
+    FailureKind kind;
+    std::string message;      // the failure's message, without the final "."
+    std::string shownMessage; // as the failure box shows it: a long quoted text shortened
+    // The field whose text could not be read (no number, or beyond the doubles); empty when
+    // the failure arose in a computation.
+    std::string field;
+
+    bool operator==(const PageFailure&) const = default;
+};
+
+// What one press of "Start" does. The writes are applied in order; when a failure stopped the
+// run, the writes before it stay and the failure box shows it.
+struct PageOutcome {
+    std::vector<Write> writes;
+    std::optional<PageFailure> failure;
+    WorkedSolution solution;
+};
+
+// What "Start" reads: the texts of the page's fields in the order of its description, the item
+// chosen in its radio group (-1 when none is chosen or the page has none), and the decimal
+// separator of the regional settings.
+struct PageInput {
+    std::vector<std::string> texts;
+    int choice = -1;
+    char separator = ',';
+};
+
+// A control that "Start" reads or writes: its designer name, the symbol and unit by which the
+// worked solution names its quantity, and what it holds in words.
+struct PageControl {
+    std::string_view name;     // "Edit60"
+    std::string_view symbol;   // "T1"
+    std::string_view unit;     // "Jahre"; empty for a quantity without unit
+    std::string_view quantity; // "Umlaufzeit des ersten Körpers"
+};
+
+class PageRun;
+
+struct PageDescription {
+    std::string_view key;   // a short name for worksheets and the command line: "kepler"
+    std::string_view group; // the caption of its group's tab: "Gesetze"
+    std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
+    // The fields "Start" reads, in the page's order (tested, filled and read in this order).
+    std::vector<PageControl> fields;
+    // The labels "Start" writes besides the fields, if any.
+    std::vector<PageControl> labels;
+    std::string_view choice;      // the radio group, if the page has one
+    std::string_view startButton; // "Start"
+    std::string_view clearButton; // "Leeren" or "Löschen"; empty when the page has none
+    // The calculation: reads and writes through the run, may throw a Failure.
+    void (*start)(PageRun& run);
+    // What the clearing button writes, in order.
+    std::vector<Write> clearWrites;
+};
+
+// Every page of the calculator, in the order of the notebook's tabs.
+std::span<const PageDescription> CalculatorPages();
+
+// The page with this key, or none.
+const PageDescription* FindPage(std::string_view key);
+
+// "Start": the page's calculation on the input, its failure caught into the outcome.
+PageOutcome Start(const PageDescription& page, const PageInput& input);
+
+// "Leeren" / "Löschen": the texts the clearing button writes.
+inline const std::vector<Write>& Clear(const PageDescription& page) {
+    return page.clearWrites;
+}
+
+// "0" into each of the controls, in order: what clear to zero writes.
+std::vector<Write> ZeroInto(std::span<const PageControl> controls);

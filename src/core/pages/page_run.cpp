@@ -1,0 +1,201 @@
+#include "pages/page_run.h"
+
+#include <utility>
+
+#include "numeric/failures.h"
+#include "numeric/numbers.h"
+
+namespace {
+
+// The text that the empty-to-zero rule and clear to zero write.
+std::string ZeroText() {
+    return FormatGeneral(0.0, '.');
+}
+
+std::string TrimmedBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+FailureKind KindOf(const Failure& failure) {
+    if (dynamic_cast<const InvalidNumberFailure*>(&failure) != nullptr) {
+        return FailureKind::InvalidNumber;
+    }
+    if (dynamic_cast<const ZeroDivideFailure*>(&failure) != nullptr) {
+        return FailureKind::ZeroDivide;
+    }
+    if (dynamic_cast<const InvalidOperationFailure*>(&failure) != nullptr) {
+        return FailureKind::InvalidOperation;
+    }
+    return FailureKind::Overflow;
+}
+
+// Why a run stopped, in the words of a lesson rather than of the failure box.
+std::string Reason(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::InvalidNumber:
+        return "keine Zahl";
+    case FailureKind::ZeroDivide:
+        return "Division durch null";
+    case FailureKind::InvalidOperation:
+        return "nicht definierte Rechnung";
+    case FailureKind::Overflow:
+        return "Zahl zu groß (Überlauf)";
+    }
+    return {};
+}
+
+std::string StoppedNote(const PageRun& run, FailureKind kind) {
+    std::string note = "Abbruch: " + Reason(kind);
+    if (run.FieldBeingRead()) {
+        const std::size_t field = *run.FieldBeingRead();
+        note +=
+            ": " + std::string(run.Page().fields[field].symbol) + " = „" + run.Text(field) + "“";
+    } else if (!run.CurrentRisk().empty()) {
+        note += ": " + run.CurrentRisk();
+    }
+    return note;
+}
+
+} // namespace
+
+PageRun::PageRun(const PageDescription& page, const PageInput& input)
+    : page_(page), input_(input), texts_(input.texts) {
+    texts_.resize(page.fields.size());
+}
+
+bool PageRun::Open() {
+    return Open(texts_.size());
+}
+
+bool PageRun::Open(std::size_t testedFields) {
+    bool anyFilled = false;
+    for (std::size_t field = 0; field < testedFields && !anyFilled; ++field) {
+        anyFilled = !texts_.at(field).empty();
+    }
+    if (!anyFilled) {
+        return false;
+    }
+    for (std::size_t field = 0; field < texts_.size(); ++field) {
+        if (texts_[field].empty()) {
+            WriteText(field, ZeroText());
+        }
+    }
+    return true;
+}
+
+double PageRun::Read(std::size_t field) {
+    reading_ = field;
+    const double value = HoldAsDouble(ParseNumber(texts_.at(field), Separator()));
+    reading_.reset();
+    return value;
+}
+
+double PageRun::WriteFixed(std::size_t field, Extended value, FixedFormat format) {
+    const double held = HoldAsDouble(value);
+    WriteText(field, FormatFixed(held, format.precision, format.digits, Separator()));
+    return held;
+}
+
+double PageRun::WriteGeneral(std::size_t field, Extended value, int precision) {
+    const double held = HoldAsDouble(value);
+    WriteText(field, FormatGeneral(held, precision, Separator()));
+    return held;
+}
+
+void PageRun::WriteText(std::size_t field, std::string text) {
+    texts_.at(field) = text;
+    Record(page_.fields[field].name, std::move(text));
+}
+
+void PageRun::WriteLabel(std::size_t label, std::string text) {
+    Record(page_.labels.at(label).name, std::move(text));
+}
+
+void PageRun::Record(std::string_view control, std::string text) {
+    writes_.push_back({std::string(control), std::move(text)});
+    risk_.clear();
+}
+
+std::string PageRun::WithUnit(std::string number, std::size_t field) const {
+    const std::string_view unit = page_.fields.at(field).unit;
+    if (!unit.empty()) {
+        number += ' ';
+        number += unit;
+    }
+    return number;
+}
+
+std::string PageRun::Operand(std::size_t field) const {
+    const std::string typed = TrimmedBlanks(texts_.at(field));
+    if (typed.find_first_of("+-Ee") != std::string::npos) {
+        return "(" + typed + ")";
+    }
+    return typed;
+}
+
+void PageRun::Given(std::size_t field) {
+    solution_.given.push_back(std::string(page_.fields.at(field).symbol) + " = " +
+                              WithUnit(TrimmedBlanks(texts_.at(field)), field));
+}
+
+void PageRun::Given(std::initializer_list<std::size_t> fields) {
+    for (std::size_t field : fields) {
+        Given(field);
+    }
+}
+
+void PageRun::Sought(std::size_t field) {
+    const PageControl& control = page_.fields.at(field);
+    std::string line(control.symbol);
+    if (!control.unit.empty()) {
+        line += " in ";
+        line += control.unit;
+    }
+    solution_.sought.push_back(std::move(line));
+}
+
+void PageRun::Result(std::size_t field) {
+    solution_.results.push_back(std::string(page_.fields.at(field).symbol) + " = " +
+                                WithUnit(texts_.at(field), field));
+}
+
+PageOutcome Start(const PageDescription& page, const PageInput& input) {
+    PageRun run(page, input);
+    PageOutcome outcome;
+    try {
+        page.start(run);
+    } catch (const Failure& failure) {
+        const FailureKind kind = KindOf(failure);
+        std::string field;
+        if (run.FieldBeingRead()) {
+            field = page.fields[*run.FieldBeingRead()].name;
+        }
+        outcome.failure =
+            PageFailure{kind, failure.what(), failure.ShownMessage(), std::move(field)};
+        run.Solution().note = StoppedNote(run, kind);
+    }
+    outcome.writes = run.TakeWrites();
+    outcome.solution = std::move(run.Solution());
+    return outcome;
+}
+
+std::vector<Write> ZeroInto(std::span<const PageControl> controls) {
+    std::vector<Write> writes;
+    for (const PageControl& control : controls) {
+        writes.push_back({std::string(control.name), ZeroText()});
+    }
+    return writes;
+}
+
+const PageDescription* FindPage(std::string_view key) {
+    for (const PageDescription& page : CalculatorPages()) {
+        if (page.key == key) {
+            return &page;
+        }
+    }
+    return nullptr;
+}

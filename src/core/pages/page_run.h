@@ -1,0 +1,98 @@
+// One run of a page's "Start": the texts as they stand, the writes made so far and the worked
+// solution. A page's calculation reads, computes and writes through it and never sees a widget;
+// the rules every page shares (the start rule, reading a field, the result writers) live here
+// once.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/extended.h"
+#include "pages/page.h"
+
+// A fixed-point result format: FormatFixed with these significant digits and decimals.
+struct FixedFormat {
+    int precision;
+    int digits;
+};
+
+// Six significant digits and four decimals: the format of most results.
+inline constexpr FixedFormat kSixDigitsFourDecimals{6, 4};
+
+class PageRun {
+public:
+    PageRun(const PageDescription& page, const PageInput& input);
+
+    const PageDescription& Page() const { return page_; }
+    char Separator() const { return input_.separator; }
+    int Choice() const { return input_.choice; }
+
+    // The start rule. The any-field test over the first `testedFields` fields (all of them
+    // unless told): when every one is empty, false, and nothing changes. Otherwise the
+    // empty-to-zero rule writes "0" into each empty field of the page, in order, and true.
+    bool Open();
+    bool Open(std::size_t testedFields);
+
+    // The field's text as it stands now: as typed, or as this run wrote it.
+    const std::string& Text(std::size_t field) const { return texts_.at(field); }
+
+    // ParseNumber of the field's text, held as a double. A text that is no number raises the
+    // invalid-number failure, which names this field; a value beyond the doubles overflows.
+    double Read(std::size_t field);
+
+    // The result writers: each holds the value as a double (overflowing beyond the doubles),
+    // writes it into the field in its format and returns the held value.
+    double WriteFixed(std::size_t field, Extended value, FixedFormat format);
+    double WriteGeneral(std::size_t field, Extended value, int precision);
+
+    // A text of the page's own into a field ("unendlich") or one of its labels.
+    void WriteText(std::size_t field, std::string text);
+    void WriteLabel(std::size_t label, std::string text);
+
+    // The worked solution that the calculation writes as it goes.
+    WorkedSolution& Solution() { return solution_; }
+
+    // "T1 = 1 Jahre": the field's symbol, its text as typed (blanks trimmed) and its unit, as a
+    // line of "Gegeben:".
+    void Given(std::size_t field);
+    void Given(std::initializer_list<std::size_t> fields);
+    // "r2 in AE" as a line of "Gesucht:".
+    void Sought(std::size_t field);
+    // "r2 = 1,5233 AE": the text last written into the field, with its symbol and unit, as a
+    // line of "Ergebnis:".
+    void Result(std::size_t field);
+
+    // The field's text as typed (blanks trimmed) as it stands in a formula: in parentheses when
+    // it has a sign or an exponent, so that "(-1,5)²" and "(2E3)³" read right.
+    std::string Operand(std::size_t field) const;
+
+    // The number as the worked solution shows an intermediate value.
+    std::string Number(Extended value) const { return SolutionNumber(value, Separator()); }
+    // "1,88 Jahre": a value with the field's unit.
+    std::string WithUnit(std::string number, std::size_t field) const;
+
+    // What the next step risks, in plain German ("r = 0 km"): when it fails, the worked
+    // solution's note names it after the reason. Each result written forgets it.
+    void Risk(std::string what) { risk_ = std::move(what); }
+    const std::string& CurrentRisk() const { return risk_; }
+
+    // The field being read when a failure arose, if any: the failure names it.
+    const std::optional<std::size_t>& FieldBeingRead() const { return reading_; }
+
+    std::vector<Write> TakeWrites() { return std::move(writes_); }
+
+private:
+    void Record(std::string_view control, std::string text);
+
+    const PageDescription& page_;
+    const PageInput& input_;
+    std::vector<std::string> texts_;
+    std::vector<Write> writes_;
+    WorkedSolution solution_;
+    std::optional<std::size_t> reading_;
+    std::string risk_;
+};

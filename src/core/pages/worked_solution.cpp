@@ -1,0 +1,69 @@
+#include "pages/worked_solution.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "numeric/decimal_digits.h"
+#include "numeric/numbers.h"
+
+namespace {
+
+constexpr int kSolutionPrecision = 6;
+constexpr const char* kIndent = "  ";
+
+void AppendSection(std::string& text, const char* heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    text += heading;
+    text += '\n';
+    for (const std::string& line : lines) {
+        text += kIndent;
+        text += line;
+        text += '\n';
+    }
+}
+
+// "d,dddddEx" for a finite value of any extended magnitude: the value is scaled by a power of ten
+// into the range of a double first, which costs nothing of six digits.
+std::string ScientificBeyondDoubles(Extended value, char separator) {
+    const int scale = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    DecimalDigits number = EighteenDigitsOf(static_cast<double>(value / std::pow(10.0L, scale)));
+    KeepDigits(number, kSolutionPrecision, kNoDecimalsLimit);
+    const std::string_view digits = number.Digits();
+    std::string text = number.negative ? "-" : "";
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += separator;
+        text.append(digits.substr(1));
+    }
+    return text + "E" + std::to_string(number.exponent - 1 + scale);
+}
+
+} // namespace
+
+bool WorkedSolution::Empty() const {
+    return given.empty() && sought.empty() && formulas.empty() && calculation.empty() &&
+           results.empty() && note.empty();
+}
+
+std::string SolutionText(const WorkedSolution& solution) {
+    std::string text;
+    AppendSection(text, "Gegeben:", solution.given);
+    AppendSection(text, "Gesucht:", solution.sought);
+    AppendSection(text, "Formel:", solution.formulas);
+    AppendSection(text, "Rechnung:", solution.calculation);
+    AppendSection(text, "Ergebnis:", solution.results);
+    if (!solution.note.empty()) {
+        text += solution.note;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string SolutionNumber(Extended value, char separator) {
+    if (!std::isfinite(value) || std::fabs(value) <= DBL_MAX) {
+        return FormatGeneral(static_cast<double>(value), kSolutionPrecision, separator);
+    }
+    return ScientificBeyondDoubles(value, separator);
+}

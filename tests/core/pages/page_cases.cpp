@@ -1,0 +1,103 @@
+#include "page_cases.h"
+
+#include <algorithm>
+
+PageTexts::PageTexts(const PageDescription& page, std::vector<std::string> fields) : page_(page) {
+    fields.resize(page.fields.size());
+    for (std::size_t i = 0; i < page.fields.size(); ++i) {
+        texts_[std::string(page.fields[i].name)] = fields[i];
+    }
+    for (const PageControl& label : page.labels) {
+        texts_[std::string(label.name)] = "alt";
+    }
+}
+
+PageInput PageTexts::Input(int choice, char separator) const {
+    PageInput input{.texts = Fields(), .choice = choice, .separator = separator};
+    return input;
+}
+
+void PageTexts::Apply(const std::vector<Write>& writes) {
+    for (const Write& write : writes) {
+        const auto control = texts_.find(write.control);
+        ASSERT_NE(control, texts_.end()) << "a write into " << write.control;
+        control->second = write.text;
+    }
+}
+
+std::vector<std::string> PageTexts::Fields() const {
+    std::vector<std::string> fields;
+    for (const PageControl& field : page_.fields) {
+        fields.push_back(texts_.find(field.name)->second);
+    }
+    return fields;
+}
+
+std::vector<std::string> PageTexts::Labels() const {
+    std::vector<std::string> labels;
+    for (const PageControl& label : page_.labels) {
+        labels.push_back(texts_.find(label.name)->second);
+    }
+    return labels;
+}
+
+const PageDescription& PageByKey(const char* key) {
+    const PageDescription* page = FindPage(key);
+    if (page == nullptr) {
+        ADD_FAILURE() << "no page " << key;
+        static const PageDescription none{};
+        return none;
+    }
+    return *page;
+}
+
+namespace {
+
+std::vector<std::string> WithSeparator(std::vector<std::string> texts, char separator) {
+    for (std::string& text : texts) {
+        text = ::WithSeparator(text, separator);
+    }
+    return texts;
+}
+
+} // namespace
+
+void ExpectCases(const std::vector<PageCase>& cases) {
+    for (char separator : {',', '.'}) {
+        for (const PageCase& row : cases) {
+            SCOPED_TRACE(std::string(row.page) + ": " + row.description + " with the separator " +
+                         separator);
+            const PageDescription& page = PageByKey(row.page);
+            PageTexts texts(page, WithSeparator(row.before, separator));
+            std::optional<PageFailure> failure;
+            for (int press = 0; press < row.presses; ++press) {
+                const PageOutcome outcome = Start(page, texts.Input(row.choice, separator));
+                texts.Apply(outcome.writes);
+                failure = outcome.failure;
+            }
+            EXPECT_EQ(texts.Fields(), WithSeparator(row.after, separator));
+            if (!row.labels.empty()) {
+                EXPECT_EQ(texts.Labels(), WithSeparator(row.labels, separator));
+            }
+            if (row.failure) {
+                ASSERT_TRUE(failure.has_value()) << "no failure";
+                EXPECT_EQ(failure->kind, row.failure->kind);
+                EXPECT_EQ(failure->message, ::WithSeparator(row.failure->message, separator));
+                EXPECT_EQ(failure->field, row.failure->field);
+            } else {
+                EXPECT_FALSE(failure.has_value()) << failure->message;
+            }
+        }
+    }
+}
+
+PageOutcome StartOn(const char* key, const std::vector<std::string>& texts, int choice) {
+    return Start(PageByKey(key), PageInput{.texts = texts, .choice = choice, .separator = ','});
+}
+
+void ExpectSolutions(const std::vector<SolutionCase>& cases) {
+    for (const SolutionCase& row : cases) {
+        SCOPED_TRACE(std::string(row.page) + ": " + row.description);
+        EXPECT_EQ(SolutionText(StartOn(row.page, row.texts, row.choice).solution), row.solution);
+    }
+}
