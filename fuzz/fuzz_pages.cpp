@@ -27,7 +27,6 @@
 #include "numeric/extended.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
-#include "pages/conversions.h"
 #include "pages/distances.h"
 #include "pages/laws.h"
 #include "pages/page_list.h"
@@ -60,12 +59,6 @@ private:
     std::size_t index_;
     std::vector<Event>* log_;
     std::string text_;
-};
-
-class FixedChoice : public Choice {
-public:
-    int ItemIndex() const override { return index; }
-    int index = -1;
 };
 
 class Input {
@@ -134,16 +127,6 @@ void RunPage(Press& press, Start onStart, Clear onClear) {
     } else {
         onClear(page);
     }
-}
-
-// The temperature page has a choice besides its fields and no clearing button.
-void RunTemperaturePage(Press& press) {
-    static FixedChoice choice;
-    choice.index = press.choice = static_cast<int>(press.input.Byte() % 8) - 1;
-    press.start = true;
-    Fields<3> fields(press);
-    TemperaturePage page{choice, fields.fields[0], fields.fields[1], fields.fields[2]};
-    page.Button21Click(press.separator);
 }
 
 // The ways a calculation step can fail, as a set.
@@ -468,10 +451,10 @@ struct PageUnderTest {
     }
 
 const PageUnderTest kPages[] = {
-    {RunTemperaturePage, &kTemperatureOrder},
-    PAGE(AnglePage, 9, Button19Click, Button20Click, &kAngleOrder),
-    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, &kTimeMeasuresOrder),
-    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, &kEquationOfTimeOrder),
+    {nullptr, &kTemperatureOrder, TemperaturePage},
+    {nullptr, &kAngleOrder, AnglePage},
+    {nullptr, &kTimeMeasuresOrder, TimeMeasuresPage},
+    {nullptr, &kEquationOfTimeOrder, EquationOfTimePage},
     PAGE(TrigonometricPage, 4, Button16Click, Button15Click, &kTrigonometricOrder),
     PAGE(OnlyDistancePage, 3, Button14Click, Button13Click, &kOnlyDistanceOrder),
     PAGE(OnlyModulusPage, 3, Button12Click, Button11Click, &kOnlyModulusOrder),
@@ -676,6 +659,14 @@ void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& pre
 // "Start" failed; a failure in reading names the field, and an invalid number quotes its text.
 unsigned RunFunctionPage(std::size_t page, Press& press, const PageDescription& description) {
     const WriteOrder& order = *kPages[page].order;
+    // A page with a radio group gets any of its items or none (-1) or one beyond them; a page
+    // without a clearing button is only started.
+    if (!description.choice.empty()) {
+        press.choice = static_cast<int>(press.input.Byte() % 8) - 1;
+    }
+    if (description.clearButton.empty()) {
+        press.start = true;
+    }
     for (std::size_t field = 0; field < description.fields.size(); ++field) {
         press.initial.push_back(press.input.Text());
     }

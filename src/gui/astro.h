@@ -39,6 +39,7 @@ public:
     class QLabel* Label102;     // the result sentence
     class QGroupBox* Auswahl;   // the radio group: its radio buttons Auswahl0 to Auswahl5
     QPushButton* Button21;      // "Start"
+    class PageBinder* TemperatureBinder;
 
     void Button21Click();
 
@@ -54,6 +55,7 @@ public:
     QLineEdit* Edit53;     // tangent
     QPushButton* Button19; // "Start"
     QPushButton* Button20; // "Leeren"
+    class PageBinder* AngleBinder;
 
     void Button19Click();
     void Button20Click();
@@ -70,6 +72,7 @@ public:
     QLineEdit* Edit44;     // seconds
     QPushButton* Button17; // "Leeren"
     QPushButton* Button18; // "Start"
+    class PageBinder* TimeMeasuresBinder;
 
     void Button17Click();
     void Button18Click();
@@ -90,6 +93,7 @@ public:
     QLabel* Label127;      // "einen Tag weiterzählen"
     QPushButton* Button22; // "Start"
     QPushButton* Button23; // "Leeren"
+    class PageBinder* EquationOfTimeBinder;
 
     void Button22Click();
     void Button23Click();

@@ -5,7 +5,7 @@
 
 std::span<const PageDescription> CalculatorPages() {
     static const std::vector<PageDescription> pages = {
-        KeplerPage(),
+        TemperaturePage(), AnglePage(), TimeMeasuresPage(), EquationOfTimePage(), KeplerPage(),
     };
     return pages;
 }

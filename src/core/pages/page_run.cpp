@@ -129,17 +129,17 @@ std::string PageRun::WithUnit(std::string number, std::size_t field) const {
     return number;
 }
 
+std::string PageRun::Typed(std::size_t field) const {
+    return TrimmedBlanks(texts_.at(field));
+}
+
 std::string PageRun::Operand(std::size_t field) const {
-    const std::string typed = TrimmedBlanks(texts_.at(field));
-    if (typed.find_first_of("+-Ee") != std::string::npos) {
-        return "(" + typed + ")";
-    }
-    return typed;
+    return SolutionOperand(Typed(field));
 }
 
 void PageRun::Given(std::size_t field) {
     solution_.given.push_back(std::string(page_.fields.at(field).symbol) + " = " +
-                              WithUnit(TrimmedBlanks(texts_.at(field)), field));
+                              WithUnit(Typed(field), field));
 }
 
 void PageRun::Given(std::initializer_list<std::size_t> fields) {

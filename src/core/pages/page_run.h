@@ -66,6 +66,9 @@ public:
     // line of "Ergebnis:".
     void Result(std::size_t field);
 
+    // The field's text as typed, blanks trimmed.
+    std::string Typed(std::size_t field) const;
+
     // The field's text as typed (blanks trimmed) as it stands in a formula: in parentheses when
     // it has a sign or an exponent, so that "(-1,5)²" and "(2E3)³" read right.
     std::string Operand(std::size_t field) const;

@@ -54,15 +54,6 @@ TEST(CalculatorPages, ATextThatIsNoNumberNamesItsField) {
     }
 }
 
-const ExpectedFailure kInvalidOperation{FailureKind::InvalidOperation,
-                                        "Ungültige Gleitkommaoperation", ""};
-const ExpectedFailure kOverflow{FailureKind::Overflow, "Gleitkommaüberlauf", ""};
-
-ExpectedFailure NoNumber(const char* text, const char* field) {
-    return {FailureKind::InvalidNumber,
-            std::string("'") + text + "' ist kein gültiger Gleitkommawert", field};
-}
-
 // "3.Kepl.Gesetz": T1, T2, r1, r2
 
 TEST(KeplerPage, ComputesTheFourthOfTheFirstGivenThree) {

@@ -1,6 +1,7 @@
 #include "page_cases.h"
 
 #include <algorithm>
+#include <utility>
 
 PageTexts::PageTexts(const PageDescription& page, std::vector<std::string> fields) : page_(page) {
     fields.resize(page.fields.size());
@@ -25,6 +26,10 @@ void PageTexts::Apply(const std::vector<Write>& writes) {
     }
 }
 
+void PageTexts::Type(std::size_t field, std::string text) {
+    texts_[std::string(page_.fields.at(field).name)] = std::move(text);
+}
+
 std::vector<std::string> PageTexts::Fields() const {
     std::vector<std::string> fields;
     for (const PageControl& field : page_.fields) {
@@ -39,6 +44,15 @@ std::vector<std::string> PageTexts::Labels() const {
         labels.push_back(texts_.find(label.name)->second);
     }
     return labels;
+}
+
+const ExpectedFailure kInvalidOperation{FailureKind::InvalidOperation,
+                                        "Ungültige Gleitkommaoperation", ""};
+const ExpectedFailure kOverflow{FailureKind::Overflow, "Gleitkommaüberlauf", ""};
+
+ExpectedFailure NoNumber(const char* text, const char* field) {
+    return {FailureKind::InvalidNumber,
+            std::string("'") + text + "' ist kein gültiger Gleitkommawert", field};
 }
 
 const PageDescription& PageByKey(const char* key) {
@@ -60,6 +74,24 @@ std::vector<std::string> WithSeparator(std::vector<std::string> texts, char sepa
     return texts;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A label's text is a sentence or a composed text: only a separator between two digits is one,
+// never the full stop that ends a sentence.
+std::vector<std::string> LabelsWithSeparator(std::vector<std::string> labels, char separator) {
+    for (std::string& text : labels) {
+        for (std::size_t at = 1; separator == '.' && at + 1 < text.size(); ++at) {
+            if ((text[at] == ',' || text[at] == '.') && IsDigit(text[at - 1]) &&
+                IsDigit(text[at + 1])) {
+                text[at] = text[at] == ',' ? '.' : ',';
+            }
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 void ExpectCases(const std::vector<PageCase>& cases) {
@@ -77,7 +109,7 @@ void ExpectCases(const std::vector<PageCase>& cases) {
             }
             EXPECT_EQ(texts.Fields(), WithSeparator(row.after, separator));
             if (!row.labels.empty()) {
-                EXPECT_EQ(texts.Labels(), WithSeparator(row.labels, separator));
+                EXPECT_EQ(texts.Labels(), LabelsWithSeparator(row.labels, separator));
             }
             if (row.failure) {
                 ASSERT_TRUE(failure.has_value()) << "no failure";
@@ -93,6 +125,14 @@ void ExpectCases(const std::vector<PageCase>& cases) {
 
 PageOutcome StartOn(const char* key, const std::vector<std::string>& texts, int choice) {
     return Start(PageByKey(key), PageInput{.texts = texts, .choice = choice, .separator = ','});
+}
+
+PageTexts AfterStart(const char* key, const std::vector<std::string>& texts, char separator,
+                     int choice) {
+    const PageDescription& page = PageByKey(key);
+    PageTexts after(page, texts);
+    after.Apply(Start(page, after.Input(choice, separator)).writes);
+    return after;
 }
 
 void ExpectSolutions(const std::vector<SolutionCase>& cases) {
