@@ -19,6 +19,7 @@
 #include "page_binding.h"
 #include "pages/distances.h"
 #include "regional_settings.h"
+#include "return_key.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -164,6 +165,7 @@ void TForm3::CreateTrigonometricPage(QWidget* page) {
     SetTabChain({Edit32, Edit33, Edit34, Edit35, Button15, Button16});
 
     connect(Button16, &QPushButton::clicked, this, &TForm3::Button16Click);
+    PressOnReturn(Button16, page->findChildren<QLineEdit*>());
     connect(Button15, &QPushButton::clicked, this, &TForm3::Button15Click);
 }
 
@@ -216,6 +218,7 @@ void TForm3::CreateOnlyDistancePage(QWidget* page) {
 
     SetTabChain({Button13, Button14, Edit29, Edit30, Edit31});
     connect(Button14, &QPushButton::clicked, this, &TForm3::Button14Click);
+    PressOnReturn(Button14, page->findChildren<QLineEdit*>());
     connect(Button13, &QPushButton::clicked, this, &TForm3::Button13Click);
 }
 
@@ -229,6 +232,7 @@ void TForm3::CreateOnlyModulusPage(QWidget* page) {
 
     SetTabChain({Edit26, Edit27, Edit28, Button11, Button12});
     connect(Button12, &QPushButton::clicked, this, &TForm3::Button12Click);
+    PressOnReturn(Button12, page->findChildren<QLineEdit*>());
     connect(Button11, &QPushButton::clicked, this, &TForm3::Button11Click);
 }
 
@@ -244,6 +248,7 @@ void TForm3::CreateBothMagnitudesPage(QWidget* page) {
 
     SetTabChain({Edit14, Edit15, Edit16, Edit17, Edit18, Button7, Button8});
     connect(Button8, &QPushButton::clicked, this, &TForm3::Button8Click);
+    PressOnReturn(Button8, page->findChildren<QLineEdit*>());
     connect(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
 }
 
@@ -259,6 +264,7 @@ void TForm3::CreateApparentAndModulusPage(QWidget* page) {
 
     SetTabChain({Edit9, Edit10, Edit11, Edit12, Edit13, Button5, Button6});
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
+    PressOnReturn(Button6, page->findChildren<QLineEdit*>());
     connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
 }
 
@@ -274,6 +280,7 @@ void TForm3::CreateAbsoluteAndModulusPage(QWidget* page) {
 
     SetTabChain({Edit19, Edit20, Edit21, Edit22, Edit23, Button9, Button10});
     connect(Button10, &QPushButton::clicked, this, &TForm3::Button10Click);
+    PressOnReturn(Button10, page->findChildren<QLineEdit*>());
     connect(Button9, &QPushButton::clicked, this, &TForm3::Button9Click);
 }
 
@@ -289,6 +296,7 @@ void TForm3::CreateDistanceAndApparentPage(QWidget* page) {
 
     SetTabChain({Edit5, Edit6, Edit7, Edit8, Button3, Button4, Edit24});
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
+    PressOnReturn(Button4, page->findChildren<QLineEdit*>());
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
 }
 
@@ -304,6 +312,7 @@ void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
 
     SetTabChain({Edit1, Edit2, Edit3, Rechnung, Edit4, Button2, Edit25});
     connect(Rechnung, &QPushButton::clicked, this, &TForm3::RechnungClick);
+    PressOnReturn(Rechnung, page->findChildren<QLineEdit*>());
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
 
@@ -484,6 +493,7 @@ void TForm3::CreateStarToStarPage(QWidget* page) {
     SetTabChain({Ra1, Rek1a, Rek1b, Rek1c, Dek1a, DEk1b, Dek1c, Rek2a, Rek2b, Rek2c, Dek2a, Dek2b,
                  Dek2c, Ra2, Ausgabe, Rechne, Button1});
     connect(Rechne, &QPushButton::clicked, this, &TForm3::RechneClick);
+    PressOnReturn(Rechne, page->findChildren<QLineEdit*>());
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 

@@ -17,6 +17,7 @@
 #include "pages/laws.h"
 #include "pages/page_list.h"
 #include "regional_settings.h"
+#include "return_key.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -125,6 +126,7 @@ void TForm3::CreateGravitationPage(QWidget* page) {
     SetTabChain({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
 
     connect(Button26, &QPushButton::clicked, this, &TForm3::Button26Click);
+    PressOnReturn(Button26, page->findChildren<QLineEdit*>());
     connect(Button27, &QPushButton::clicked, this, &TForm3::Button27Click);
 }
 
@@ -191,6 +193,7 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
     SetTabChain({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
 
     connect(Button28, &QPushButton::clicked, this, &TForm3::Button28Click);
+    PressOnReturn(Button28, page->findChildren<QLineEdit*>());
     connect(Button29, &QPushButton::clicked, this, &TForm3::Button29Click);
 }
 
