@@ -91,7 +91,7 @@ private:
         return Step(number, {field}, body, ranBefore);
     }
 
-    // The first step that runs names the values it starts from as sought.
+    // The first step that runs decides: every value but those it starts from is sought.
     bool Step(int number, std::initializer_list<std::size_t> from, StepBody body,
               bool ranBefore = false) {
         if (!ranBefore) {

@@ -1,6 +1,7 @@
 #include "pages/chain_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -74,9 +75,11 @@ double ChainRun::Write(std::size_t field, Extended value, FixedFormat format) {
     const double before = held_.at(field);
     const bool showedOwnText = ownText_[field];
     held_[field] = run_.WriteFixed(field, value, format);
-    changed_ =
-        changed_ || showedOwnText ||
-        run_.Text(field) != FormatFixed(before, format.precision, format.digits, run_.Separator());
+    const bool sameValue =
+        held_[field] == before && std::signbit(held_[field]) == std::signbit(before);
+    changed_ = changed_ || showedOwnText ||
+               (!sameValue && run_.Text(field) != FormatFixed(before, format.precision,
+                                                              format.digits, run_.Separator()));
     written_[field] = true;
     ownText_[field] = false;
     return held_[field];
@@ -93,7 +96,7 @@ double ChainRun::Compute(std::size_t field, std::string_view formula, const std:
                          Extended value, FixedFormat format) {
     const std::string symbol = Symbol(field);
     Formula(symbol + " = " + std::string(formula));
-    run_.Risk(symbol + " = " + run_.WithUnit(Number(value), field));
+    run_.Risk(symbol + " = " + numbers);
     const double held = Write(field, value, format);
     Line(symbol + " = " + numbers + " = " + TextWithUnit(field));
     return held;
@@ -127,8 +130,13 @@ std::string ChainRun::AsWritten(std::size_t field) const {
     return Symbol(field) + " = " + TextWithUnit(field);
 }
 
-std::string ChainRun::Constant(Extended value) const {
-    return SolutionConstant(value, run_.Separator());
+const std::string& ChainRun::Constant(Extended value) const {
+    for (const auto& [constant, text] : constants_) {
+        if (constant == value) {
+            return text;
+        }
+    }
+    return constants_.emplace_back(value, SolutionConstant(value, run_.Separator())).second;
 }
 
 std::string ChainRun::Symbol(std::size_t field) const {

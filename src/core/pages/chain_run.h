@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numeric/extended.h"
@@ -46,7 +48,7 @@ public:
     void WriteText(std::size_t field, std::string text);
     // A result with its formula: "AM = A · 60" under "Formel:", "AM = 45,0000 · 60 = 2700,00 ′"
     // as a line of the step (`numbers` is the formula with the values put in, and any
-    // intermediate results). A value beyond the doubles stops the run, naming it.
+    // intermediate results). A value beyond the doubles stops the run, naming its calculation.
     double Compute(std::size_t field, std::string_view formula, const std::string& numbers,
                    Extended value, FixedFormat format);
     // "Ergebnis:" every field written, in page order, as it shows now.
@@ -66,7 +68,7 @@ public:
     std::string AsWritten(std::size_t field) const;
     // An intermediate value, and a constant with all its digits.
     std::string Number(Extended value) const { return run_.Number(value); }
-    std::string Constant(Extended value) const;
+    const std::string& Constant(Extended value) const;
     // The field's symbol.
     std::string Symbol(std::size_t field) const;
 
@@ -80,6 +82,8 @@ private:
     std::size_t firstFormula_ = 0;
     bool changed_ = false;
     bool anyStepEnded_ = false;
+    // The texts of the constants written so far: the steps repeat the same few many times.
+    mutable std::deque<std::pair<Extended, std::string>> constants_;
 };
 
 // "Start" of a chain page: the start rule, every field read, the values given, then the steps

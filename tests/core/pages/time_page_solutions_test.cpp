@@ -465,7 +465,7 @@ TEST(TimeMeasuresPage, WorkedSolutions) {
          "    SD = (3,65256E303) / 0,99726957 = 3,66256E303 Sterntage\n"
          "    H = (3,65256E303) · 24 = 8,76614E304 h\n"
          "    Mi = (8,76614E304) · 60 = 5,25969E306 min\n"
-         "Abbruch: Zahl zu groß (Überlauf): S = 3,15581E308 s\n"},
+         "Abbruch: Zahl zu groß (Überlauf): S = (5,25969E306) · 60\n"},
         {"zeitmasse",
          "nothing but zeros",
          {"0", "0", "0", "0", "0", "0", "0", "0", "0"},
