@@ -10,6 +10,7 @@
 #include "astro.h"
 #include "failure_box.h"
 #include "read_only_calendar.h"
+#include "screen_fit.h"
 #include "window_look.h"
 
 TForm1* Form1 = nullptr;
@@ -33,20 +34,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(SansSerifFont(11));
     move(521, 84);
     resize(259, 313); // outer 267 × 351 with the frame of a sizeable window
+    // The controls lie in a scroll area, for screens smaller than the window.
+    QWidget* form = AddScrollingContents(this, size());
 
-    Calendar1 = new ReadOnlyCalendar(this);
+    Calendar1 = new ReadOnlyCalendar(form);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setFont(SansSerifFont(13));
     // Wider than drawn (185) and centred under the buttons, so that the regional short weekday
     // names ("Mo.", "Do.") fit their columns in the sans-serif font.
     Calendar1->setGeometry(20, 88, 210, 161);
 
-    Button1 = CreateButton(this, "Button1", QStringLiteral("kleine Sterndatenbank"),
+    Button1 = CreateButton(form, "Button1", QStringLiteral("kleine Sterndatenbank"),
                            QRect(32, 8, 185, 33));
     Button2 =
-        CreateButton(this, "Button2", QStringLiteral("Stern-Rechner"), QRect(32, 48, 185, 33));
+        CreateButton(form, "Button2", QStringLiteral("Stern-Rechner"), QRect(32, 48, 185, 33));
     BitBtn1 =
-        CreateButton(this, "BitBtn1", QString::fromUtf8("S&chließen"), QRect(88, 260, 105, 33));
+        CreateButton(form, "BitBtn1", QString::fromUtf8("S&chließen"), QRect(88, 260, 105, 33));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     setTabOrder(Calendar1, Button1);

@@ -17,10 +17,12 @@
 #include "csv_file_dialogs.h"
 #include "exchange/star_exchange.h"
 #include "failure_box.h"
+#include "return_key.h"
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
 #include "stars/whole_files.h"
+#include "whole_texts.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -124,6 +126,7 @@ void TForm2::ConnectHandlers() {
     connect(Button15, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button15Click>);
     connect(Button16, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button16Click>);
     connect(Button17, &QPushButton::clicked, this, &TForm2::Guarded<&TForm2::Button17Click>);
+    PressOnReturn(Button9, {Edit8}); // Return in the search field searches
     connect(ExtrasMenu, &QMenu::aboutToShow, this, &TForm2::UpdateExtrasMenu);
     connect(StarChartsAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::StarChartsClick>);
@@ -167,7 +170,7 @@ void TForm2::ShowWorkControls() {
 
 void TForm2::FormCreate() {
     ClearAll();
-    Edit6->setText(FromUtf8(EntryCounterText(database_)));
+    ShowWrittenText(*Edit6, FromUtf8(EntryCounterText(database_)));
     WriteTableHeader(adapters_->tab);
 }
 
@@ -181,8 +184,8 @@ void TForm2::Button1Click() {
     tab->setRowCount(StarTableRows);
     const QString fileName = FromUtf8(KeptFileName(Edit7->text().toStdString()));
     ClearFields();
-    Edit7->setText(fileName);
-    Edit6->setText(FromUtf8(stored.counterText));
+    ShowWrittenText(*Edit7, fileName);
+    ShowWrittenText(*Edit6, FromUtf8(stored.counterText));
     if (stored.tableFull) {
         Button1->setEnabled(false);
     }
@@ -199,7 +202,7 @@ void TForm2::Button2Click() {
 // "Leeren": the count starts again from slot 1, and entering is possible again.
 void TForm2::Button15Click() {
     ClearAll();
-    Edit6->setText(FromUtf8(RestartEntryCount(database_)));
+    ShowWrittenText(*Edit6, FromUtf8(RestartEntryCount(database_)));
     Button1->setEnabled(true);
 }
 

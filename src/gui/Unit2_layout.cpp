@@ -21,7 +21,9 @@
 #include <QTextDocument>
 
 #include "Unit2.h"
+#include "screen_fit.h"
 #include "stars/database_commands.h"
+#include "whole_texts.h"
 #include "window_look.h"
 
 namespace {
@@ -118,6 +120,7 @@ QTableWidget* AddTable(QWidget* form) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    ShowCutCellsWhole(*table);
     const int columnWidths[StarTableColumns] = {29, 67, 68, 55, 55, 55, 55, 55, 55};
     for (int column = 0; column < StarTableColumns; ++column) {
         table->setColumnWidth(column, columnWidths[column]);
@@ -164,61 +167,63 @@ void TForm2::CreateControls() {
     setBackgroundRole(QPalette::Button);
     move(358, 53);
     resize(ClientWidth, ClientHeight);
+    // The controls lie in a scroll area, for screens smaller than the window.
+    QWidget* form = AddScrollingContents(this, QSize(ClientWidth, ClientHeight));
 
-    Label2 = AddLabel(this, "Label2", "Sternname", {13, 14, 75, 16}, RedBold13);
-    Label3 = AddLabel(this, "Label3", "Sternbild", {13, 54, 53, 16}, Look{13});
-    Label4 = AddLabel(this, "Label4", "Spektralklasse", {16, 95, 69, 13});
-    Label5 = AddLabel(this, "Label5", "Rektaszension", {13, 134, 70, 13});
-    Label1 = AddLabel(this, "Label1", "h", {109, 150, 6, 13});
-    Label6 = AddLabel(this, "Label6", "Deklination", {13, 173, 53, 13});
-    Label14 = AddLabel(this, "Label14", "°", {109, 190, 7, 20}, Look{16, true});
-    Label7 = AddLabel(this, "Label7", "Größenklasse", {13, 212, 65, 13});
-    Label12 = AddLabel(this, "Label12", "Entfernung", {13, 244, 52, 13});
-    Label15 = AddLabel(this, "Label15", "pc", {109, 262, 12, 13});
-    Label9 = AddLabel(this, "Label9", "1.Dateinamen eingeben:", {176, 208, 169, 16}, RedBold13);
-    Label8 = AddLabel(this, "Label8", "Beispiel:  dat2.txt", {176, 232, 80, 13});
-    Label13 = AddLabel(this, "Label13", "DS-Nr.:", {141, 324, 43, 13}, Bold11);
+    Label2 = AddLabel(form, "Label2", "Sternname", {13, 14, 75, 16}, RedBold13);
+    Label3 = AddLabel(form, "Label3", "Sternbild", {13, 54, 53, 16}, Look{13});
+    Label4 = AddLabel(form, "Label4", "Spektralklasse", {16, 95, 69, 13});
+    Label5 = AddLabel(form, "Label5", "Rektaszension", {13, 134, 70, 13});
+    Label1 = AddLabel(form, "Label1", "h", {109, 150, 6, 13});
+    Label6 = AddLabel(form, "Label6", "Deklination", {13, 173, 53, 13});
+    Label14 = AddLabel(form, "Label14", "°", {109, 190, 7, 20}, Look{16, true});
+    Label7 = AddLabel(form, "Label7", "Größenklasse", {13, 212, 65, 13});
+    Label12 = AddLabel(form, "Label12", "Entfernung", {13, 244, 52, 13});
+    Label15 = AddLabel(form, "Label15", "pc", {109, 262, 12, 13});
+    Label9 = AddLabel(form, "Label9", "1.Dateinamen eingeben:", {176, 208, 169, 16}, RedBold13);
+    Label8 = AddLabel(form, "Label8", "Beispiel:  dat2.txt", {176, 232, 80, 13});
+    Label13 = AddLabel(form, "Label13", "DS-Nr.:", {141, 324, 43, 13}, Bold11);
     Label10 =
-        AddLabel(this, "Label10", "gesuchten Sternnamen eingeben", {472, 224, 187, 13}, Bold11);
-    Label11 = AddLabel(this, "Label11", "Blättern:", {424, 352, 49, 13}, Look{11, true, Olive});
+        AddLabel(form, "Label10", "gesuchten Sternnamen eingeben", {472, 224, 187, 13}, Bold11);
+    Label11 = AddLabel(form, "Label11", "Blättern:", {424, 352, 49, 13}, Look{11, true, Olive});
 
-    Edit1 = AddEdit(this, "Edit1", {13, 31, 92, 21});
-    Edit2 = AddEdit(this, "Edit2", {13, 72, 92, 21});
-    Edit3 = AddEdit(this, "Edit3", {64, 111, 41, 21});
-    Edit4 = AddEdit(this, "Edit4", {64, 150, 41, 21});
-    Edit5 = AddEdit(this, "Edit5", {64, 189, 41, 21});
-    Edit9 = AddEdit(this, "Edit9", {64, 224, 41, 21});
-    Edit10 = AddEdit(this, "Edit10", {64, 256, 41, 21});
-    CheckBox1 = new QCheckBox(QStringLiteral("Nördl.Sternhimmel"), this);
+    Edit1 = AddEdit(form, "Edit1", {13, 31, 92, 21});
+    Edit2 = AddEdit(form, "Edit2", {13, 72, 92, 21});
+    Edit3 = AddEdit(form, "Edit3", {64, 111, 41, 21});
+    Edit4 = AddEdit(form, "Edit4", {64, 150, 41, 21});
+    Edit5 = AddEdit(form, "Edit5", {64, 189, 41, 21});
+    Edit9 = AddEdit(form, "Edit9", {64, 224, 41, 21});
+    Edit10 = AddEdit(form, "Edit10", {64, 256, 41, 21});
+    CheckBox1 = new QCheckBox(QStringLiteral("Nördl.Sternhimmel"), form);
     Place(CheckBox1, "CheckBox1", {16, 280, 129, 25}, Plain);
-    Edit6 = AddEdit(this, "Edit6", {138, 343, 39, 24}, Look{13});
-    Edit7 = AddEdit(this, "Edit7", {264, 224, 129, 21});
-    Edit8 = AddEdit(this, "Edit8", {504, 240, 153, 21});
+    Edit6 = AddEdit(form, "Edit6", {138, 343, 39, 24}, Look{13});
+    Edit7 = AddEdit(form, "Edit7", {264, 224, 129, 21});
+    Edit8 = AddEdit(form, "Edit8", {504, 240, 153, 21});
 
     // The hint text lies over the left part of the table.
-    tab = AddTable(this);
-    Memo1 = AddHintMemo(this);
+    tab = AddTable(form);
+    Memo1 = AddHintMemo(form);
 
-    Button1 = AddButton(this, "Button1", "Stern erfassen", {16, 309, 97, 28});
-    Button2 = AddButton(this, "Button2", "Übersicht", {16, 344, 97, 25});
-    Button5 = AddButton(this, "Button5", "DS in Datei schreiben", {16, 376, 161, 25});
-    Button16 = AddButton(this, "Button16", "Hinweise", {136, 280, 105, 25});
-    Button17 = AddButton(this, "Button17", "Hinweise aus", {136, 280, 105, 25});
+    Button1 = AddButton(form, "Button1", "Stern erfassen", {16, 309, 97, 28});
+    Button2 = AddButton(form, "Button2", "Übersicht", {16, 344, 97, 25});
+    Button5 = AddButton(form, "Button5", "DS in Datei schreiben", {16, 376, 161, 25});
+    Button16 = AddButton(form, "Button16", "Hinweise", {136, 280, 105, 25});
+    Button17 = AddButton(form, "Button17", "Hinweise aus", {136, 280, 105, 25});
     Button17->raise();
-    Button3 = AddButton(this, "Button3", "Neue Datei anlegen", {264, 248, 129, 25});
-    Button4 = AddButton(this, "Button4", "bekannte Datei öffnen", {264, 280, 129, 25});
-    Button14 = AddButton(this, "Button14", "Beispieldatei", {264, 312, 129, 25});
-    Button6 = AddButton(this, "Button6", "Dateiinhalt ausgeben", {264, 344, 129, 25});
-    Button7 = AddButton(this, "Button7", "Datei schließen ", {264, 376, 129, 25});
-    Button9 = AddButton(this, "Button9", "DS suchen und ausgeben", {504, 272, 153, 25});
-    Button10 = AddButton(this, "Button10", "geänderten DS speichern", {504, 304, 153, 25});
-    Button11 = AddButton(this, "Button11", "gesuchten DS löschen", {504, 336, 153, 25});
-    Button12 = AddButton(this, "Button12", ">", {424, 376, 25, 25}, Look{20, true});
-    Button13 = AddButton(this, "Button13", "<", {456, 376, 25, 25}, Look{20, true});
-    Button15 = AddButton(this, "Button15", "Leeren", {504, 376, 75, 25});
-    Button8 = AddButton(this, "Button8", "Ende", {584, 376, 73, 25}, Bold13);
+    Button3 = AddButton(form, "Button3", "Neue Datei anlegen", {264, 248, 129, 25});
+    Button4 = AddButton(form, "Button4", "bekannte Datei öffnen", {264, 280, 129, 25});
+    Button14 = AddButton(form, "Button14", "Beispieldatei", {264, 312, 129, 25});
+    Button6 = AddButton(form, "Button6", "Dateiinhalt ausgeben", {264, 344, 129, 25});
+    Button7 = AddButton(form, "Button7", "Datei schließen ", {264, 376, 129, 25});
+    Button9 = AddButton(form, "Button9", "DS suchen und ausgeben", {504, 272, 153, 25});
+    Button10 = AddButton(form, "Button10", "geänderten DS speichern", {504, 304, 153, 25});
+    Button11 = AddButton(form, "Button11", "gesuchten DS löschen", {504, 336, 153, 25});
+    Button12 = AddButton(form, "Button12", ">", {424, 376, 25, 25}, Look{20, true});
+    Button13 = AddButton(form, "Button13", "<", {456, 376, 25, 25}, Look{20, true});
+    Button15 = AddButton(form, "Button15", "Leeren", {504, 376, 75, 25});
+    Button8 = AddButton(form, "Button8", "Ende", {584, 376, 73, 25}, Bold13);
     // Below "Ende", where neither the hint text nor the work controls ever lie.
-    ExtrasButton = AddButton(this, "ExtrasButton", "Extras", {584, 408, 73, 25});
+    ExtrasButton = AddButton(form, "ExtrasButton", "Extras", {584, 408, 73, 25});
     ExtrasMenu = new QMenu(ExtrasButton);
     ExtrasMenu->setObjectName(QStringLiteral("ExtrasMenu"));
     StarChartsAction = ExtrasMenu->addAction(QStringLiteral("Sterndiagramme…"));

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
+#include "screen_fit.h"
 #include "window_look.h"
 
 TForm3* Form3 = nullptr;
@@ -20,11 +21,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     move(422, 105);
     resize(379, 272);
 
+    // The notebooks lie in a scroll area, for screens smaller than the window.
+    QWidget* contents = AddScrollingContents(this, size());
     TabbedNotebook1 = AddNotebook(
-        this, "TabbedNotebook1",
+        contents, "TabbedNotebook1",
         {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
         Distances);
-    FillWith(this, TabbedNotebook1);
+    FillWith(contents, TabbedNotebook1);
 
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));

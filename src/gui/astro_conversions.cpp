@@ -19,6 +19,7 @@
 #include "page_binding.h"
 #include "pages/conversions.h"
 #include "regional_settings.h"
+#include "return_key.h"
 #include "widget_fields.h"
 #include "window_look.h"
 
@@ -97,6 +98,7 @@ void TForm3::CreateTemperaturePage(QWidget* page) {
     setTabOrder(Auswahl->findChild<QRadioButton*>(QStringLiteral("Auswahl5")), Button21);
 
     connect(Button21, &QPushButton::clicked, this, &TForm3::Button21Click);
+    PressOnReturn(Button21, page->findChildren<QLineEdit*>());
 }
 
 void TForm3::Button21Click() {
@@ -143,6 +145,7 @@ void TForm3::CreateAnglePage(QWidget* page) {
     }
 
     connect(Button19, &QPushButton::clicked, this, &TForm3::Button19Click);
+    PressOnReturn(Button19, page->findChildren<QLineEdit*>());
     connect(Button20, &QPushButton::clicked, this, &TForm3::Button20Click);
 }
 
@@ -198,6 +201,7 @@ void TForm3::CreateTimeMeasuresPage(QWidget* page) {
                  Button18});
 
     connect(Button18, &QPushButton::clicked, this, &TForm3::Button18Click);
+    PressOnReturn(Button18, page->findChildren<QLineEdit*>());
     connect(Button17, &QPushButton::clicked, this, &TForm3::Button17Click);
 }
 
@@ -266,6 +270,7 @@ void TForm3::CreateEquationOfTimePage(QWidget* page) {
     SetTabChain({Edit55, Button22, Edit56, Edit58, Edit57, Edit59, Button23});
 
     connect(Button22, &QPushButton::clicked, this, &TForm3::Button22Click);
+    PressOnReturn(Button22, page->findChildren<QLineEdit*>());
     connect(Button23, &QPushButton::clicked, this, &TForm3::Button23Click);
 }
 

@@ -1,8 +1,13 @@
 #include "failure_box.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QtGlobal>
+
+#include "screen_fit.h"
 
 QString ApplicationTitle() {
     const QString programPath = QCoreApplication::applicationFilePath();
@@ -23,14 +28,60 @@ void ShowMessageBox(const QString& text) {
     box.exec();
 }
 
+// Selects the field's text when the field next gets the focus, which it does once its window is
+// active again. Selected before, the text would lose its selection: a line edit that has no
+// focus when its window is activated drops its selection.
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit& field) : QObject(&field), field_(field) {
+        field.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &field_ && event->type() == QEvent::FocusIn) {
+            field_.selectAll();
+            field_.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit& field_;
+};
+
+// Puts the cursor into the window's field of that name, its text selected, so that the text
+// that failed can be typed over at once.
+void SelectField(QWidget* window, const std::string& name) {
+    if (window == nullptr || name.empty()) {
+        return;
+    }
+    for (QLineEdit* field : window->findChildren<QLineEdit*>(QString::fromStdString(name))) {
+        if (field->isVisible()) {
+            ScrollIntoView(field);
+            if (field->hasFocus()) {
+                field->selectAll();
+            } else {
+                new SelectOnFocus(*field);
+                field->setFocus(Qt::OtherFocusReason);
+            }
+            window->activateWindow(); // back from the box
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void ShowFailureBox(const Failure& failure) {
-    ShowFailureMessage(failure.ShownMessage());
+    ShowFailureMessage(failure.ShownMessage(), failure.FieldName());
 }
 
-void ShowFailureMessage(const std::string& shownMessage) {
+void ShowFailureMessage(const std::string& shownMessage, const std::string& fieldName) {
+    // The window the failing handler ran for, before the box takes the activation from it.
+    QWidget* window = QApplication::activeWindow();
     ShowMessageBox(QString::fromStdString(TextForFailureBox(shownMessage)));
+    SelectField(window, fieldName);
 }
 
 void ShowUnexpectedFault(const char* what) {

@@ -16,10 +16,12 @@ QString ApplicationTitle();
 
 // Shows the application-modal failure box: critical icon, one "OK" button, the application
 // title as caption and the message with its final ".", as plain text that fits on the screen.
+// Once it is closed, the field the failure names, if any, has the focus and its text selected.
 void ShowFailureBox(const Failure& failure);
 
-// The same box for a failure's message as the box shows it (without the final ".").
-void ShowFailureMessage(const std::string& shownMessage);
+// The same box for a failure's message as the box shows it (without the final "."), and the
+// field it names, if any.
+void ShowFailureMessage(const std::string& shownMessage, const std::string& fieldName = {});
 
 // For faults that are no failure of a calculation: a generic message, also logged.
 void ShowUnexpectedFault(const char* what);

@@ -7,6 +7,7 @@
 
 #include "failure_box.h"
 #include "regional_settings.h"
+#include "return_key.h"
 #include "widget_fields.h"
 
 namespace {
@@ -21,6 +22,14 @@ PageBinder::PageBinder(const PageDescription& page, QWidget& pageWidget)
     : QObject(&pageWidget), page_(page), widget_(pageWidget) {
     if (auto* start = Find<QPushButton>(widget_, page_.startButton)) {
         connect(start, &QPushButton::clicked, this, &PageBinder::Start);
+        // Return in any of the page's fields computes as "Start" does.
+        QList<QLineEdit*> fields;
+        for (const PageControl& field : page_.fields) {
+            if (auto* edit = Find<QLineEdit>(widget_, field.name)) {
+                fields.append(edit);
+            }
+        }
+        PressOnReturn(start, fields);
     }
     if (!page_.clearButton.empty()) {
         if (auto* clear = Find<QPushButton>(widget_, page_.clearButton)) {
@@ -59,7 +68,7 @@ void PageBinder::Start() {
     Apply(outcome.writes);
     emit solutionChanged(QString::fromStdString(SolutionText(outcome.solution)));
     if (outcome.failure) {
-        ShowFailureMessage(outcome.failure->shownMessage);
+        ShowFailureMessage(outcome.failure->shownMessage, outcome.failure->field);
     }
 }
 

@@ -1,6 +1,7 @@
 // The one binder of every calculator page: it finds the page's controls by their object names
 // below the page's widget, hands "Start" the texts it reads and applies the outcome (the writes
-// in order, the failure in the failure box). A page's window code only lays out its controls.
+// in order, the failure in the failure box and then the cursor in the field that failed). Return
+// in a field presses "Start". A page's window code only lays out its controls.
 #pragma once
 
 #include <QObject>

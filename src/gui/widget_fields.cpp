@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "whole_texts.h"
+
 std::string LineEditField::Name() const {
     return edit_.objectName().toStdString();
 }
@@ -18,7 +20,7 @@ std::string LineEditField::Text() const {
 }
 
 void LineEditField::SetText(const std::string& text) {
-    edit_.setText(QString::fromStdString(text));
+    ShowWrittenText(edit_, QString::fromStdString(text));
 }
 
 std::string StarTextField::Text() const {

@@ -16,7 +16,8 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-// An edit field; its name is the widget's objectName.
+// An edit field; its name is the widget's objectName. A written text is shown from its
+// beginning (see ShowWrittenText).
 class LineEditField : public Field {
 public:
     explicit LineEditField(QLineEdit& edit) : edit_(edit) {}

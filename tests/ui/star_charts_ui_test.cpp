@@ -59,11 +59,11 @@ QStringList Lines(const QListWidget* list) {
     return lines;
 }
 
-// The next control of the window that the tab key reaches, visible or not.
-QWidget* NextTabStop(QWidget* window, QWidget* from) {
+// The next control beside this one that the tab key reaches, visible or not.
+QWidget* NextTabStop(QWidget* from) {
     QWidget* next = from->nextInFocusChain();
-    while (next != from &&
-           !(next->parentWidget() == window && (next->focusPolicy() & Qt::TabFocus))) {
+    while (next != from && !(next->parentWidget() == from->parentWidget() &&
+                             (next->focusPolicy() & Qt::TabFocus))) {
         next = next->nextInFocusChain();
     }
     return next;
@@ -115,7 +115,8 @@ private:
     // Every visible control of the database window other than the button itself.
     void ExpectExtrasButtonOverlapsNothing() {
         QVERIFY(form2->ExtrasButton->isVisible());
-        for (const QWidget* other : form2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QWidget* controls = form2->ExtrasButton->parentWidget();
+        for (const QWidget* other : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other != form2->ExtrasButton && other->isVisible()) {
                 QVERIFY2(!other->geometry().intersects(form2->ExtrasButton->geometry()),
                          qPrintable(other->objectName()));
@@ -159,8 +160,8 @@ private slots:
         QCOMPARE(form2->ExtrasMenu->actions().first(), form2->StarChartsAction);
         QCOMPARE(form2->StarChartsAction->text(), QString::fromUtf8("Sterndiagramme…"));
         // Last in the tab order: after the hint text, before the order starts again.
-        QCOMPARE(NextTabStop(form2, form2->Memo1), form2->ExtrasButton);
-        QCOMPARE(NextTabStop(form2, form2->ExtrasButton), form2->Button1);
+        QCOMPARE(NextTabStop(form2->Memo1), form2->ExtrasButton);
+        QCOMPARE(NextTabStop(form2->ExtrasButton), form2->Button1);
         ExpectExtrasButtonOverlapsNothing(); // hint text shown
         QVERIFY(!form2->StarChartsAction->isEnabled());
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Base of every failure the program shows in its failure box. what() is the UTF-8 message
 // without the final "."; TextForFailureBox adds it.
@@ -17,8 +18,14 @@ public:
     // a quoted text would make it longer than a screen.
     virtual std::string ShownMessage() const { return message_; }
 
+    // The name of the field whose text the failure arose from, such as a text that is no number;
+    // empty for a failure of a calculation. The window puts the cursor back into that field.
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string name) { fieldName_ = std::move(name); }
+
 private:
     std::string message_;
+    std::string fieldName_;
 };
 
 // "'<text>' ist kein gültiger Gleitkommawert", quoting the text exactly as typed.

@@ -1,5 +1,6 @@
 #include "numeric/fields.h"
 
+#include "numeric/failures.h"
 #include "numeric/numbers.h"
 
 namespace {
@@ -35,7 +36,12 @@ void ClearToZero(FieldList fields) {
 }
 
 double ReadField(const Field& field, char separator) {
-    return HoldAsDouble(ParseNumber(field.Text(), separator));
+    try {
+        return HoldAsDouble(ParseNumber(field.Text(), separator));
+    } catch (Failure& failure) {
+        failure.SetFieldName(field.Name());
+        throw;
+    }
 }
 
 std::optional<std::size_t>

@@ -40,7 +40,7 @@ inline void ClearToZero(std::initializer_list<Field*> fields) {
     ClearToZero(FieldList(fields.begin(), fields.size()));
 }
 
-// ParseNumber on the field's text, held as a double.
+// ParseNumber on the field's text, held as a double. A failure names the field it was read from.
 double ReadField(const Field& field, char separator);
 
 // The index of the first entry whose values are all non-zero (negative values count, zero and

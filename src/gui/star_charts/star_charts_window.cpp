@@ -12,7 +12,7 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsSimpleTextItem>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -27,6 +27,8 @@
 
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "point_names.h"
+#include "screen_fit.h"
 #include "star_points_item.h"
 #include "stars/star_database.h"
 
@@ -43,43 +45,6 @@ QString FromUtf8(const std::string& text) {
 QColor ColourOf(const Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
-
-// Texts that stand beside points of a chart and follow them when the plot area changes.
-class PointNames : public QObject {
-public:
-    explicit PointNames(QChart* chart) : QObject(chart), chart_(chart) {
-        connect(chart, &QChart::plotAreaChanged, this, &PointNames::Place);
-    }
-
-    // The text starts `gap` pixels right of the point and is centred on it in height, then
-    // moved up by `rise` pixels.
-    void Add(const QString& text, QPointF point, QAbstractSeries* series, qreal gap,
-             qreal rise = 0) {
-        auto* item = new QGraphicsSimpleTextItem(text, chart_);
-        item->setZValue(10);
-        names_.push_back({item, point, series, gap, rise});
-    }
-
-    void Place() {
-        for (const Name& name : names_) {
-            const QPointF at = chart_->mapToPosition(name.point, name.series);
-            const QRectF box = name.item->boundingRect();
-            name.item->setPos(at.x() + name.gap, at.y() - box.height() / 2 - name.rise);
-            name.item->setVisible(chart_->plotArea().contains(at));
-        }
-    }
-
-private:
-    struct Name {
-        QGraphicsSimpleTextItem* item;
-        QPointF point;
-        QAbstractSeries* series;
-        qreal gap;
-        qreal rise;
-    };
-    QChart* chart_;
-    std::vector<Name> names_;
-};
 
 QValueAxis* ValueAxis(const QString& title, qreal from, qreal to, int ticks, const char* format,
                       bool reverse) {
@@ -158,6 +123,10 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
     SaveImageButton = new QPushButton(QStringLiteral("Bild speichern…"), this);
     SaveImageButton->setObjectName(QStringLiteral("SaveImageButton"));
+    CloseButton = new QPushButton(QStringLiteral("Schließen"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setShortcut(QKeySequence(Qt::Key_Escape)); // Escape closes the window too
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(RefreshButton, &QPushButton::clicked, this,
             &StarChartsWindow::Guarded<&StarChartsWindow::RefreshClick>);
     connect(SaveImageButton, &QPushButton::clicked, this,
@@ -167,12 +136,15 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(SaveImageButton);
+    buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FileMessageLabel);
     layout->addWidget(ChartTabs, 1);
     layout->addLayout(buttons);
     setTabOrder(ChartTabs, RefreshButton);
     setTabOrder(RefreshButton, SaveImageButton);
+    setTabOrder(SaveImageButton, CloseButton);
+    KeepOnScreen(this);
 }
 
 template <void (StarChartsWindow::*Handler)()> void StarChartsWindow::Guarded() {
@@ -239,7 +211,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->append(24, 0);
     equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
     AttachTo(chart, equator, x, y);
-    names->Add(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
+    names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
 
     auto* ecliptic = new QLineSeries;
     ecliptic->setName(QStringLiteral("Ekliptik"));
@@ -251,8 +223,8 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     AttachTo(chart, ecliptic, x, y);
     // Named at 21 h, where no bright star stands near it.
     const EclipticPoint& eclipticName = line[EclipticSteps * 7 / 8];
-    names->Add(QStringLiteral("Ekliptik"), {eclipticName.rightAscension, eclipticName.declination},
-               ecliptic, 2, 9);
+    names->AddLineName(QStringLiteral("Ekliptik"),
+                       {eclipticName.rightAscension, eclipticName.declination}, ecliptic, 2, 9);
 
     // The stars are painted by one item; their series, left out of the legend, gives their look.
     auto* stars = new QScatterSeries;
@@ -267,7 +239,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
         const QPointF at(star.rightAscension, star.declination);
         dots.push_back({at, static_cast<qreal>(star.dotDiameter), stars, QColor()});
         if (starsNamed) {
-            names->Add(FromUtf8(star.name), at, stars, star.dotDiameter / 2.0 + 3);
+            names->AddStarName(FromUtf8(star.name), at, stars, star.dotDiameter);
         }
     }
     // Bright stars over faint ones where their dots meet.
@@ -326,7 +298,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
             const QPointF at(star.spectralPosition, star.absoluteMagnitude);
             dots.push_back({at, look.size, series, ColourOf(star.colour)});
             if (named) {
-                names->Add(FromUtf8(star.name), at, series, look.size / 2 + 3);
+                names->AddStarName(FromUtf8(star.name), at, series, look.size);
             }
         }
     }

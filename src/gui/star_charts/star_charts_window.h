@@ -41,6 +41,7 @@ public:
     QListWidget* DiagramLeftOutList;
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
+    QPushButton* CloseButton; // "Schließen", also Escape
 
 private:
     // Every click runs its handler through the failure guard.

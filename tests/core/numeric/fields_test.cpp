@@ -44,6 +44,29 @@ TEST(ReadField, HoldsTheTextsValueAsADouble) {
     EXPECT_THROW(ReadField(TextField("f", "2,5"), '.'), InvalidNumberFailure);
 }
 
+// The window puts the cursor back into the field a failure names; the message stays the same.
+TEST(ReadField, FailureNamesTheFieldItsTextCameFrom) {
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"2,5", "'2,5' ist kein gültiger Gleitkommawert"},
+        {"", "'' ist kein gültiger Gleitkommawert"},
+        {"1E400", "Gleitkommaüberlauf"},
+    };
+    for (const auto& row : rows) {
+        try {
+            ReadField(TextField("Edit14", row.text), '.');
+            ADD_FAILURE() << row.text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.FieldName(), "Edit14") << row.text;
+            EXPECT_STREQ(failure.what(), row.message);
+        }
+    }
+    EXPECT_EQ(InvalidNumberFailure("x").FieldName(), "");
+    EXPECT_EQ(ZeroDivideFailure().FieldName(), "");
+}
+
 TEST(WriteFixed, WritesTheHeldValueAndReturnsIt) {
     TextField field("f", "old");
     EXPECT_EQ(WriteFixed(field, 1.0L / 3, 6, 4, ','), 1.0 / 3);

@@ -1,0 +1,20 @@
+// Windows on small screens, such as a projector's 1024 × 768: a window is shown within the
+// screen's available area, and a window smaller than its designed contents scrolls them instead
+// of cutting controls off. On a screen large enough nothing changes.
+#pragma once
+
+class QSize;
+class QWidget;
+
+// Gives the window a scroll area that fills it and returns the widget the window's controls go
+// into, at least `designedSize` large: the controls keep their places and sizes. Scroll bars
+// appear only while the window is smaller than that; a larger window lets the contents grow
+// with it, as a window without the scroll area would. Also keeps the window on its screen.
+QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize);
+
+// Each time the window is shown it is made to fit the available area of its screen: smaller
+// where it is larger, then moved into it.
+void KeepOnScreen(QWidget* window);
+
+// Scrolls the scroll area that holds the control, if any, so that the control is seen.
+void ScrollIntoView(QWidget* control);

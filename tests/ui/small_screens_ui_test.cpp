@@ -1,0 +1,142 @@
+// The windows on the screen they are shown on: a projector's 1024 × 768, a smaller one, or the
+// offscreen platform's own (see CMakeLists.txt). Each window lies within the screen's available
+// area and every button can be reached, scrolled into view where the window is smaller than
+// its controls; a window at its designed size shows no scroll bars.
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "calculator_window.h"
+#include "example_folder.h"
+#include "star_charts_module.h"
+#include "star_database_window.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct DesignedWindow {
+    const char* name;
+    QSize size; // inside the frame
+};
+
+const DesignedWindow Windows[] = {
+    {"Form1", {259, 313}}, // the main window
+    {"Form2", {690, 441}}, // the star database
+    {"Form3", {379, 272}}, // the calculator
+};
+
+QScrollArea* ScrollArea(QWidget* window) {
+    return Find<QScrollArea>(window, "WindowScrollArea");
+}
+
+QRect OnScreen(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect AvailableArea(const QWidget* window) {
+    return window->screen()->availableGeometry();
+}
+
+bool ScrollBarsShown(QWidget* window) {
+    const QScrollArea* area = ScrollArea(window);
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+} // namespace
+
+class SmallScreensUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    ExampleFolder folder;
+
+    // Each visible button, scrolled into view as the tab key would, lies whole in the window's
+    // visible part and on the screen; one larger than the visible part at least with its
+    // middle, where a click reaches it.
+    void ExpectEveryButtonReachable(QWidget* window) {
+        QScrollArea* area = ScrollArea(window);
+        const QRect seen = OnScreen(area->viewport());
+        int buttons = 0;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || !area->widget()->isAncestorOf(button)) {
+                continue;
+            }
+            ++buttons;
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect at = OnScreen(button);
+            const QByteArray nameText = button->objectName().toLatin1();
+            const char* name = nameText.constData();
+            QVERIFY2(seen.contains(at.center()), name);
+            QVERIFY2(at.width() > seen.width() || at.height() > seen.height() || seen.contains(at),
+                     name);
+            QVERIFY2(AvailableArea(window).contains(seen), name);
+        }
+        QVERIFY(buttons > 0);
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.Enter());
+        TForm2* form2 = ShowStarDatabase();
+        QVERIFY(form2 != nullptr);
+        Click(form2->Button14); // "Beispieldatei": the work controls appear
+        QVERIFY(ShowCalculator() != nullptr);
+    }
+
+    void cleanupTestCase() { folder.Leave(); }
+
+    // Moved into the available area, and made smaller only where the screen is smaller.
+    void everyWindowLiesOnTheScreen() {
+        for (const DesignedWindow& designed : Windows) {
+            QWidget* window = Window(designed.name);
+            QVERIFY2(window->isVisible(), designed.name);
+            QVERIFY2(AvailableArea(window).contains(window->frameGeometry()), designed.name);
+            const QSize room =
+                AvailableArea(window).size() - (window->frameGeometry().size() - window->size());
+            QCOMPARE(window->size(), designed.size.boundedTo(room));
+            const bool fits = designed.size.boundedTo(room) == designed.size;
+            QCOMPARE(ScrollBarsShown(window), !fits);
+        }
+    }
+
+    void everyButtonOfTheDatabaseWindowCanBeReached() {
+        ExpectEveryButtonReachable(Window("Form2"));
+    }
+
+    // The diagrams window lays its contents out itself: it is only made to fit the screen.
+    void diagramsWindowLiesOnTheScreen() {
+        auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2->StarChartsAction->trigger();
+        QVERIFY(form2->OpenedStarCharts() != nullptr);
+        QWidget* charts = form2->OpenedStarCharts()->Window();
+        QTRY_VERIFY(charts->isVisible());
+        QVERIFY(AvailableArea(charts).contains(charts->frameGeometry()));
+        QVERIFY(AvailableArea(charts).contains(OnScreen(Find<QPushButton>(charts, "CloseButton"))));
+        charts->close();
+    }
+
+    // A window the user makes smaller scrolls its controls instead of cutting them off; at its
+    // designed size again, or larger, it shows them all without scroll bars.
+    void smallerWindowScrollsItsControls() {
+        for (const DesignedWindow& designed : Windows) {
+            QWidget* window = Window(designed.name);
+            const QSize before = window->size();
+            window->resize(designed.size / 2);
+            QTRY_VERIFY2(ScrollBarsShown(window), designed.name);
+            ExpectEveryButtonReachable(window);
+            window->resize(designed.size + QSize(40, 30));
+            QTRY_VERIFY2(!ScrollBarsShown(window), designed.name);
+            window->resize(before);
+        }
+    }
+};
+
+QTEST_MAIN(SmallScreensUiTest)
+#include "small_screens_ui_test.moc"

@@ -1,0 +1,174 @@
+// Results wider than their field or table cell: seen from their first character, the whole text
+// in the tooltip; a result that fits has none. What a user types is shown as always.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "calculator_window.h"
+#include "example_folder.h"
+#include "star_database_window.h"
+#include "ui_test_support.h"
+
+namespace {
+
+int TextWidth(const QLineEdit* field) {
+    return field->fontMetrics().horizontalAdvance(field->text());
+}
+
+// The tooltip the table shows when the mouse rests on the cell; empty when it shows none.
+QString TooltipOf(QTableWidget* table, const QTableWidgetItem* cell) {
+    const QPoint at = table->visualItemRect(cell).center();
+    QHelpEvent event(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QImage Picture(QTableWidget* table, const QTableWidgetItem* cell) {
+    return table->viewport()->grab(table->visualItemRect(cell)).toImage();
+}
+
+QTableWidgetItem* CellWithText(QTableWidget* table, const QString& text) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* cell = table->item(row, column);
+            if (cell != nullptr && cell->text() == text) {
+                return cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class WholeResultsUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* form3 = nullptr;
+    ExampleFolder folder;
+
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(form3, name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.Enter());
+        form3 = ShowCalculator();
+        QVERIFY(form3 != nullptr);
+    }
+
+    void cleanupTestCase() { folder.Leave(); }
+
+    void resultWiderThanItsFieldIsSeenFromItsStart() {
+        const struct {
+            const char* what;
+            std::function<QWidget*(QWidget*)> showPage;
+            std::vector<std::pair<const char*, const char*>> inputs; // with the decimal comma
+            const char* start;
+            const char* result;
+            const char* resultStart;
+        } rows[] = {
+            {"fotometrisch, m und M: r",
+             ShowBothMagnitudesPage,
+             {{"Edit14", "-1,46"}, {"Edit15", "1,42"}},
+             "Button8",
+             "Edit17",
+             "2,6546"},
+            {"Gravitationsgesetz: Fg",
+             ShowGravitationPage,
+             {{"Edit65", "5,974E24"}, {"Edit66", "7,35E22"}, {"Edit67", "384400"}},
+             "Button26",
+             "Edit64",
+             "1,98"},
+        };
+        for (const auto& row : rows) {
+            QWidget* page = row.showPage(form3);
+            for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+                field->clear();
+            }
+            for (const auto& [name, text] : row.inputs) {
+                TypeInto(Edit(name), Localized(text));
+            }
+            Click(Find<QPushButton>(page, row.start));
+            QLineEdit* result = Edit(row.result);
+            QVERIFY2(result->text().startsWith(Localized(row.resultStart)), row.what);
+            QVERIFY2(TextWidth(result) > result->width(), row.what);
+            QCOMPARE(result->cursorPosition(), 0);
+            QCOMPARE(result->toolTip(), result->text());
+
+            // Wide enough, the field needs no tooltip; back at its size it has it again.
+            const QSize size = result->size();
+            result->resize(TextWidth(result) + 40, size.height());
+            QVERIFY2(result->toolTip().isEmpty(), row.what);
+            result->resize(size);
+            QCOMPARE(result->toolTip(), result->text());
+
+            // Typing stays as it is: the cursor after the last character typed.
+            const QString typed = QStringLiteral("123456789012345678901234567890");
+            TypeInto(result, typed);
+            QCOMPARE(result->cursorPosition(), typed.size());
+            QCOMPARE(result->toolTip(), typed);
+        }
+    }
+
+    void resultThatFitsHasNoTooltip() {
+        ShowBothMagnitudesPage(form3);
+        for (QLineEdit* field : {Edit("Edit14"), Edit("Edit15"), Edit("Edit16")}) {
+            field->clear();
+        }
+        TypeInto(Edit("Edit14"), Localized("-1,46"));
+        TypeInto(Edit("Edit15"), Localized("1,42"));
+        Click(Find<QPushButton>(form3, "Button8"));
+        QLineEdit* modulus = Edit("Edit16"); // m - M
+        QCOMPARE(modulus->text(), Localized("-2,88"));
+        QCOMPARE(modulus->cursorPosition(), 0);
+        QVERIFY(modulus->toolTip().isEmpty());
+    }
+
+    // Antares' spectral class in a column narrower than it, as in a font wider than the one the
+    // table was drawn for: the cell shows its first characters where a cell of only those
+    // characters shows them, and the whole class as tooltip.
+    void tableCellShowsItsBeginningAndTheWholeTextAsTooltip() {
+        TForm2* form2 = ShowStarDatabase();
+        QVERIFY(form2 != nullptr);
+        Click(form2->Button14); // "Beispieldatei"
+        Click(form2->Button6);  // "Dateiinhalt ausgeben"
+        QTableWidget* table = form2->tab;
+        QTableWidgetItem* fits = CellWithText(table, QStringLiteral("A1V")); // Sirius
+        QVERIFY(fits != nullptr);
+        const QString whole = QStringLiteral("M1,5Iab-Ib");
+        QTableWidgetItem* cut = CellWithText(table, whole);
+        QVERIFY(cut != nullptr);
+        QCOMPARE(fits->column(), cut->column());
+        const int width = table->columnWidth(cut->column());
+        const QFontMetrics metrics = table->fontMetrics();
+        table->setColumnWidth(cut->column(),
+                              metrics.horizontalAdvance(QStringLiteral("M1,5I")) + 8);
+        QVERIFY(metrics.horizontalAdvance(whole) > table->visualItemRect(cut).width());
+
+        QCOMPARE(TooltipOf(table, fits), QString());
+        QCOMPARE(TooltipOf(table, cut), whole);
+
+        const QImage shown = Picture(table, cut);
+        cut->setText(QStringLiteral("M1"));
+        const QImage beginning = Picture(table, cut);
+        cut->setText(whole);
+        const int left = metrics.horizontalAdvance(QStringLiteral("M1"));
+        QCOMPARE(shown.copy(0, 0, left, shown.height()),
+                 beginning.copy(0, 0, left, beginning.height()));
+        table->setColumnWidth(cut->column(), width);
+    }
+};
+
+QTEST_MAIN(WholeResultsUiTest)
+#include "whole_results_ui_test.moc"
