@@ -3,6 +3,9 @@
 // Cartesian coordinates; the distance is the length of their difference.
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "numeric/sexagesimal.h"
 #include "pages/page_list.h"
@@ -127,74 +130,53 @@ double Radians(PageRun& run, const AngleFields& angle, const std::array<double, 
     const std::string halfTurn = run.Number(angle.unitsPerHalfTurn);
     run.Solution().calculation.push_back(
         std::string(run.Page().fields[angle.parts[0]].symbol) + " = (" +
-        run.Operand(angle.parts[0]) + " + " + run.Operand(angle.parts[1]) + " / 60 + " +
-        run.Operand(angle.parts[2]) + " / 3600) · π / " + halfTurn + " = " +
-        run.NumberOperand(sum) + " · π / " + halfTurn + " = " + run.Number(radians) + " rad");
+        run.Operand(angle.parts[0]) + " + " + run.Operand(angle.parts[1]) + " / " +
+        run.Number(kMinutesPerUnit) + " + " + run.Operand(angle.parts[2]) + " / " +
+        run.Number(kSecondsPerUnit) + ") · π / " + halfTurn + " = " + run.NumberOperand(sum) +
+        " · π / " + halfTurn + " = " + run.Number(radians) + " rad");
     return HoldAsDouble(radians);
 }
 
-void Start(PageRun& run) {
-    if (!run.Open(kTestedFields, kInputFields)) {
-        return;
-    }
-    // Star 1's angles are read before star 2's.
-    std::array<double, 2> distances{};
-    std::array<std::array<double, 3>, 2> rightAscensions{};
-    std::array<std::array<double, 3>, 2> declinations{};
-    distances[0] = run.Read(kDistance1);
-    distances[1] = run.Read(kDistance2);
-    for (std::size_t star = 0; star < kStars.size(); ++star) {
-        for (std::size_t part = 0; part < 3; ++part) {
-            rightAscensions[star][part] = run.Read(kStars[star].rightAscension.parts[part]);
-        }
-        for (std::size_t part = 0; part < 3; ++part) {
-            declinations[star][part] = run.Read(kStars[star].declination.parts[part]);
-        }
-    }
-
-    WorkedSolution& solution = run.Solution();
+// The two stars' values, with the lines "Gegeben:", "Gesucht:" and "Formel:".
+void Describe(PageRun& run) {
     for (const StarFields& star : kStars) {
         run.Given(star.distance);
         GivenAngle(run, star.rightAscension);
         GivenAngle(run, star.declination);
     }
     run.Sought(kResult);
-    solution.formulas = {"α = (h + min / 60 + s / 3600) · π / 12",
-                         "δ = (° + ′ / 60 + ″ / 3600) · π / 180",
-                         "x = r · cos δ · cos α",
-                         "y = r · cos δ · sin α",
-                         "z = r · sin δ",
-                         "d = √((x1 − x2)² + (y1 − y2)² + (z1 − z2)²)"};
+    run.Solution().formulas = {"α = (h + min / 60 + s / 3600) · π / 12",
+                               "δ = (° + ′ / 60 + ″ / 3600) · π / 180",
+                               "x = r · cos δ · cos α",
+                               "y = r · cos δ · sin α",
+                               "z = r · sin δ",
+                               "d = √((x1 − x2)² + (y1 − y2)² + (z1 − z2)²)"};
+}
 
-    std::array<Star, 2> stars{};
-    for (std::size_t star = 0; star < 2; ++star) {
-        stars[star].distance = distances[star];
-        stars[star].distanceText = run.Operand(kStars[star].distance);
-        stars[star].rightAscension =
-            Radians(run, kStars[star].rightAscension, rightAscensions[star]);
-    }
-    for (std::size_t star = 0; star < 2; ++star) {
-        stars[star].declination = Radians(run, kStars[star].declination, declinations[star]);
-    }
+using Coordinates = std::array<std::array<double, 3>, 2>;
 
-    // In the order x1, x2, y1, y2, z1, z2.
-    std::array<std::array<double, 3>, 2> coordinates{};
+// Each star's x, y and z, computed and held in the order x1, x2, y1, y2, z1, z2.
+Coordinates CartesianCoordinates(PageRun& run, const std::array<Star, 2>& stars) {
+    Coordinates coordinates{};
     for (std::size_t axis = 0; axis < kAxes.size(); ++axis) {
         for (std::size_t star = 0; star < stars.size(); ++star) {
             const Coordinate coordinate = kAxes[axis].coordinate(run, stars[star]);
-            solution.calculation.push_back(kAxes[axis].name + std::to_string(star + 1) + " = " +
-                                           coordinate.factors + " = " +
-                                           run.WithUnit(run.Number(coordinate.value), kResult));
+            run.Solution().calculation.push_back(
+                kAxes[axis].name + std::to_string(star + 1) + " = " + coordinate.factors + " = " +
+                run.WithUnit(run.Number(coordinate.value), kResult));
             coordinates[star][axis] = HoldAsDouble(coordinate.value);
         }
     }
+    return coordinates;
+}
 
-    // d = √((x1 − x2)² + (y1 − y2)² + (z1 − z2)²), summed in the order x, y, z.
+// d = √((x1 − x2)² + (y1 − y2)² + (z1 − z2)²), the squares summed in the order x, y, z.
+Extended DistanceBetween(PageRun& run, const Coordinates& coordinates) {
     std::array<Extended, 3> squares{};
     std::string differences;
     std::string squared;
     std::string summands;
-    for (std::size_t axis = 0; axis < 3; ++axis) {
+    for (std::size_t axis = 0; axis < squares.size(); ++axis) {
         const Extended difference = Subtract(coordinates[0][axis], coordinates[1][axis]);
         squares[axis] = Multiply(difference, difference);
         const std::string plus = axis == 0 ? "" : " + ";
@@ -204,17 +186,51 @@ void Start(PageRun& run) {
         summands += plus + run.Number(squares[axis]);
     }
     const Extended sum = Add(Add(squares[0], squares[1]), squares[2]);
-    solution.calculation.push_back(run.WithUnit("d = √(" + differences + ")", kResult));
-    solution.calculation.push_back(run.WithUnit("= √(" + squared + ")", kResult));
-    solution.calculation.push_back(run.WithUnit("= √(" + summands + ")", kResult));
-    solution.calculation.push_back(run.WithUnit("= √" + run.Number(sum), kResult));
-    const Extended distance = SquareRoot(sum);
+    std::vector<std::string>& calculation = run.Solution().calculation;
+    calculation.push_back(run.WithUnit("d = √(" + differences + ")", kResult));
+    calculation.push_back(run.WithUnit("= √(" + squared + ")", kResult));
+    calculation.push_back(run.WithUnit("= √(" + summands + ")", kResult));
+    calculation.push_back(run.WithUnit("= √" + run.Number(sum), kResult));
+    return SquareRoot(sum);
+}
+
+void Start(PageRun& run) {
+    if (!run.Open(kTestedFields, kInputFields)) {
+        return;
+    }
+    // Star 1's angles are read before star 2's.
+    std::array<Star, 2> stars{};
+    std::array<std::array<double, 3>, 2> rightAscensions{};
+    std::array<std::array<double, 3>, 2> declinations{};
+    for (std::size_t star = 0; star < stars.size(); ++star) {
+        stars[star].distance = run.Read(kStars[star].distance);
+        stars[star].distanceText = run.Operand(kStars[star].distance);
+    }
+    for (std::size_t star = 0; star < stars.size(); ++star) {
+        for (std::size_t part = 0; part < 3; ++part) {
+            rightAscensions[star][part] = run.Read(kStars[star].rightAscension.parts[part]);
+        }
+        for (std::size_t part = 0; part < 3; ++part) {
+            declinations[star][part] = run.Read(kStars[star].declination.parts[part]);
+        }
+    }
+    Describe(run);
+
+    // The angles in the order α1, α2, δ1, δ2.
+    for (std::size_t star = 0; star < stars.size(); ++star) {
+        stars[star].rightAscension =
+            Radians(run, kStars[star].rightAscension, rightAscensions[star]);
+    }
+    for (std::size_t star = 0; star < stars.size(); ++star) {
+        stars[star].declination = Radians(run, kStars[star].declination, declinations[star]);
+    }
+    const Extended distance = DistanceBetween(run, CartesianCoordinates(run, stars));
     run.Risk(run.Equation(kResult, distance));
     run.WriteGeneral(kResult, distance, kFifteenDigits);
     run.Result(kResult);
 }
 
-PageDescription Describe() {
+PageDescription Description() {
     PageDescription page{
         .key = "star-to-star",
         .group = "Entfernungen",
@@ -251,6 +267,6 @@ PageDescription Describe() {
 } // namespace
 
 const PageDescription& StarToStarPage() {
-    static const PageDescription page = Describe();
+    static const PageDescription page = Description();
     return page;
 }
