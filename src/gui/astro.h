@@ -28,6 +28,7 @@ public:
     QLineEdit* Edit35;
     QPushButton* Button15; // "Löschen"
     QPushButton* Button16; // "Start"
+    class PageBinder* Trigonometric;
 
     void Button15Click();
     void Button16Click();
@@ -117,6 +118,7 @@ public:
     QLineEdit* Edit67;     // r
     QPushButton* Button26; // "Start"
     QPushButton* Button27; // "Leeren"
+    class PageBinder* Gravitation;
 
     void Button26Click();
     void Button27Click();
@@ -128,6 +130,7 @@ public:
     QLineEdit* Edit70;           // r
     QPushButton* Button28;       // "Start"
     QPushButton* Button29;       // "Leeren"
+    class PageBinder* Acceleration;
 
     void Button28Click();
     void Button29Click();
@@ -139,12 +142,14 @@ public:
     QLineEdit* Edit31;     // m - M
     QPushButton* Button13; // "Löschen"
     QPushButton* Button14; // "Start"
+    class PageBinder* OnlyDistance;
     // "nur m-M"
     QLineEdit* Edit26;     // m - M
     QLineEdit* Edit27;     // r in parsecs
     QLineEdit* Edit28;     // r in light years
     QPushButton* Button11; // "Löschen"
     QPushButton* Button12; // "Start"
+    class PageBinder* OnlyModulus;
     // "m und M"
     QLineEdit* Edit14;    // m
     QLineEdit* Edit15;    // M
@@ -153,6 +158,7 @@ public:
     QLineEdit* Edit18;    // r in light years
     QPushButton* Button7; // "Löschen"
     QPushButton* Button8; // "Start"
+    class PageBinder* BothMagnitudes;
     // "m, m-M"
     QLineEdit* Edit9;     // m
     QLineEdit* Edit10;    // m - M
@@ -161,6 +167,7 @@ public:
     QLineEdit* Edit13;    // r in light years
     QPushButton* Button5; // "Löschen"
     QPushButton* Button6; // "Start"
+    class PageBinder* ApparentAndModulus;
     // "M, m-M"
     QLineEdit* Edit19;     // M
     QLineEdit* Edit20;     // m - M
@@ -169,6 +176,7 @@ public:
     QLineEdit* Edit23;     // r in light years
     QPushButton* Button9;  // "Löschen"
     QPushButton* Button10; // "Start"
+    class PageBinder* AbsoluteAndModulus;
     // "r, m"
     QLineEdit* Edit5;     // r in parsecs
     QLineEdit* Edit6;     // r in light years
@@ -177,6 +185,7 @@ public:
     QLineEdit* Edit24;    // m - M
     QPushButton* Button3; // "Löschen"
     QPushButton* Button4; // "Start"
+    class PageBinder* DistanceAndApparent;
     // "r, M"
     QLineEdit* Edit1;      // r in parsecs
     QLineEdit* Edit2;      // r in light years
@@ -185,6 +194,7 @@ public:
     QLineEdit* Edit25;     // m - M
     QPushButton* Button2;  // "Löschen"
     QPushButton* Rechnung; // "Start"
+    class PageBinder* DistanceAndAbsolute;
 
     void Button14Click();
     void Button13Click();
@@ -219,6 +229,7 @@ public:
     QLineEdit* Ausgabe;   // the distance between the stars
     QPushButton* Rechne;  // "Start"
     QPushButton* Button1; // "Löschen"
+    class PageBinder* StarToStar;
 
     void RechneClick();
     void Button1Click();

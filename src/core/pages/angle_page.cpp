@@ -220,8 +220,7 @@ private:
         const Extended arc = ArcTangent(Held(kTangent));
         Compute(kAngle, "arctan(t) / π · 180",
                 "arctan(" + chain_.Shown(kTangent) + ") / π · " + Constant(kDegreesPerHalfTurn) +
-                    " = " + SolutionOperand(Number(arc)) + " / π · " +
-                    Constant(kDegreesPerHalfTurn),
+                    " = " + chain_.NumberOperand(arc) + " / π · " + Constant(kDegreesPerHalfTurn),
                 Multiply(Divide(arc, Pi), kDegreesPerHalfTurn), 4);
         ArcMinutesFromA(2);
         ArcSecondsFromAM(4);
@@ -247,7 +246,7 @@ private:
             chain_.Run().Risk("√ einer negativen Zahl: " + chain_.Symbol(result) + " = " + numbers +
                               " = √" + Number(radicand));
         }
-        Compute(result, formula, numbers + " = √" + SolutionOperand(Number(radicand)),
+        Compute(result, formula, numbers + " = √" + chain_.NumberOperand(radicand),
                 SquareRoot(radicand), 6);
     }
 

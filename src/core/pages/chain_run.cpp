@@ -115,7 +115,7 @@ std::string ChainRun::Shown(std::size_t field) const {
 }
 
 std::string ChainRun::Operand(std::size_t field) const {
-    return SolutionOperand(Shown(field));
+    return written_.at(field) ? run_.NumberOperand(held_[field]) : run_.Operand(field);
 }
 
 std::string ChainRun::From(std::size_t field) const {

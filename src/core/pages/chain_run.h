@@ -66,8 +66,10 @@ public:
     std::string TextWithUnit(std::size_t field) const;
     // "S = 0,00 ″": the field's symbol, text as it stands and unit.
     std::string AsWritten(std::size_t field) const;
-    // An intermediate value, and a constant with all its digits.
+    // An intermediate value, the same as it stands in a formula, and a constant with all its
+    // digits.
     std::string Number(Extended value) const { return run_.Number(value); }
+    std::string NumberOperand(Extended value) const { return run_.NumberOperand(value); }
     const std::string& Constant(Extended value) const;
     // The field's symbol.
     std::string Symbol(std::size_t field) const;

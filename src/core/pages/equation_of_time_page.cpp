@@ -185,7 +185,7 @@ private:
                        " · N + " + Constant(kFirstPhase) + ") − " + Constant(kSecondAmplitude) +
                        " · sin(" + Constant(kSecondRate) + " · N − " + Constant(kSecondPhase) +
                        ") (in min, sin im Bogenmaß)");
-        const std::string n = SolutionOperand(Number(dayNumber_));
+        const std::string n = Operand(dayNumber_);
         chain_.Line("E = " + Constant(kFirstAmplitude) + " · sin(" + Constant(kFirstRate) + " · " +
                     n + " + " + Constant(kFirstPhase) + ") − " + Constant(kSecondAmplitude) +
                     " · sin(" + Constant(kSecondRate) + " · " + n + " − " + Constant(kSecondPhase) +
@@ -283,7 +283,7 @@ private:
                        Constant(kSiderealHoursGainedPerDay) + " h");
         chain_.Formula("θ = S0 + UTC");
         const Extended daysFromZero = Subtract(dayNumber_, kSiderealZeroDay);
-        const std::string n = SolutionOperand(Number(dayNumber_));
+        const std::string n = Operand(dayNumber_);
         double atZeroUtc = 0;
         if (daysFromZero >= 0) {
             atZeroUtc = HoldAsDouble(Multiply(kSiderealHoursGainedPerDay, daysFromZero));
@@ -364,7 +364,7 @@ private:
         return FormatFixed(minutes, 4, 2, run_.Separator());
     }
     std::string Number(Extended value) const { return chain_.Number(value); }
-    std::string Operand(Extended value) const { return SolutionOperand(Number(value)); }
+    std::string Operand(Extended value) const { return chain_.NumberOperand(value); }
     std::string Constant(Extended value) const { return chain_.Constant(value); }
 
     ChainRun& chain_;

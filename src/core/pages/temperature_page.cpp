@@ -82,7 +82,7 @@ Extended Convert(const Direction& direction, double x, PageRun& run,
         return Subtract(x, direction.zero);
     case Shape::MinusZeroScaled: {
         const Extended difference = Subtract(x, direction.zero);
-        lines.push_back("= " + SolutionOperand(run.Number(difference)) + " / " +
+        lines.push_back("= " + run.NumberOperand(difference) + " / " +
                         SolutionConstant(kDegreesPerKelvin, run.Separator()));
         return Divide(difference, kDegreesPerKelvin);
     }

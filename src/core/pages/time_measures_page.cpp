@@ -157,7 +157,7 @@ private:
             Symbol(formula.first) + Sign(formula.operation) + Symbol(formula.second);
         if (formula.hasThird) {
             numbers += Sign(formula.nextOperation) + Shown(formula.third) + " = " +
-                       SolutionOperand(chain_.Number(value)) + Sign(formula.nextOperation) +
+                       chain_.NumberOperand(value) + Sign(formula.nextOperation) +
                        Shown(formula.third);
             symbols += Sign(formula.nextOperation) + Symbol(formula.third);
             value = Apply(formula.nextOperation, value, Value(formula.third));

@@ -68,13 +68,6 @@ std::string SolutionNumber(Extended value, char separator) {
     return ScientificBeyondDoubles(value, separator);
 }
 
-std::string SolutionOperand(std::string number) {
-    if (number.find_first_of("+-Ee") != std::string::npos) {
-        return "(" + number + ")";
-    }
-    return number;
-}
-
 std::string SolutionConstant(Extended value, char separator) {
     return FormatGeneral(static_cast<double>(value), separator);
 }

@@ -30,10 +30,6 @@ std::string SolutionText(const WorkedSolution& solution);
 // fields ("3,5344", "1,98281E20"), also beyond the range of a double.
 std::string SolutionNumber(Extended value, char separator);
 
-// A number as it stands in a formula: in parentheses when it has a sign or an exponent, so that
-// "(-1,5)²" and "(2E3)³" read right.
-std::string SolutionOperand(std::string number);
-
 // A constant of a formula with all its digits, up to fifteen ("365,25636", "0,99726957"), as
 // the law writes it.
 std::string SolutionConstant(Extended value, char separator);
