@@ -28,6 +28,7 @@ public:
     QLineEdit* Edit35;
     QPushButton* Button15; // "Löschen"
     QPushButton* Button16; // "Start"
+    class PageBinder* Trigonometric;
 
     void Button15Click();
     void Button16Click();
@@ -39,6 +40,7 @@ public:
     class QLabel* Label102;     // the result sentence
     class QGroupBox* Auswahl;   // the radio group: its radio buttons Auswahl0 to Auswahl5
     QPushButton* Button21;      // "Start"
+    class PageBinder* TemperatureBinder;
 
     void Button21Click();
 
@@ -54,6 +56,7 @@ public:
     QLineEdit* Edit53;     // tangent
     QPushButton* Button19; // "Start"
     QPushButton* Button20; // "Leeren"
+    class PageBinder* AngleBinder;
 
     void Button19Click();
     void Button20Click();
@@ -70,6 +73,7 @@ public:
     QLineEdit* Edit44;     // seconds
     QPushButton* Button17; // "Leeren"
     QPushButton* Button18; // "Start"
+    class PageBinder* TimeMeasuresBinder;
 
     void Button17Click();
     void Button18Click();
@@ -90,6 +94,7 @@ public:
     QLabel* Label127;      // "einen Tag weiterzählen"
     QPushButton* Button22; // "Start"
     QPushButton* Button23; // "Leeren"
+    class PageBinder* EquationOfTimeBinder;
 
     void Button22Click();
     void Button23Click();
@@ -113,6 +118,7 @@ public:
     QLineEdit* Edit67;     // r
     QPushButton* Button26; // "Start"
     QPushButton* Button27; // "Leeren"
+    class PageBinder* Gravitation;
 
     void Button26Click();
     void Button27Click();
@@ -124,6 +130,7 @@ public:
     QLineEdit* Edit70;           // r
     QPushButton* Button28;       // "Start"
     QPushButton* Button29;       // "Leeren"
+    class PageBinder* Acceleration;
 
     void Button28Click();
     void Button29Click();
@@ -135,12 +142,14 @@ public:
     QLineEdit* Edit31;     // m - M
     QPushButton* Button13; // "Löschen"
     QPushButton* Button14; // "Start"
+    class PageBinder* OnlyDistance;
     // "nur m-M"
     QLineEdit* Edit26;     // m - M
     QLineEdit* Edit27;     // r in parsecs
     QLineEdit* Edit28;     // r in light years
     QPushButton* Button11; // "Löschen"
     QPushButton* Button12; // "Start"
+    class PageBinder* OnlyModulus;
     // "m und M"
     QLineEdit* Edit14;    // m
     QLineEdit* Edit15;    // M
@@ -149,6 +158,7 @@ public:
     QLineEdit* Edit18;    // r in light years
     QPushButton* Button7; // "Löschen"
     QPushButton* Button8; // "Start"
+    class PageBinder* BothMagnitudes;
     // "m, m-M"
     QLineEdit* Edit9;     // m
     QLineEdit* Edit10;    // m - M
@@ -157,6 +167,7 @@ public:
     QLineEdit* Edit13;    // r in light years
     QPushButton* Button5; // "Löschen"
     QPushButton* Button6; // "Start"
+    class PageBinder* ApparentAndModulus;
     // "M, m-M"
     QLineEdit* Edit19;     // M
     QLineEdit* Edit20;     // m - M
@@ -165,6 +176,7 @@ public:
     QLineEdit* Edit23;     // r in light years
     QPushButton* Button9;  // "Löschen"
     QPushButton* Button10; // "Start"
+    class PageBinder* AbsoluteAndModulus;
     // "r, m"
     QLineEdit* Edit5;     // r in parsecs
     QLineEdit* Edit6;     // r in light years
@@ -173,6 +185,7 @@ public:
     QLineEdit* Edit24;    // m - M
     QPushButton* Button3; // "Löschen"
     QPushButton* Button4; // "Start"
+    class PageBinder* DistanceAndApparent;
     // "r, M"
     QLineEdit* Edit1;      // r in parsecs
     QLineEdit* Edit2;      // r in light years
@@ -181,6 +194,7 @@ public:
     QLineEdit* Edit25;     // m - M
     QPushButton* Button2;  // "Löschen"
     QPushButton* Rechnung; // "Start"
+    class PageBinder* DistanceAndAbsolute;
 
     void Button14Click();
     void Button13Click();
@@ -215,6 +229,7 @@ public:
     QLineEdit* Ausgabe;   // the distance between the stars
     QPushButton* Rechne;  // "Start"
     QPushButton* Button1; // "Löschen"
+    class PageBinder* StarToStar;
 
     void RechneClick();
     void Button1Click();

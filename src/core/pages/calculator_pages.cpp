@@ -5,7 +5,22 @@
 
 std::span<const PageDescription> CalculatorPages() {
     static const std::vector<PageDescription> pages = {
+        TemperaturePage(),
+        AnglePage(),
+        TimeMeasuresPage(),
+        EquationOfTimePage(),
         KeplerPage(),
+        GravitationPage(),
+        GravitationalAccelerationPage(),
+        TrigonometricPage(),
+        OnlyDistancePage(),
+        OnlyModulusPage(),
+        BothMagnitudesPage(),
+        ApparentAndModulusPage(),
+        AbsoluteAndModulusPage(),
+        DistanceAndApparentPage(),
+        DistanceAndAbsolutePage(),
+        StarToStarPage(),
     };
     return pages;
 }

@@ -1,6 +1,20 @@
 #include "page_cases.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "numeric/numbers.h"
+
+const ExpectedFailure kZeroDivide{FailureKind::ZeroDivide, "Gleitkommadivision durch Null", ""};
+const ExpectedFailure kInvalidOperation{FailureKind::InvalidOperation,
+                                        "Ungültige Gleitkommaoperation", ""};
+const ExpectedFailure kOverflow{FailureKind::Overflow, "Gleitkommaüberlauf", ""};
+
+ExpectedFailure NoNumber(const char* text, const char* field) {
+    return {FailureKind::InvalidNumber,
+            std::string("'") + text + "' ist kein gültiger Gleitkommawert", field};
+}
 
 PageTexts::PageTexts(const PageDescription& page, std::vector<std::string> fields) : page_(page) {
     fields.resize(page.fields.size());
@@ -23,6 +37,10 @@ void PageTexts::Apply(const std::vector<Write>& writes) {
         ASSERT_NE(control, texts_.end()) << "a write into " << write.control;
         control->second = write.text;
     }
+}
+
+void PageTexts::Type(std::size_t field, std::string text) {
+    texts_[std::string(page_.fields.at(field).name)] = std::move(text);
 }
 
 std::vector<std::string> PageTexts::Fields() const {
@@ -60,6 +78,24 @@ std::vector<std::string> WithSeparator(std::vector<std::string> texts, char sepa
     return texts;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A label's text is a sentence or a composed text: only a separator between two digits is one,
+// never the full stop that ends a sentence.
+std::vector<std::string> LabelsWithSeparator(std::vector<std::string> labels, char separator) {
+    for (std::string& text : labels) {
+        for (std::size_t at = 1; separator == '.' && at + 1 < text.size(); ++at) {
+            if ((text[at] == ',' || text[at] == '.') && IsDigit(text[at - 1]) &&
+                IsDigit(text[at + 1])) {
+                text[at] = text[at] == ',' ? '.' : ',';
+            }
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 void ExpectCases(const std::vector<PageCase>& cases) {
@@ -77,7 +113,7 @@ void ExpectCases(const std::vector<PageCase>& cases) {
             }
             EXPECT_EQ(texts.Fields(), WithSeparator(row.after, separator));
             if (!row.labels.empty()) {
-                EXPECT_EQ(texts.Labels(), WithSeparator(row.labels, separator));
+                EXPECT_EQ(texts.Labels(), LabelsWithSeparator(row.labels, separator));
             }
             if (row.failure) {
                 ASSERT_TRUE(failure.has_value()) << "no failure";
@@ -95,9 +131,39 @@ PageOutcome StartOn(const char* key, const std::vector<std::string>& texts, int 
     return Start(PageByKey(key), PageInput{.texts = texts, .choice = choice, .separator = ','});
 }
 
+PageTexts AfterStart(const char* key, const std::vector<std::string>& texts, char separator,
+                     int choice) {
+    const PageDescription& page = PageByKey(key);
+    PageTexts after(page, texts);
+    after.Apply(Start(page, after.Input(choice, separator)).writes);
+    return after;
+}
+
 void ExpectSolutions(const std::vector<SolutionCase>& cases) {
     for (const SolutionCase& row : cases) {
         SCOPED_TRACE(std::string(row.page) + ": " + row.description);
         EXPECT_EQ(SolutionText(StartOn(row.page, row.texts, row.choice).solution), row.solution);
     }
+}
+
+std::string RandomValues::Next(int low, int high) {
+    std::uniform_real_distribution<double> exponent(low, high);
+    return FormatGeneral(std::pow(10.0, exponent(engine_)), 6, ',');
+}
+
+long double Value(const std::string& text) {
+    return static_cast<double>(ParseNumber(text, ','));
+}
+
+std::string ResultOf(const char* key, const std::vector<std::string>& texts) {
+    const PageOutcome outcome = StartOn(key, texts);
+    EXPECT_FALSE(outcome.failure.has_value());
+    return outcome.writes.empty() ? std::string() : outcome.writes.back().text;
+}
+
+void ExpectShows(const std::string& shown, long double exact) {
+    const long double lastDigit =
+        std::max(1e-4L, std::pow(10.0L, std::floor(std::log10(exact)) - 5));
+    EXPECT_NEAR(Value(shown), exact, 0.5L * lastDigit * (1 + 1e-9L) + exact * 1e-15L)
+        << "shown " << shown;
 }
