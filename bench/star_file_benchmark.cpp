@@ -137,54 +137,25 @@ void BM_ReadInLargeBlocks(benchmark::State& state) {
 }
 
 // The window's controls as the commands see them, keeping nothing but texts.
-class BenchField : public Field {
-public:
-    std::string Name() const override { return "field"; }
-    std::string Text() const override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    std::string text;
-};
-
-class BenchBox : public CheckField {
-public:
-    bool IsChecked() const override { return false; }
-    void SetChecked(bool) override {}
-};
-
-class BenchTable : public TableCells {
-public:
-    void SetCell(int, int, const std::string&) override {}
-};
-
-class BenchButton : public EnabledSwitch {
-public:
-    bool IsEnabled() const override { return true; }
-    void SetEnabled(bool) override {}
-};
-
+// The window as the commands see it: the texts it holds; the outcome of the last command.
 struct BenchWindow {
-    BenchField fields[10];
-    BenchBox box;
-    BenchTable table;
-    BenchButton button;
-    DatabaseControls controls{
-        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], box},
-        fields[7],
-        fields[8],
-        fields[9],
-        table,
-        button,
-        button,
-        button,
-        button,
-        button,
-        button,
-        button,
-        button,
-        button};
     StarDatabase database;
+    DatabaseTexts texts;
+    DatabaseOutcome last;
 
     BenchWindow() { database.StarFile.BindName(benchFile); }
+
+    // The text the last command wrote into the file name field last, or "<untouched>".
+    std::string FileNameWritten() const {
+        std::string written = "<untouched>";
+        for (const DatabaseWrite& write : last.writes) {
+            const auto* field = std::get_if<FieldText>(&write);
+            if (field != nullptr && field->field == DatabaseField::FileName) {
+                written = field->text;
+            }
+        }
+        return written;
+    }
 };
 
 // "Dateiinhalt ausgeben" on the file just bound: the whole file, 17 rows shown.
@@ -192,9 +163,10 @@ void BM_ListCommand(benchmark::State& state) {
     EnsureFile();
     BenchWindow window;
     for (auto _ : state) {
-        ListStarFile(window.database, window.controls);
+        window.last = ListStarFile(window.database, window.texts);
     }
-    if (window.database.CurrentStar.name.Get() != NumberedStar(Records - 1).name.Get()) {
+    if (window.last.failure ||
+        window.database.CurrentStar.name.Get() != NumberedStar(Records - 1).name.Get()) {
         state.SkipWithError("the listing did not reach the last star");
     }
     state.SetBytesProcessed(state.iterations() * FileBytes);
@@ -205,11 +177,11 @@ void BM_ListCommand(benchmark::State& state) {
 void BM_SearchCommand(benchmark::State& state) {
     EnsureFile();
     BenchWindow window;
-    window.controls.Edit8.SetText(NumberedStar(Records - 1).name.Get());
+    window.texts.searchedName = NumberedStar(Records - 1).name.Get();
     for (auto _ : state) {
-        SearchStar(window.database, window.controls);
+        window.last = SearchStar(window.database, window.texts);
     }
-    if (window.controls.Edit7.Text() != "") {
+    if (window.last.failure || window.FileNameWritten() != "") {
         state.SkipWithError("the last star was not found");
     }
     state.SetBytesProcessed(state.iterations() * FileBytes);

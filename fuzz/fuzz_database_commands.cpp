@@ -179,11 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (command % 16) {
             case 0: {
                 name = "Neue Datei anlegen";
-                window.question.answerYes = (input.Byte() & 1) != 0;
+                window.answerYes = (input.Byte() & 1) != 0;
                 mayEmpty = true;
                 const bool fixture = input.Byte() % 4 != 0;
                 window.Create(fixture ? FixtureName() : "/zenitor-missing/x");
-                if (fixture && recordsBefore > 0 && !window.question.answerYes) {
+                if (fixture && recordsBefore > 0 && !window.answerYes) {
                     // After "Nein" nothing has changed.
                     willShow = shown.record;
                     showsUnknown = !shown.known;
@@ -198,11 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 3:
                 name = "Stern erfassen";
-                window.Edit1.SetText(input.Name());
-                window.CheckBox1.checked = (input.Byte() & 1) != 0;
+                window.name.SetText(input.Name());
+                window.north.checked = (input.Byte() & 1) != 0;
                 {
                     StarRecord entered{};
-                    RecordFromFields(window.controls.entry, entered);
+                    RecordFromTexts(window.Texts(), entered);
                     StoreEnteredStar(window.database, entered);
                 }
                 willShow = shown.record;
@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 name = "gesuchten DS löschen";
                 mayWrite = shown.record;
                 mayWriteAny = !shown.known;
-                window.Edit8.SetText(input.Name());
+                window.searchedName.SetText(input.Name());
                 window.Delete();
                 willShow = shown.record;
                 showsUnknown = !shown.known;
@@ -265,15 +265,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 13:
                 name = "Leeren";
-                ClearFields(window.controls);
+                {
+                    DatabaseOutcome cleared;
+                    ClearFields(cleared);
+                    window.Apply(cleared);
+                }
                 willShow = shown.record;
                 showsUnknown = !shown.known;
                 break;
             default:
                 name = "typing";
-                window.Edit1.SetText(input.Name());
-                window.Edit2.SetText(input.Name());
-                window.CheckBox1.checked = (input.Byte() & 1) != 0;
+                window.name.SetText(input.Name());
+                window.constellation.SetText(input.Name());
+                window.north.checked = (input.Byte() & 1) != 0;
                 willShow = shown.record;
                 showsUnknown = !shown.known;
                 break;

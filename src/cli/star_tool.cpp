@@ -15,6 +15,7 @@
 #include "stars/replacing.h"
 #include "stars/star_file.h"
 #include "stars/star_file_system.h"
+#include "stars/star_file_texts.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 

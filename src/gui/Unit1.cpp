@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "Unit2.h"
-#include "astro.h"
 #include "failure_box.h"
 #include "read_only_calendar.h"
 #include "screen_fit.h"
@@ -62,11 +60,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::Button1Click() {
-    RunGuarded([] { ShowInFront(*Form2); });
+    RunGuarded([this] { emit databaseWanted(); });
 }
 
 void TForm1::Button2Click() {
-    RunGuarded([] { ShowInFront(*Form3); });
+    RunGuarded([this] { emit calculatorWanted(); });
 }
 
 void TForm1::BitBtn1Click() {

@@ -22,6 +22,11 @@ public:
     void Button2Click();
     void BitBtn1Click();
 
+signals:
+    // The other windows, asked for by the two buttons; the application shows them.
+    void databaseWanted();
+    void calculatorWanted();
+
 protected:
     // Closing the main window, whichever way, ends the program.
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "stars/database_outcome.h"
 #include "stars/star_database.h"
 
 class CatalogueLookupDialog;
@@ -17,8 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class StarDiagrams;
-struct DatabaseControls;
-struct Form2Adapters;
+class DatabaseBinder;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -30,10 +30,7 @@ public:
     // The database's state for the whole run; hiding and showing the window keeps it.
     StarDatabase& Database() { return database_; }
 
-    // Operations every command of the window shares.
-    void ClearTableRows(int rows);
-    void ClearFields();
-    void ClearAll();
+    // Reveals the work controls for the rest of the run and switches the hint text off.
     void ShowWorkControls();
 
     // Handlers.
@@ -119,14 +116,19 @@ public:
     QAction* CatalogueLookupAction;  // "Stern aus dem Katalog…"
     QAction* CatalogueCompareAction; // "Mit dem Katalog vergleichen"
 
+signals:
+    // "Ende": the main window comes to the front.
+    void mainWindowWanted();
+
 private:
     void CreateControls(); // the layout, in its own file
     void SetTabOrder();
     void FitTableToHeader(); // once the header row has its texts
     void ConnectHandlers();
     void UpdateExtrasMenu(); // after every command, and before the menu opens
-    StarEntryFields EntryFields();
-    DatabaseControls& Controls();
+    // Runs a command of the database on the window's texts and applies its outcome; true when
+    // it ended without a failure.
+    bool Run(DatabaseCommand command);
 
     // Every click runs its handler through the failure guard.
     template <void (TForm2::*Handler)()> void Guarded();
@@ -134,7 +136,7 @@ private:
     StarDatabase database_;
     StarDiagrams* chartsWindow_ = nullptr;          // created when first opened
     CatalogueLookupDialog* lookupDialog_ = nullptr; // likewise
-    std::unique_ptr<Form2Adapters> adapters_;
+    std::unique_ptr<DatabaseBinder> binder_;
 };
 
 extern TForm2* Form2;

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "screen_fit.h"
+#include "window/application_title.h"
 
 QString ApplicationTitle() {
     const QString programPath = QCoreApplication::applicationFilePath();

@@ -10,6 +10,7 @@
 #include "program_icon.h"
 #include "regional_settings.h"
 #include "translations.h"
+#include "window_look.h"
 
 void CreateWindows() {
     // Set once on the application: every window shows the program's icon, and Qt's own texts
@@ -22,6 +23,10 @@ void CreateWindows() {
     Form1 = new TForm1;
     Form2 = new TForm2; // runs its creation step
     Form3 = new TForm3;
+    // The windows meet here only: each asks for another by a signal.
+    QObject::connect(Form1, &TForm1::databaseWanted, Form2, [] { ShowInFront(*Form2); });
+    QObject::connect(Form1, &TForm1::calculatorWanted, Form3, [] { ShowInFront(*Form3); });
+    QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, [] { ShowInFront(*Form1); });
     FollowRegionalSettings();
     // Failure handling needs no step here: every handler runs through RunGuarded, which shows
     // a failure in the failure box captioned with the application title.

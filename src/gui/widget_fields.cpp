@@ -1,13 +1,10 @@
 #include "widget_fields.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
-#include <QTableWidget>
 
 #include "whole_texts.h"
 
@@ -41,23 +38,6 @@ void LabelField::SetText(const std::string& text) {
     label_.setText(QString::fromStdString(text));
 }
 
-bool CheckBoxField::IsChecked() const {
-    return box_.isChecked();
-}
-
-void CheckBoxField::SetChecked(bool checked) {
-    box_.setChecked(checked);
-}
-
-void TableWidgetCells::SetCell(int row, int column, const std::string& text) {
-    QTableWidgetItem* cell = table_.item(row, column);
-    if (cell == nullptr) {
-        cell = new QTableWidgetItem;
-        table_.setItem(row, column, cell);
-    }
-    cell->setText(QString::fromStdString(text));
-}
-
 int RadioGroupChoice::ItemIndex() const {
     const auto items = group_.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     for (int index = 0; index < items.size(); ++index) {
@@ -66,12 +46,4 @@ int RadioGroupChoice::ItemIndex() const {
         }
     }
     return -1;
-}
-
-bool ButtonSwitch::IsEnabled() const {
-    return button_.isEnabled();
-}
-
-void ButtonSwitch::SetEnabled(bool enabled) {
-    button_.setEnabled(enabled);
 }

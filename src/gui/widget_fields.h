@@ -4,16 +4,11 @@
 
 #include <string>
 
-#include "numeric/fields.h"
-#include "stars/database_file_commands.h"
-#include "stars/star_database.h"
+#include "window/fields.h"
 
-class QAbstractButton;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 // An edit field; its name is the widget's objectName. A written text is shown from its
 // beginning (see ShowWrittenText).
@@ -49,26 +44,6 @@ private:
     QLabel& label_;
 };
 
-class CheckBoxField : public CheckField {
-public:
-    explicit CheckBoxField(QCheckBox& box) : box_(box) {}
-    bool IsChecked() const override;
-    void SetChecked(bool checked) override;
-
-private:
-    QCheckBox& box_;
-};
-
-// The cells of a table widget; a cell without an item gets one when first written.
-class TableWidgetCells : public TableCells {
-public:
-    explicit TableWidgetCells(QTableWidget& table) : table_(table) {}
-    void SetCell(int row, int column, const std::string& text) override;
-
-private:
-    QTableWidget& table_;
-};
-
 // A radio group: a group box whose radio buttons, in the order they were added, are its items.
 class RadioGroupChoice {
 public:
@@ -78,15 +53,4 @@ public:
 
 private:
     QGroupBox& group_;
-};
-
-// A button whose enabled state a command sets.
-class ButtonSwitch : public EnabledSwitch {
-public:
-    explicit ButtonSwitch(QAbstractButton& button) : button_(button) {}
-    bool IsEnabled() const override;
-    void SetEnabled(bool enabled) override;
-
-private:
-    QAbstractButton& button_;
 };

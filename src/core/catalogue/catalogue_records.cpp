@@ -144,17 +144,21 @@ std::string TakenOverText(const CatalogueStar& star) {
            " steht in den Feldern; „Stern erfassen“ nimmt ihn in die Tabelle auf.";
 }
 
-void ShowCatalogueStarInFields(const CatalogueStar& star, const StarEntryFields& fields,
-                               char separator) {
-    const Constellation* constellation = FindConstellation(star.constellation);
-    const double declination = Hundredths(star.position.declination);
-    fields.Edit1.SetText(RecordStarName(star));
-    fields.Edit2.SetText(constellation == nullptr ? "" : std::string(constellation->recordName));
-    fields.Edit4.SetText(
-        FormatFixed(ShownHours(star.position.rightAscension), SignificantDigits, 2, separator));
-    fields.Edit5.SetText(FormatFixed(declination, SignificantDigits, 2, separator));
-    fields.Edit9.SetText(TwoDecimals(star.magnitude, separator));
-    fields.CheckBox1.SetChecked(declination >= 0.0);
+DatabaseOutcome ShowCatalogueStarInFields(const CatalogueStar& star, char separator) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        const Constellation* constellation = FindConstellation(star.constellation);
+        const double declination = Hundredths(star.position.declination);
+        outcome.Write(DatabaseField::Name, RecordStarName(star));
+        outcome.Write(DatabaseField::Constellation,
+                      constellation == nullptr ? "" : std::string(constellation->recordName));
+        outcome.Write(
+            DatabaseField::RightAscension,
+            FormatFixed(ShownHours(star.position.rightAscension), SignificantDigits, 2, separator));
+        outcome.Write(DatabaseField::Declination,
+                      FormatFixed(declination, SignificantDigits, 2, separator));
+        outcome.Write(DatabaseField::Magnitude, TwoDecimals(star.magnitude, separator));
+        outcome.Check(declination >= 0.0);
+    });
 }
 
 CatalogueComparison CompareWithCatalogue(const StarRecord& record, const CatalogueLookup& lookup) {

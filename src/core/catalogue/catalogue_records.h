@@ -32,8 +32,7 @@ std::string TakenOverText(const CatalogueStar& star);
 // declination in decimal hours and degrees, the magnitude, each with two decimals, and the
 // north box, checked for a declination of 0 or more as written. Spectral class and distance
 // are not in the catalogue: their fields stay as they are.
-void ShowCatalogueStarInFields(const CatalogueStar& star, const StarEntryFields& fields,
-                               char separator);
+DatabaseOutcome ShowCatalogueStarInFields(const CatalogueStar& star, char separator);
 
 enum class ComparedValue { RightAscension, Declination, Magnitude };
 

@@ -6,8 +6,6 @@
 #include "exchange/star_csv_columns.h"
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
-#include "stars/database_file_commands.h"
-#include "stars/star_database.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -71,22 +69,4 @@ bool BeginsLikeStarCsv(std::string_view bytes) {
     return bytes.starts_with(Utf8ByteOrderMark) ||
            (bytes.starts_with(firstColumn) && bytes.size() > firstColumn.size() &&
             (bytes[firstColumn.size()] == ';' || bytes[firstColumn.size()] == ','));
-}
-
-std::string WrittenRecordsText(std::size_t records, const std::string& fileName) {
-    return RecordCountText(static_cast<std::int64_t>(records)) + " nach " +
-           QuotedForMessage(fileName) + " geschrieben";
-}
-
-StarFileInUseFailure::StarFileInUseFailure(const std::string& starFile)
-    : Failure("Die Sterndatei " + QuotedForMessage(starFile) +
-              " ist in der Sterndatenbank geöffnet und wird nicht ersetzt; erst die Datei "
-              "schließen") {}
-
-void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile) {
-    const ::StarFile& open = database.StarFile;
-    std::error_code error;
-    if (open.IsOpen() && std::filesystem::equivalent(open.BoundName(), starFile, error)) {
-        throw StarFileInUseFailure(starFile);
-    }
 }

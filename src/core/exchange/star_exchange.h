@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "numeric/failures.h"
+#include "stars/star_file_texts.h"
 #include "stars/star_record.h"
-
-struct StarDatabase;
 
 // Every record of the star file as CSV text, handed to `write` in blocks in order. Raises
 // IoFailure, or what `write` raises; the number of records.
@@ -47,16 +46,3 @@ std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);
 // True when the bytes begin as a CSV star list does (a byte-order mark or the first column's
 // name): a star file never does, for its first byte is the length of a name.
 bool BeginsLikeStarCsv(std::string_view bytes);
-
-// "17 Datensätze nach „…“ geschrieben", told when an export or import has succeeded.
-std::string WrittenRecordsText(std::size_t records, const std::string& fileName);
-
-// Raised when a file to be replaced is the star file the database has open: the database would
-// go on working in the replaced file.
-class StarFileInUseFailure : public Failure {
-public:
-    explicit StarFileInUseFailure(const std::string& starFile);
-};
-
-// Raises StarFileInUseFailure when the named file is the one the database has open.
-void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile);

@@ -70,8 +70,3 @@ public:
 // The message as the failure box shows it: a "." appended when the last character sorts
 // after ".".
 std::string TextForFailureBox(std::string_view message);
-
-// The application title formed from the program file's name: the name without its folder,
-// cut at its first ".", every character after the first in lower case ("ZENITOR.EXE" gives
-// "Zenitor").
-std::string ApplicationTitleFromProgramPath(std::string_view programPath);

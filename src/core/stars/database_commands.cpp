@@ -1,17 +1,29 @@
 #include "stars/database_commands.h"
 
-void WriteTableHeader(TableCells& table) {
-    for (int column = 0; column < StarTableColumns; ++column) {
-        table.SetCell(0, column, std::string(StarTableHeader[static_cast<std::size_t>(column)]));
+#include "stars/database_buttons.h"
+
+void EmptyTableRows(DatabaseOutcome& outcome, int rows) {
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 0; column < StarTableColumns; ++column) {
+            outcome.Cell(row, column, "");
+        }
     }
 }
 
-void EmptyTableRows(TableCells& table, int rows) {
-    for (int row = 1; row <= rows; ++row) {
-        for (int column = 0; column < StarTableColumns; ++column) {
-            table.SetCell(row, column, "");
-        }
+void ClearFields(DatabaseOutcome& outcome) {
+    for (const DatabaseField field :
+         {DatabaseField::Name, DatabaseField::Constellation, DatabaseField::SpectralClass,
+          DatabaseField::RightAscension, DatabaseField::Declination, DatabaseField::RecordNumber,
+          DatabaseField::FileName, DatabaseField::SearchedName, DatabaseField::Magnitude,
+          DatabaseField::Distance}) {
+        outcome.Write(field, "");
     }
+    outcome.Check(false);
+}
+
+void ClearAll(DatabaseOutcome& outcome) {
+    EmptyTableRows(outcome, StarDatabase::TableSlots);
+    ClearFields(outcome);
 }
 
 std::string KeptFileName(std::string_view fileName) {
@@ -33,15 +45,54 @@ StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered) {
     return {full ? "Ende" : EntryCounterText(database), full};
 }
 
-void ShowStarTable(const StarDatabase& database, TableCells& table) {
-    for (int row = 1; row <= StarDatabase::TableSlots; ++row) {
-        ShowRecordInRow(database.StarTable[static_cast<std::size_t>(row - 1)], row, table);
-    }
-}
-
 std::string RestartEntryCount(StarDatabase& database) {
     database.ShownRecord.reset(); // the fields are emptied
     database.EntryCounter = 1;
     database.Slot(1) = database.CurrentStar;
     return EntryCounterText(database);
+}
+
+DatabaseOutcome StartDatabase(StarDatabase& database, const DatabaseTexts&) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        ClearAll(outcome);
+        outcome.Write(DatabaseField::RecordNumber, EntryCounterText(database));
+        for (int column = 0; column < StarTableColumns; ++column) {
+            outcome.Cell(0, column, std::string(StarTableHeader[static_cast<std::size_t>(column)]));
+        }
+    });
+}
+
+DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts) {
+    DatabaseOutcome start;
+    start.revealWorkControls = true;
+    return RunCommand(
+        [&](DatabaseOutcome& outcome) {
+            StarRecord entered{};
+            RecordFromTexts(texts, entered);
+            const StoredStar stored = StoreEnteredStar(database, entered);
+            const std::string fileName = KeptFileName(texts.fileName);
+            ClearFields(outcome);
+            outcome.Write(DatabaseField::FileName, fileName);
+            outcome.Write(DatabaseField::RecordNumber, stored.counterText);
+            DisableEnteringWhenFull(outcome, stored.tableFull);
+        },
+        std::move(start));
+}
+
+DatabaseOutcome ShowOverview(StarDatabase& database, const DatabaseTexts&) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        EmptyTableRows(outcome, StarDatabase::TableSlots);
+        EnableAfterOverview(outcome);
+        for (int row = 1; row <= StarDatabase::TableSlots; ++row) {
+            ShowRecordInRow(database.StarTable[static_cast<std::size_t>(row - 1)], row, outcome);
+        }
+    });
+}
+
+DatabaseOutcome ClearDatabase(StarDatabase& database, const DatabaseTexts&) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        ClearAll(outcome);
+        outcome.Write(DatabaseField::RecordNumber, RestartEntryCount(database));
+        EnableEntering(outcome);
+    });
 }

@@ -1,5 +1,6 @@
-// The data side of the star database window's commands that work without a file: entering a
-// star into the table, showing the table, starting the count again, and the table's rows.
+// The star database window's commands that work without a file: the window's creation step,
+// entering a star into the table, showing the table and starting the count again; and what
+// every command shares: emptying the fields and the table's rows.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "numeric/utf8_text.h"
+#include "stars/database_outcome.h"
 #include "stars/star_database.h"
 
 // The table has a header row 0 and one row per slot, each of nine columns.
@@ -18,11 +20,13 @@ inline constexpr std::array<std::string_view, StarTableColumns> StarTableHeader 
     "Nr.",       "Name",      "Sternbild",  "Spektralk.", "Rektaszen.",
     "Deklinat.", "Größenkl.", "Entf.in pc", "nördl.SHi."};
 
-void WriteTableHeader(TableCells& table);
-
 // Empties the nine cells of rows 1 to rows, row by row; 0 does nothing. The header row is
 // never touched.
-void EmptyTableRows(TableCells& table, int rows);
+void EmptyTableRows(DatabaseOutcome& outcome, int rows);
+// Empties the ten fields, the file name and the search field included, and unchecks the box.
+void ClearFields(DatabaseOutcome& outcome);
+// Rows 1 to 17 of the table, then the fields.
+void ClearAll(DatabaseOutcome& outcome);
 
 // The part of the file name that entering a star keeps.
 std::string KeptFileName(std::string_view fileName);
@@ -35,14 +39,25 @@ struct StoredStar {
     bool tableFull;          // entering is disabled from now on
 };
 
-// "Stern erfassen": the record built from the entry fields becomes CurrentStar and, while a
-// slot is free, goes into slot EntryCounter, which then moves on.
+// The record built from the entry fields becomes CurrentStar and, while a slot is free, goes
+// into slot EntryCounter, which then moves on.
 StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered);
 
-// "Übersicht": rows 1 to 17 show slots 1 to 17, filled or not.
-void ShowStarTable(const StarDatabase& database, TableCells& table);
-
-// "Leeren": the count starts again at slot 1, which takes a copy of CurrentStar so that an
-// overview right afterwards shows the last record built or read in row 1. Returns the
-// counter's text.
+// "Leeren"'s part of the state: the count starts again at slot 1, which takes a copy of
+// CurrentStar so that an overview right afterwards shows the last record built or read in
+// row 1. Returns the counter's text.
 std::string RestartEntryCount(StarDatabase& database);
+
+// The window's creation step: table rows and fields empty, the counter, the header row.
+DatabaseOutcome StartDatabase(StarDatabase& database, const DatabaseTexts& texts);
+
+// "Stern erfassen": the fields become the current star and fill the next slot of the table;
+// the fields are emptied except for the file name, which keeps its first 20 characters.
+DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts);
+
+// "Übersicht": rows 1 to 17 show slots 1 to 17, filled or not.
+DatabaseOutcome ShowOverview(StarDatabase& database, const DatabaseTexts& texts);
+
+// "Leeren": table and fields empty, the count starts again from slot 1, and entering is
+// possible again.
+DatabaseOutcome ClearDatabase(StarDatabase& database, const DatabaseTexts& texts);

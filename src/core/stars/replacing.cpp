@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "stars/database_file_commands.h"
+#include "stars/star_database.h"
 #include "stars/star_record.h"
 #include "stars/windows1252.h"
 
@@ -21,25 +21,42 @@ HeldContents ContentsOf(const std::string& fileName) {
             static_cast<std::int64_t>(bytes / sizeof(StarRecord))};
 }
 
-std::string HeldContentsText(std::string_view fileName, const HeldContents& held) {
-    if (held.records > 0) {
-        return HeldRecordsText(fileName, held.records);
-    }
-    return "Die Datei " + QuotedForMessage(fileName) + " ist nicht leer (" +
-           (held.bytes == 1 ? std::string("1 Byte") : std::to_string(held.bytes) + " Bytes") + ").";
-}
-
 SameFileFailure::SameFileFailure(std::string_view fileName)
     : Failure("Die Datei " + QuotedForMessage(fileName) +
               " wird gelesen und darum nicht überschrieben; bitte eine andere Zieldatei "
               "nennen") {}
 
-bool MayReplace(const std::string& target, const std::string& source,
-                const ReplaceConsent& consent) {
+StarFileInUseFailure::StarFileInUseFailure(const std::string& starFile)
+    : Failure("Die Sterndatei " + QuotedForMessage(starFile) +
+              " ist in der Sterndatenbank geöffnet und wird nicht ersetzt; erst die Datei "
+              "schließen") {}
+
+void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile) {
+    const StarRecordFile& open = database.StarFile;
+    std::error_code error;
+    if (open.IsOpen() && std::filesystem::equivalent(open.BoundName(), starFile, error)) {
+        throw StarFileInUseFailure(starFile);
+    }
+}
+
+std::optional<HeldContents> ContentsToAgreeOn(const std::string& target, const std::string& source,
+                                              const StarDatabase* database) {
+    if (database != nullptr) {
+        CheckNotOpenInDatabase(*database, target);
+    }
     std::error_code error;
     if (!source.empty() && std::filesystem::equivalent(source, target, error)) {
         throw SameFileFailure(target);
     }
     const HeldContents held = ContentsOf(target);
-    return !held.Any() || consent(held);
+    if (!held.Any()) {
+        return std::nullopt;
+    }
+    return held;
+}
+
+bool MayReplace(const std::string& target, const std::string& source, const ReplaceConsent& consent,
+                const StarDatabase* database) {
+    const std::optional<HeldContents> held = ContentsToAgreeOn(target, source, database);
+    return !held || consent(*held);
 }

@@ -1,15 +1,19 @@
 // Replace only on purpose: the one rule every command that writes a whole file follows, on the
 // command line and in the windows. A file is written over only when it is missing or empty, or
 // when the user agreed (the window's question, the command line's --ersetzen); the file a
-// command reads from is never written over, under whatever name it is given.
+// command reads from is never written over, under whatever name it is given, and neither is the
+// star file the database has open.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "numeric/failures.h"
+
+struct StarDatabase;
 
 // What a file to be written over holds now.
 struct HeldContents {
@@ -24,20 +28,32 @@ struct HeldContents {
 // which writing refuses anyway.
 HeldContents ContentsOf(const std::string& fileName);
 
-// "Die Datei „…“ enthält 3 Datensätze." or, without a whole record,
-// "Die Datei „…“ ist nicht leer (12 Bytes)."
-std::string HeldContentsText(std::string_view fileName, const HeldContents& held);
-
 // Raised when a command would write over the file it reads from.
 class SameFileFailure : public Failure {
 public:
     explicit SameFileFailure(std::string_view fileName);
 };
 
+// Raised when a file to be replaced is the star file the database has open: the database would
+// go on working in the replaced file.
+class StarFileInUseFailure : public Failure {
+public:
+    explicit StarFileInUseFailure(const std::string& starFile);
+};
+
+// Raises StarFileInUseFailure when the named file is the one the database has open.
+void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile);
+
+// The rule: raises StarFileInUseFailure when `target` is the star file the database has open
+// (none: the command works beside no database), then SameFileFailure when it is the file
+// `source` names (empty: the command reads no file). Returns what the target holds when the
+// user has to agree before it is written over; none when it may be written now.
+std::optional<HeldContents> ContentsToAgreeOn(const std::string& target, const std::string& source,
+                                              const StarDatabase* database = nullptr);
+
 // Asked only about a file that holds something: true when the user agrees to lose it.
 using ReplaceConsent = std::function<bool(const HeldContents& held)>;
 
-// The rule: raises SameFileFailure when `target` is the file `source` names (empty: the command
-// reads no file); true when the target may be written now.
-bool MayReplace(const std::string& target, const std::string& source,
-                const ReplaceConsent& consent);
+// The rule with the user's way to agree: true when the target may be written now.
+bool MayReplace(const std::string& target, const std::string& source, const ReplaceConsent& consent,
+                const StarDatabase* database = nullptr);

@@ -1,46 +1,37 @@
 #include "stars/star_database.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace {
 
-struct EntryText {
-    Field& field;
-    RecordText StarRecord::*text;
-};
-
-// The entry fields beside the record texts they hold, in record order.
-std::array<EntryText, 7> EntryTexts(const StarEntryFields& fields) {
-    return {{{fields.Edit1, &StarRecord::name},
-             {fields.Edit2, &StarRecord::constellation},
-             {fields.Edit3, &StarRecord::spectralClass},
-             {fields.Edit4, &StarRecord::rightAscension},
-             {fields.Edit5, &StarRecord::declination},
-             {fields.Edit9, &StarRecord::magnitude},
-             {fields.Edit10, &StarRecord::distance}}};
-}
+// The record texts the entry fields hold, in the order of EntryFields.
+constexpr std::array<RecordText StarRecord::*, 7> EntryTexts = {
+    &StarRecord::name,           &StarRecord::constellation, &StarRecord::spectralClass,
+    &StarRecord::rightAscension, &StarRecord::declination,   &StarRecord::magnitude,
+    &StarRecord::distance};
 
 } // namespace
 
-void RecordFromFields(const StarEntryFields& fields, StarRecord& record) {
-    for (const EntryText& entry : EntryTexts(fields)) {
-        (record.*entry.text).Set(entry.field.Text());
+void RecordFromTexts(const DatabaseTexts& texts, StarRecord& record) {
+    for (std::size_t index = 0; index < EntryTexts.size(); ++index) {
+        (record.*EntryTexts[index]).Set(texts.entry[index]);
     }
-    record.SetNorth(fields.CheckBox1.IsChecked());
+    record.SetNorth(texts.north);
 }
 
-void ShowRecordInFields(const StarRecord& record, const StarEntryFields& fields) {
-    for (const EntryText& entry : EntryTexts(fields)) {
-        entry.field.SetText((record.*entry.text).Get());
+void ShowRecordInFields(const StarRecord& record, DatabaseOutcome& outcome) {
+    for (std::size_t index = 0; index < EntryTexts.size(); ++index) {
+        outcome.Write(EntryFields[index], (record.*EntryTexts[index]).Get());
     }
-    fields.CheckBox1.SetChecked(record.northFlag != 0);
+    outcome.Check(record.northFlag != 0);
 }
 
-void ShowRecordInRow(const StarRecord& record, int row, TableCells& table) {
-    table.SetCell(row, 0, std::to_string(row));
+void ShowRecordInRow(const StarRecord& record, int row, DatabaseOutcome& outcome) {
+    outcome.Cell(row, 0, std::to_string(row));
     int column = 1;
     for (const RecordText* text : record.Texts()) {
-        table.SetCell(row, column++, text->Get());
+        outcome.Cell(row, column++, text->Get());
     }
 }

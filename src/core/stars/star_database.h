@@ -1,5 +1,5 @@
 // The state of the star database for the whole run, and the conversions between a record and
-// the controls of the database window.
+// what the database window shows of it.
 #pragma once
 
 #include <array>
@@ -7,38 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "numeric/fields.h"
+#include "stars/database_outcome.h"
 #include "stars/star_file.h"
 #include "stars/star_record.h"
 
-class CheckField {
-public:
-    virtual ~CheckField() = default;
-    virtual bool IsChecked() const = 0;
-    virtual void SetChecked(bool checked) = 0;
-};
-
-class TableCells {
-public:
-    virtual ~TableCells() = default;
-    virtual void SetCell(int row, int column, const std::string& text) = 0;
-};
-
-// The entry controls of the database window.
-struct StarEntryFields {
-    Field& Edit1;  // name
-    Field& Edit2;  // constellation
-    Field& Edit3;  // spectral class
-    Field& Edit4;  // right ascension
-    Field& Edit5;  // declination
-    Field& Edit9;  // magnitude
-    Field& Edit10; // distance
-    CheckField& CheckBox1;
-};
-
-void RecordFromFields(const StarEntryFields& fields, StarRecord& record);
-void ShowRecordInFields(const StarRecord& record, const StarEntryFields& fields);
-void ShowRecordInRow(const StarRecord& record, int row, TableCells& table);
+// The entry texts and the box as a record holds them: each text stored as StarRecord's texts
+// store it, the other bytes of the record as they were.
+void RecordFromTexts(const DatabaseTexts& texts, StarRecord& record);
+// The record's texts into the entry fields and its flag into the box.
+void ShowRecordInFields(const StarRecord& record, DatabaseOutcome& outcome);
+// The record as row `row` of the table: its number, then its eight texts.
+void ShowRecordInRow(const StarRecord& record, int row, DatabaseOutcome& outcome);
 
 struct StarDatabase {
     static constexpr int TableSlots = 17;
@@ -46,7 +25,7 @@ struct StarDatabase {
     StarRecord CurrentStar{};
     std::array<StarRecord, TableSlots> StarTable{}; // slots 1 to 17, use Slot()
     std::int32_t EntryCounter = 1;
-    ::StarFile StarFile;
+    StarRecordFile StarFile;
     bool FileOpenFlag = false;
     // The record of the open file that the entry fields show, the one that changing and
     // deleting act on; none when they show no record of it.

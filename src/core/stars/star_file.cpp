@@ -49,27 +49,28 @@ IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)), code_(code) {}
 
 IoFailure::IoFailure(int code, std::string message) : Failure(std::move(message)), code_(code) {}
 
-StarFile::~StarFile() {
+StarRecordFile::~StarRecordFile() {
     if (IsOpen()) {
         star_file_system::Close(handle_);
     }
 }
 
-bool StarFile::IsOpen() const {
+bool StarRecordFile::IsOpen() const {
     return handle_ >= 0;
 }
 
-bool StarFile::IsBound() const {
+bool StarRecordFile::IsBound() const {
     return bound_;
 }
 
-void StarFile::Fail(int code) {
+void StarRecordFile::Fail(int code) {
     if (code != 0) {
         pending_ = code;
     }
 }
 
-bool StarFile::ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int64_t& offset) {
+bool StarRecordFile::ByteOffsetWhenOpen(std::int64_t record, int notOpenCode,
+                                        std::int64_t& offset) {
     if (!IsOpen()) {
         Fail(notOpenCode);
         return false;
@@ -79,7 +80,7 @@ bool StarFile::ByteOffsetWhenOpen(std::int64_t record, int notOpenCode, std::int
     return code == 0;
 }
 
-void StarFile::SetReadAhead(bool on) {
+void StarRecordFile::SetReadAhead(bool on) {
     readAhead_ = on;
     DropReadAhead();
     if (!on) {
@@ -87,22 +88,22 @@ void StarFile::SetReadAhead(bool on) {
     }
 }
 
-bool StarFile::LockForAppending() {
+bool StarRecordFile::LockForAppending() {
     return IsOpen() && star_file_system::LockForAppending(handle_) == 0;
 }
 
-void StarFile::UnlockAfterAppending() {
+void StarRecordFile::UnlockAfterAppending() {
     if (IsOpen()) {
         star_file_system::UnlockAfterAppending(handle_);
     }
 }
 
-void StarFile::DropReadAhead() {
+void StarRecordFile::DropReadAhead() {
     aheadBytes_ = 0;
     aheadOffset_ = 0;
 }
 
-const unsigned char* StarFile::AheadRecord() const {
+const unsigned char* StarRecordFile::AheadRecord() const {
     if (aheadBytes_ == 0) {
         return nullptr;
     }
@@ -115,7 +116,7 @@ const unsigned char* StarFile::AheadRecord() const {
     return aheadBlock_.get() + start;
 }
 
-int StarFile::FillReadAhead(std::int64_t offset) {
+int StarRecordFile::FillReadAhead(std::int64_t offset) {
     if (!aheadBlock_) {
         aheadBlock_ = std::make_unique_for_overwrite<unsigned char[]>(ReadAheadBytes);
     }
@@ -127,7 +128,7 @@ int StarFile::FillReadAhead(std::int64_t offset) {
     return code;
 }
 
-void StarFile::CloseHandle() {
+void StarRecordFile::CloseHandle() {
     DropReadAhead();
     const int code = star_file_system::Close(handle_);
     handle_ = -1;
@@ -135,7 +136,7 @@ void StarFile::CloseHandle() {
     Fail(code);
 }
 
-void StarFile::BindName(const std::string& name) {
+void StarRecordFile::BindName(const std::string& name) {
     // A file still open would stay open with nothing using it: close it first.
     if (IsOpen()) {
         CloseHandle();
@@ -144,7 +145,7 @@ void StarFile::BindName(const std::string& name) {
     bound_ = true;
 }
 
-void StarFile::Open(bool createEmpty) {
+void StarRecordFile::Open(bool createEmpty) {
     if (!bound_) {
         Fail(NeverBound);
         return;
@@ -161,15 +162,15 @@ void StarFile::Open(bool createEmpty) {
     position_ = 0;
 }
 
-void StarFile::OpenExisting() {
+void StarRecordFile::OpenExisting() {
     Open(false);
 }
 
-void StarFile::CreateEmpty() {
+void StarRecordFile::CreateEmpty() {
     Open(true);
 }
 
-std::int64_t StarFile::RecordCount() {
+std::int64_t StarRecordFile::RecordCount() {
     if (!IsOpen()) {
         Fail(NotOpen);
         return -1;
@@ -182,7 +183,7 @@ std::int64_t StarFile::RecordCount() {
     return bytes / static_cast<std::int64_t>(RecordSize);
 }
 
-std::int64_t StarFile::RecordIndex() {
+std::int64_t StarRecordFile::RecordIndex() {
     if (!IsOpen()) {
         Fail(NotOpen);
         return -1;
@@ -190,7 +191,7 @@ std::int64_t StarFile::RecordIndex() {
     return position_;
 }
 
-bool StarFile::AtEnd() {
+bool StarRecordFile::AtEnd() {
     // A record waiting in the read-ahead block is proof enough that the end is not reached.
     if (IsOpen() && AheadRecord() != nullptr) {
         return false;
@@ -201,7 +202,7 @@ bool StarFile::AtEnd() {
     return index >= count;
 }
 
-void StarFile::MoveTo(std::int64_t record) {
+void StarRecordFile::MoveTo(std::int64_t record) {
     std::int64_t offset = 0;
     if (!ByteOffsetWhenOpen(record, NotOpen, offset)) {
         return;
@@ -210,7 +211,7 @@ void StarFile::MoveTo(std::int64_t record) {
     position_ = record;
 }
 
-void StarFile::ReadNext(StarRecord& record) {
+void StarRecordFile::ReadNext(StarRecord& record) {
     // A record waiting in the read-ahead block lies in the open file, at a valid offset.
     const auto takeAhead = [&] {
         const unsigned char* ahead = AheadRecord();
@@ -251,7 +252,7 @@ void StarFile::ReadNext(StarRecord& record) {
     ++position_;
 }
 
-void StarFile::WriteNext(const StarRecord& record) {
+void StarRecordFile::WriteNext(const StarRecord& record) {
     std::int64_t offset = 0;
     if (!ByteOffsetWhenOpen(position_, NotOpenForWriting, offset)) {
         return;
@@ -265,7 +266,7 @@ void StarFile::WriteNext(const StarRecord& record) {
     ++position_;
 }
 
-void StarFile::CloseStarFile() {
+void StarRecordFile::CloseStarFile() {
     if (!IsOpen()) {
         Fail(NotOpen);
         return;
@@ -273,13 +274,13 @@ void StarFile::CloseStarFile() {
     CloseHandle();
 }
 
-int StarFile::TakeError() {
+int StarRecordFile::TakeError() {
     const int code = pending_;
     pending_ = 0;
     return code;
 }
 
-void StarFile::RaisePending() {
+void StarRecordFile::RaisePending() {
     if (pending_ != 0) {
         throw IoFailure(TakeError());
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "numeric/failures.h"
 #include "stars/star_record.h"
@@ -48,12 +49,12 @@ std::string IoErrorMessage(int code);
 // one by one, and AtEnd answers from the block while it holds the next record. Any write, move,
 // opening or closing drops the block, and so does switching read-ahead off, so that a file
 // changed by another program is read afresh by the next command.
-class StarFile {
+class StarRecordFile {
 public:
-    StarFile() = default;
-    StarFile(const StarFile&) = delete;
-    StarFile& operator=(const StarFile&) = delete;
-    ~StarFile();
+    StarRecordFile() = default;
+    StarRecordFile(const StarRecordFile&) = delete;
+    StarRecordFile& operator=(const StarRecordFile&) = delete;
+    ~StarRecordFile();
 
     // Closes a file still open first; a failure of that closing leaves its code pending.
     void BindName(const std::string& name);
@@ -109,23 +110,26 @@ private:
     std::int64_t aheadOffset_ = 0;
 };
 
+// The short name, as most code speaks of a star file.
+using StarFile = StarRecordFile;
+
 // Read-ahead for the duration of one command: switched off, and the block dropped, at the end
 // of the scope, also when the command fails.
 class ReadAheadScope {
 public:
-    explicit ReadAheadScope(StarFile& file) : file_(file) { file_.SetReadAhead(true); }
+    explicit ReadAheadScope(StarRecordFile& file) : file_(file) { file_.SetReadAhead(true); }
     ~ReadAheadScope() { file_.SetReadAhead(false); }
     ReadAheadScope(const ReadAheadScope&) = delete;
     ReadAheadScope& operator=(const ReadAheadScope&) = delete;
 
 private:
-    StarFile& file_;
+    StarRecordFile& file_;
 };
 
 // The lock for appending for the duration of one append, also when the append fails.
 class AppendingLock {
 public:
-    explicit AppendingLock(StarFile& file) : file_(file), locked_(file.LockForAppending()) {}
+    explicit AppendingLock(StarRecordFile& file) : file_(file), locked_(file.LockForAppending()) {}
     ~AppendingLock() {
         if (locked_) {
             file_.UnlockAfterAppending();
@@ -135,12 +139,46 @@ public:
     AppendingLock& operator=(const AppendingLock&) = delete;
 
 private:
-    StarFile& file_;
+    StarRecordFile& file_;
     bool locked_;
 };
 
+// A star file whose operations raise their failure at once: each runs the operation of the file
+// it wraps and then raises the pending code as an IoFailure.
+class CheckedStarFile {
+public:
+    explicit CheckedStarFile(StarRecordFile& file) : file_(file) {}
+
+    void OpenExisting() { Raise(&StarRecordFile::OpenExisting); }
+    void CreateEmpty() { Raise(&StarRecordFile::CreateEmpty); }
+    std::int64_t RecordCount() { return Raise(&StarRecordFile::RecordCount); }
+    std::int64_t RecordIndex() { return Raise(&StarRecordFile::RecordIndex); }
+    bool AtEnd() { return Raise(&StarRecordFile::AtEnd); }
+    void MoveTo(std::int64_t record) { Raise(&StarRecordFile::MoveTo, record); }
+    void ReadNext(StarRecord& record) { Raise(&StarRecordFile::ReadNext, record); }
+    void WriteNext(const StarRecord& record) { Raise(&StarRecordFile::WriteNext, record); }
+    void CloseStarFile() { Raise(&StarRecordFile::CloseStarFile); }
+
+    StarRecordFile& Unchecked() { return file_; }
+
+private:
+    template <class Result, class... Parameters, class... Arguments>
+    Result Raise(Result (StarRecordFile::*operation)(Parameters...), Arguments&&... arguments) {
+        if constexpr (std::is_void_v<Result>) {
+            (file_.*operation)(std::forward<Arguments>(arguments)...);
+            file_.RaisePending();
+        } else {
+            Result result = (file_.*operation)(std::forward<Arguments>(arguments)...);
+            file_.RaisePending();
+            return result;
+        }
+    }
+
+    StarRecordFile& file_;
+};
+
 // Runs one operation of a star file checked: afterwards a pending code is raised.
-template <class Operation> auto Checked(StarFile& file, Operation&& operation) {
+template <class Operation> auto Checked(StarRecordFile& file, Operation&& operation) {
     if constexpr (std::is_void_v<decltype(operation())>) {
         operation();
         file.RaisePending();

@@ -6,8 +6,8 @@
 
 #include "catalogue/catalogue_records.h"
 #include "data_catalogue.h"
+#include "database_test_window.h"
 #include "stars/whole_files.h"
-#include "text_field.h"
 
 namespace {
 
@@ -18,21 +18,11 @@ const CatalogueLookup& Lookup() {
     return lookup;
 }
 
-class Box : public CheckField {
-public:
-    bool IsChecked() const override { return checked; }
-    void SetChecked(bool on) override { checked = on; }
-    bool checked = false;
-};
-
-struct EntryFields {
-    TextField name{"Edit1"}, constellation{"Edit2"}, spectralClass{"Edit3", "A1V"},
-        rightAscension{"Edit4"}, declination{"Edit5"}, magnitude{"Edit9"},
-        distance{"Edit10", "2,64"};
-    Box north;
-    StarEntryFields Fields() {
-        return {name,        constellation, spectralClass, rightAscension,
-                declination, magnitude,     distance,      north};
+// The database window with a spectral class and a distance typed, which "Übernehmen" keeps.
+struct EntryFields : TestWindow {
+    EntryFields() {
+        spectralClass.SetText("A1V");
+        distance.SetText("2,64");
     }
 };
 
@@ -71,7 +61,7 @@ TEST(CatalogueRecords, TakingAStarIntoTheFields) {
     for (const auto& c : cases) {
         EntryFields entry;
         entry.north.checked = !c.north;
-        ShowCatalogueStarInFields(StarNumber(c.hr), entry.Fields(), c.separator);
+        entry.Apply(ShowCatalogueStarInFields(StarNumber(c.hr), c.separator));
         EXPECT_EQ(entry.name.Text(), c.name);
         EXPECT_EQ(entry.constellation.Text(), c.constellation) << c.hr;
         EXPECT_EQ(entry.rightAscension.Text(), c.rightAscension) << c.hr;
@@ -87,7 +77,7 @@ TEST(CatalogueRecords, BordersOfTheWrittenValues) {
     CatalogueStar star = StarNumber(15);
     star.position = {23.9999, -0.004};
     EntryFields entry;
-    ShowCatalogueStarInFields(star, entry.Fields(), ',');
+    entry.Apply(ShowCatalogueStarInFields(star, ','));
     EXPECT_EQ(entry.rightAscension.Text(), "0,00"); // never 24 h
     EXPECT_EQ(entry.declination.Text(), "0,00");    // never "-0,00"
     EXPECT_TRUE(entry.north.checked);               // as written

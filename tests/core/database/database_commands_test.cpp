@@ -1,65 +1,889 @@
+// The commands of the star database over its state and the window's texts: each case takes a
+// star file of given bytes (or none), arranges the steps a user takes before, runs one command
+// through a window that applies its outcome and compares the failure it ends in, the file's
+// bytes afterwards and the window's state.
+#include <cerrno>
 #include <cstring>
-#include <map>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "stars/database_commands.h"
+#include "database_test_window.h"
+#include "exchange/exchange_commands.h"
+#include "stars/star_file_system.h"
 
 namespace {
 
-// A table that records every write, in order.
-class RecordingTable : public TableCells {
-public:
-    void SetCell(int row, int column, const std::string& text) override {
-        writes.push_back({row, column});
-        cells[{row, column}] = text;
-    }
-    std::string Cell(int row, int column) const {
-        auto found = cells.find({row, column});
-        return found == cells.end() ? "<untouched>" : found->second;
-    }
+namespace fs = std::filesystem;
 
-    std::vector<std::pair<int, int>> writes;
-    std::map<std::pair<int, int>, std::string> cells;
+using Step = std::function<void(TestWindow&, const std::string& path)>;
+
+struct CommandCase {
+    const char* name;
+    std::optional<std::string> before; // the file's bytes, or no file
+    Step arrange;                      // the user's steps before the command
+    Step act;                          // the command
+    std::string failure;               // the message it ends in, or "" for none
+    std::optional<std::string> after;  // the file's bytes afterwards; none: as before
+    std::function<void(TestWindow&)> check;
 };
 
-StarRecord Star(const std::string& name, bool north = false) {
-    StarRecord record{};
-    record.name.Set(name);
-    record.SetNorth(north);
-    return record;
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A file that has vanished reads as no bytes.
+const std::string Gone;
+
+std::string NameOf(const testing::TestParamInfo<CommandCase>& info) {
+    return info.param.name;
+}
+
+std::string Beside(const std::string& path, const std::string& name) {
+    return (fs::path(path).parent_path() / name).string();
+}
+
+// Runs a part of a test with the current folder set to another one.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : before_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~InFolder() { fs::current_path(before_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path before_;
+};
+
+void Nothing(TestWindow&, const std::string&) {}
+
+void RunCase(const CommandCase& c) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("stars.txt");
+    if (c.before) {
+        WriteBytes(path, *c.before);
+    }
+    TestWindow window;
+    c.arrange(window, path);
+    std::string failure;
+    try {
+        c.act(window, path);
+    } catch (const Failure& raised) {
+        failure = raised.what();
+    }
+    EXPECT_EQ(failure, c.failure);
+    if (c.before || c.after) {
+        EXPECT_EQ(ReadBytes(path), c.after.value_or(c.before.value_or("")))
+            << "the file's bytes afterwards";
+    }
+    if (c.check) {
+        c.check(window);
+    }
+}
+
+const std::string ABC = Bytes({A, B, C});
+const std::string Twenty = RecordsBytes(1, 20);
+
+void Open(TestWindow& w, const std::string& path) {
+    w.Open(path);
+}
+
+// Opens the file and searches in it.
+void OpenAndSearch(TestWindow& w, const std::string& path, const std::string& name) {
+    w.Open(path);
+    w.Search(name);
+}
+
+// Binds the file and closes it again, as searching after a closing finds it.
+void OpenAndClose(TestWindow& w, const std::string& path) {
+    w.Open(path);
+    w.Close();
+}
+
+// The next write stops for lack of space after half a record.
+void DiskFullAfterHalfARecord() {
+    star_file_system::InjectWriteFaultForTesting(84, ENOSPC);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creating and opening.
+
+const CommandCase OpeningCommandsCases[] = {
+        CommandCase{"CreatingANewNameAsksNothing", std::nullopt, Nothing,
+                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
+                    [](TestWindow& w) {
+                        EXPECT_TRUE(w.asked.empty());
+                        EXPECT_TRUE(w.database.FileOpenFlag);
+                        EXPECT_TRUE(w.FileButtonsEnabled());
+                        EXPECT_EQ(w.Position(), 0);
+                        EXPECT_TRUE(w.nextRecord.enabled && w.previousRecord.enabled);
+                    }},
+        CommandCase{"CreatingOverAnEmptyFileAsksNothing", "", Nothing,
+                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
+                    [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+        CommandCase{
+            "CreatingOverRecordsEmptiesTheFileWhenTheAnswerIsJa", ABC,
+            [](TestWindow& w, const std::string&) { w.answerYes = true; },
+            [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
+            [](TestWindow& w) {
+                ASSERT_EQ(w.asked.size(), 1u);
+                EXPECT_EQ(w.asked[0], EmptyingQuestionText(w.fileName.Text(), {3 * 169, 3}));
+                EXPECT_NE(w.asked[0].find(w.fileName.Text()), std::string::npos);
+                EXPECT_NE(w.asked[0].find("3 Datensätze"), std::string::npos);
+                EXPECT_TRUE(w.database.FileOpenFlag);
+                EXPECT_TRUE(w.FileButtonsEnabled());
+            }},
+        CommandCase{"CreatingOverRecordsKeepsEverythingWhenTheAnswerIsNein", ABC,
+                    [](TestWindow& w, const std::string& path) {
+                        WriteBytes(Beside(path, "other.txt"), BytesOf(B));
+                        w.Open(Beside(path, "other.txt"));
+                        w.appendStar.enabled = false; // to see that nothing enables it again
+                    },
+                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "",
+                    std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_EQ(w.asked.size(), 1u);
+                        EXPECT_TRUE(w.database.FileOpenFlag);
+                        EXPECT_FALSE(w.appendStar.enabled);
+                        // The file opened before is still open, and still the bound one.
+                        w.List();
+                        EXPECT_EQ(w.table.Cell(1, 1), "B");
+                    }},
+        // A pupil's notes of fewer bytes than a record hold no record, but they are no
+        // empty file either.
+        CommandCase{"CreatingOverAShortTextFileAsksFirst", "meine Notizen\n", Nothing,
+                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "",
+                    std::nullopt,
+                    [](TestWindow& w) {
+                        ASSERT_EQ(w.asked.size(), 1u);
+                        EXPECT_EQ(w.asked[0],
+                                  "Die Datei „" + w.fileName.Text() +
+                                      "“ ist nicht leer (14 Bytes).\nSoll sie geleert werden? "
+                                      "Ihr Inhalt geht dabei verloren.");
+                        EXPECT_FALSE(w.database.FileOpenFlag);
+                    }},
+        CommandCase{"CreatingInAMissingFolderFails", std::nullopt, Nothing,
+                    [](TestWindow& w, const std::string& path) {
+                        w.Create(Beside(path, "missing/stars.txt"));
+                    },
+                    "Ungültiger Dateiname", std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_FALSE(w.database.FileOpenFlag);
+                        EXPECT_FALSE(w.FileButtonsEnabled());
+                    }},
+        CommandCase{"CreatingAndAppendingUnderANameWithUmlauts", std::nullopt, Nothing,
+                    [](TestWindow& w, const std::string& path) {
+                        w.Create(Beside(path, "Sterne für Größen.txt"));
+                        w.Enter(LetterStar("Größe", false));
+                        w.Append();
+                        EXPECT_EQ(ReadBytes(Beside(path, "Sterne für Größen.txt")),
+                                  BytesOf(w.database.CurrentStar));
+                        EXPECT_EQ(w.database.CurrentStar.name.length, 5);
+                    },
+                    "", std::nullopt, nullptr},
+        CommandCase{"OpeningAKnownFile", ABC, Nothing, Open, "", std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_TRUE(w.database.FileOpenFlag);
+                        EXPECT_TRUE(w.FileButtonsEnabled());
+                        EXPECT_NE(w.fileName.Text(), WrongNameText);
+                        EXPECT_EQ(w.Position(), 0);
+                    }},
+        CommandCase{"OpeningAMissingFileShowsFalscherNameAndEnablesTheButtons", std::nullopt,
+                    Nothing, Open, "", std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_EQ(w.fileName.Text(), WrongNameText);
+                        EXPECT_FALSE(w.database.FileOpenFlag);
+                        EXPECT_TRUE(w.FileButtonsEnabled());
+                        EXPECT_EQ(w.database.StarFile.TakeError(), 0);
+                    }},
+        CommandCase{"TheExampleFileOpensFromTheCurrentFolder", ABC, Nothing,
+                    [](TestWindow& w, const std::string& path) {
+                        fs::copy_file(path, Beside(path, ExampleFileName));
+                        w.fileName.SetText("dat2.txt");
+                        InFolder in(fs::path(path).parent_path());
+                        w.Run(OpenExampleStarFile);
+                        w.List();
+                    },
+                    "", std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_EQ(w.fileName.Text(), "");
+                        EXPECT_TRUE(w.database.FileOpenFlag);
+                        EXPECT_TRUE(w.FileButtonsEnabled());
+                        EXPECT_EQ(w.table.Cell(3, 1), "C");
+                    }},
+        CommandCase{"AMissingExampleFileFailsAtOnceAndLeavesNothingPending", ABC, Nothing,
+                    [](TestWindow& w, const std::string& path) {
+                        w.fileName.SetText("dat2.txt");
+                        InFolder in(fs::path(path).parent_path());
+                        w.Run(OpenExampleStarFile);
+                    },
+                    "Datei nicht gefunden", std::nullopt,
+                    [](TestWindow& w) {
+                        EXPECT_EQ(w.fileName.Text(), "dat2.txt");
+                        EXPECT_FALSE(w.database.FileOpenFlag);
+                        EXPECT_FALSE(w.FileButtonsEnabled());
+                        EXPECT_EQ(w.database.StarFile.TakeError(), 0);
+                    }}};
+
+// ---------------------------------------------------------------------------------------------
+// Appending, listing and closing.
+
+const CommandCase WritingListingClosingCases[] = {
+    CommandCase{"AppendingAfterCreatingWritesTheEnteredStarAndCloses", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    w.Enter(A);
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "", Bytes({A}),
+                [](TestWindow& w) {
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                }},
+    CommandCase{"AppendingWithTheFileClosedOpensItAgain", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                    w.Append();
+                    w.Enter(B);
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "", Bytes({A, B, C, A, B}),
+                nullptr},
+    CommandCase{"AppendingAfterASearchAppendsACopyOfTheFoundStar", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndClose(w, path);
+                    w.Search("B");
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "", Bytes({A, B, C, B}),
+                nullptr},
+    CommandCase{"AppendingToAFileNeverBoundFails", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 102",
+                std::nullopt, nullptr},
+    CommandCase{"AppendingToAVanishedFileFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                    w.Append();
+                    fs::rename(path, Beside(path, "elsewhere.txt"));
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "Datei nicht gefunden", Gone,
+                nullptr},
+    CommandCase{"AppendingWithTheFlagSetButTheFileClosedFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Open(Beside(path, "missing.txt")); // closes it, keeps the flag
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 103",
+                std::nullopt, nullptr},
+    CommandCase{"AppendingToAFullDiskLeavesNoPartOfTheRecord", ABC, Open,
+                [](TestWindow& w, const std::string&) {
+                    DiskFullAfterHalfARecord();
+                    w.Append();
+                },
+                "Zu wenig Speicherplatz", std::nullopt, nullptr},
+    CommandCase{"ListingShowsTheRecordsAndLeavesTheOtherRowsAsTheyWere", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.table.SetCell(4, 1, "Stern 4");
+                    w.Open(path);
+                },
+                [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    const std::vector<std::string> expected = {"1",  "A",   "Bild A", "KA", "1,5",
+                                                               "20", "0,A", "12",     "ja"};
+                    for (int column = 0; column < 9; ++column) {
+                        EXPECT_EQ(w.table.Cell(1, column),
+                                  expected[static_cast<std::size_t>(column)]);
+                    }
+                    EXPECT_EQ(w.table.Cell(3, 8), "ja");
+                    EXPECT_EQ(w.table.Cell(4, 1), "Stern 4");
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
+                    EXPECT_TRUE(w.database.StarFile.AtEnd());
+                    EXPECT_TRUE(w.database.FileOpenFlag);
+                }},
+    CommandCase{"ListingTwiceReadsNothingTheSecondTime", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.List();
+                    w.table.SetCell(1, 1, "unverändert");
+                },
+                [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
+                [](TestWindow& w) { EXPECT_EQ(w.table.Cell(1, 1), "unverändert"); }},
+    CommandCase{"ListingTwentyRecordsShowsSeventeenAndHoldsTheLast", Twenty, Open,
+                [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(17, 0), "17");
+                    EXPECT_EQ(w.table.Cell(17, 1), "Stern 17");
+                    EXPECT_EQ(w.table.Cell(18, 1), "<untouched>");
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "Stern 20");
+                    EXPECT_EQ(w.Position(), 20);
+                }},
+    CommandCase{"ListingShowsADeletedRecordAsItsNumberOnly", Bytes({A, Deleted(B), C}), Open,
+                [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(2, 0), "2");
+                    for (int column = 1; column < 9; ++column) {
+                        EXPECT_EQ(w.table.Cell(2, column), "");
+                    }
+                }},
+    CommandCase{"ListingWithTheFileClosedOpensItItself", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Append();
+                },
+                [](TestWindow& w, const std::string&) { w.List(); }, "",
+                ABC + std::string(169, '\0'),
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(4, 0), "4");
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                }},
+    CommandCase{"ListingAFileNeverBoundFails", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) { w.List(); }, "E/A-Fehler 102", std::nullopt,
+                nullptr},
+    CommandCase{"ListingAVanishedFileFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Append();
+                    fs::remove(path);
+                },
+                [](TestWindow& w, const std::string&) { w.List(); }, "Datei nicht gefunden", Gone,
+                nullptr},
+    CommandCase{"ClosingEmptiesTheWindowAndClearsTheFlag", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "B");
+                    w.List();
+                    w.searchedName.SetText("B");
+                    w.recordNumber.SetText("4");
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.Close();
+                    w.Close(); // and again: nothing left to close
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    for (const DatabaseField field :
+                         {DatabaseField::Name, DatabaseField::Constellation,
+                          DatabaseField::SpectralClass, DatabaseField::RightAscension,
+                          DatabaseField::Declination, DatabaseField::RecordNumber,
+                          DatabaseField::FileName, DatabaseField::SearchedName,
+                          DatabaseField::Magnitude, DatabaseField::Distance}) {
+                        EXPECT_EQ(w.Field(field).Text(), "") << "field " << static_cast<int>(field);
+                    }
+                    EXPECT_FALSE(w.north.checked);
+                    EXPECT_EQ(w.table.Cell(17, 8), "");
+                    EXPECT_EQ(w.table.Cell(0, 0), "<untouched>");
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                }},
+    CommandCase{"ClosingAFileThatAFailedOpeningClosedFailsOnce", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Open(Beside(path, "missing.txt"));
+                },
+                [](TestWindow& w, const std::string&) {
+                    try {
+                        w.Close();
+                    } catch (const IoFailure&) {
+                        w.Close(); // the second press works
+                        throw;
+                    }
+                },
+                "E/A-Fehler 103", std::nullopt,
+                [](TestWindow& w) { EXPECT_FALSE(w.database.FileOpenFlag); }},
+    CommandCase{"ClosingLeavesAFileOpenedByASearchOpen", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndClose(w, path);
+                    w.Search("A");
+                },
+                [](TestWindow& w, const std::string&) { w.Close(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.database.StarFile.IsOpen());
+                    EXPECT_EQ(w.Position(), 1);
+                }}};
+
+// ---------------------------------------------------------------------------------------------
+// Searching.
+
+// The search text is not found: "falscher Name", and the fields keep what they showed.
+CommandCase NotFound(const char* name, const char* searched) {
+    return CommandCase{name,
+                       ABC,
+                       [](TestWindow& w, const std::string& path) {
+                           OpenAndClose(w, path);
+                           w.name.SetText("getippt");
+                       },
+                       [searched](TestWindow& w, const std::string&) { w.Search(searched); },
+                       "",
+                       std::nullopt,
+                       [](TestWindow& w) {
+                           EXPECT_EQ(w.fileName.Text(), WrongNameText);
+                           EXPECT_EQ(w.name.Text(), "getippt");
+                           EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
+                           EXPECT_EQ(w.recordNumber.Text(), "1");
+                           EXPECT_TRUE(w.database.StarFile.AtEnd());
+                       }};
+}
+
+const CommandCase SearchingCases[] = {
+    CommandCase{"FindingTheThirdRecord", ABC, OpenAndClose,
+                [](TestWindow& w, const std::string&) { w.Search("C"); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.name.Text(), "C");
+                    EXPECT_EQ(w.constellation.Text(), "Bild C");
+                    EXPECT_EQ(w.magnitude.Text(), "0,C");
+                    EXPECT_TRUE(w.north.checked);
+                    EXPECT_EQ(w.fileName.Text(), "");
+                    EXPECT_EQ(w.recordNumber.Text(), "1");
+                    EXPECT_EQ(w.Position(), 3);
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                }},
+    NotFound("LowerCaseIsAnotherName", "c"),
+    NotFound("ATrailingBlankCounts", "C "),
+    NotFound("TwentyOneCharactersNeverMatch", "CCCCCCCCCCCCCCCCCCCCC"),
+    CommandCase{"AnEmptyTextFindsADeletedRecord", Bytes({A, Deleted(B), C}), Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndClose(w, path);
+                    w.Search("");
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.Position(), 2);
+                    EXPECT_EQ(w.constellation.Text(), "");
+                    EXPECT_FALSE(w.north.checked);
+                }},
+    CommandCase{"UmlautsMatchAsTheyWereTyped",
+                Bytes({A, LetterStar("Größe", true), LetterStar("Grösse", false)}), Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndClose(w, path);
+                    w.Search("Grösse");
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.name.Text(), "Grösse");
+                    EXPECT_EQ(w.constellation.Text(), "Bild Grösse");
+                    EXPECT_EQ(w.Position(), 3);
+                }},
+    CommandCase{"AnEmptyFileHoldsNothingAndKeepsCurrentStar", "",
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndClose(w, path);
+                    w.Enter(B);
+                },
+                [](TestWindow& w, const std::string&) { w.Search("A"); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.fileName.Text(), WrongNameText);
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "B");
+                    EXPECT_EQ(w.recordNumber.Text(), "2");
+                }},
+    CommandCase{"WithTheTableFullTheCounterShows18", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    for (int star = 0; star < 17; ++star) {
+                        w.Enter(A);
+                    }
+                    OpenAndClose(w, path);
+                },
+                [](TestWindow& w, const std::string&) { w.Search("B"); }, "", std::nullopt,
+                [](TestWindow& w) { EXPECT_EQ(w.recordNumber.Text(), "18"); }},
+    CommandCase{"AVanishedFileFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Append();
+                    fs::remove(path);
+                },
+                [](TestWindow& w, const std::string&) { w.Search("A"); }, "Datei nicht gefunden",
+                Gone, [](TestWindow& w) { EXPECT_EQ(w.fileName.Text(), ""); }},
+    CommandCase{"AFileChangedBetweenTwoClicksIsReadAfresh", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "A");
+                    WriteBytes(path, Bytes({A, LetterStar("X", false), C}));
+                },
+                [](TestWindow& w, const std::string&) { w.Next(); }, "",
+                Bytes({A, LetterStar("X", false), C}),
+                [](TestWindow& w) { EXPECT_EQ(w.name.Text(), "X"); }}};
+
+// ---------------------------------------------------------------------------------------------
+// Changing and deleting.
+
+StarRecord WithMagnitude(StarRecord star, const char* magnitude) {
+    star.magnitude.Set(magnitude);
+    return star;
+}
+
+// The user sees a record, types a new magnitude and saves; the arranging steps decide which
+// record the fields show.
+CommandCase Change(const char* name, Step arrange, std::string failure,
+                   std::optional<std::string> after) {
+    return CommandCase{name,
+                       ABC,
+                       std::move(arrange),
+                       [](TestWindow& w, const std::string&) {
+                           w.magnitude.SetText("9,9");
+                           w.Save();
+                       },
+                       std::move(failure),
+                       std::move(after),
+                       nullptr};
+}
+
+void SearchB(TestWindow& w, const std::string& path) {
+    OpenAndClose(w, path);
+    w.Search("B");
+}
+
+const std::string NoRecordShown = "Kein Datensatz angezeigt: erst suchen oder blättern";
+
+const CommandCase ChangingDeletingCases[] = {
+    CommandCase{"ChangingAFoundRecordWithTheFlagSetClosesTheFile", ABC,
+                [](TestWindow& w, const std::string& path) { OpenAndSearch(w, path, "C"); },
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                },
+                "", Bytes({A, B, WithMagnitude(C, "9,9")}),
+                [](TestWindow& w) {
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                    EXPECT_EQ(w.magnitude.Text(), "9,9");
+                }},
+    CommandCase{"ChangingAFoundRecordWithTheFlagClearKeepsTheFileOpen", ABC, SearchB,
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                    w.magnitude.SetText("8,8");
+                    w.Save(); // the fields still show the same record
+                },
+                "", Bytes({A, WithMagnitude(B, "8,8"), C}),
+                [](TestWindow& w) { EXPECT_EQ(w.Position(), 2); }},
+    Change(
+        "ChangingAfterBackwardsWritesTheRecordShown",
+        [](TestWindow& w, const std::string& path) {
+            w.Open(path);
+            w.Next();
+            w.Next();
+            w.Previous(); // shows B again, the position before it
+        },
+        "", Bytes({A, WithMagnitude(B, "9,9"), C})),
+    Change(
+        "ChangingAfterMeetingTheEndAndSteppingBackWritesTheRecordShown",
+        [](TestWindow& w, const std::string& path) {
+            w.Open(path);
+            w.Next();
+            w.Next();
+            w.Next();
+            w.Next();     // meets the end; the fields still show C
+            w.Previous(); // steps back over C and shows nothing
+        },
+        "", Bytes({A, B, WithMagnitude(C, "9,9")})),
+    Change("ChangingRightAfterOpeningWritesNothing", Open, NoRecordShown, std::nullopt),
+    Change(
+        "ChangingAfterAListingWritesNothing",
+        [](TestWindow& w, const std::string& path) {
+            w.Open(path);
+            w.Next();
+            w.List();
+        },
+        NoRecordShown, std::nullopt),
+    Change(
+        "ChangingAfterAFailedSearchWritesNothing",
+        [](TestWindow& w, const std::string& path) {
+            SearchB(w, path);
+            w.Search("D");
+        },
+        NoRecordShown, std::nullopt),
+    Change(
+        "ChangingAfterEnteringAStarWritesNothing",
+        [](TestWindow& w, const std::string& path) {
+            SearchB(w, path);
+            w.Enter(A);
+        },
+        NoRecordShown, std::nullopt),
+    Change(
+        "ChangingWithTheFileClosedFails",
+        [](TestWindow& w, const std::string& path) {
+            w.Open(path);
+            w.Next();
+            w.Append();
+        },
+        "E/A-Fehler 103", ABC + BytesOf(A)),
+    CommandCase{"ChangingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    DiskFullAfterHalfARecord();
+                    w.Save();
+                },
+                "Zu wenig Speicherplatz", std::nullopt, nullptr},
+    CommandCase{"DeletingAFoundRecordBlanksItsTextsAndItsFlag", ABC,
+                [](TestWindow& w, const std::string& path) { OpenAndSearch(w, path, "C"); },
+                [](TestWindow& w, const std::string&) { w.Delete(); }, "",
+                Bytes({A, B, Deleted(C)}),
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.name.Text(), "C");
+                    EXPECT_EQ(w.constellation.Text(), "Bild C");
+                    EXPECT_FALSE(w.north.checked);
+                    EXPECT_EQ(w.Position(), 3);
+                    EXPECT_TRUE(w.database.StarFile.IsOpen());
+                    // Found again, the deleted record checks no box.
+                    w.Search("");
+                    EXPECT_EQ(w.name.Text(), "");
+                    EXPECT_FALSE(w.north.checked);
+                }},
+    CommandCase{"DeletingWithAnotherNameInTheFieldsWritesNothing", ABC, SearchB,
+                [](TestWindow& w, const std::string&) {
+                    w.name.SetText("Beta");
+                    w.Delete();
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "Beta");
+                    EXPECT_EQ(w.fileName.Text(), "");
+                }},
+    CommandCase{"DeletingWithNoRecordShownWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.name.SetText("A");
+                    w.searchedName.SetText("A");
+                },
+                [](TestWindow& w, const std::string&) { w.Delete(); }, NoRecordShown, std::nullopt,
+                nullptr},
+    CommandCase{"DeletingWithTheFileClosedFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "B");
+                    w.Close();
+                    w.name.SetText("B");
+                    w.searchedName.SetText("B");
+                },
+                [](TestWindow& w, const std::string&) { w.Delete(); }, "E/A-Fehler 103",
+                std::nullopt, nullptr},
+    CommandCase{"DeletingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
+                [](TestWindow& w, const std::string&) {
+                    DiskFullAfterHalfARecord();
+                    w.Delete();
+                },
+                "Zu wenig Speicherplatz", std::nullopt, nullptr}};
+
+// ---------------------------------------------------------------------------------------------
+// Browsing.
+
+const CommandCase BrowsingCases[] = {
+    CommandCase{"ThroughThreeRecordsAndBack", ABC, Open,
+                [](TestWindow& w, const std::string&) {
+                    struct Press {
+                        bool forward;
+                        const char* shown; // the name in the fields afterwards
+                        bool nextEnabled, previousEnabled;
+                    };
+                    const Press presses[] = {{true, "A", true, true},   {true, "B", true, true},
+                                             {true, "C", true, true},   {true, "C", false, true},
+                                             {false, "C", false, true}, {false, "B", false, true},
+                                             {false, "A", true, false}, {true, "A", true, false},
+                                             {false, "A", true, false}};
+                    int step = 0;
+                    for (const Press& press : presses) {
+                        press.forward ? w.Next() : w.Previous();
+                        EXPECT_EQ(w.name.Text(), press.shown) << "press " << step;
+                        EXPECT_EQ(w.nextRecord.enabled, press.nextEnabled) << "press " << step;
+                        EXPECT_EQ(w.previousRecord.enabled, press.previousEnabled)
+                            << "press " << step;
+                        ++step;
+                    }
+                    EXPECT_EQ(w.Position(), 0);
+                    EXPECT_TRUE(w.north.checked);
+                },
+                "", std::nullopt, nullptr},
+    CommandCase{"ForwardOnANewFileMeetsTheEndAndBackwardFails", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    w.Next();
+                    EXPECT_FALSE(w.nextRecord.enabled);
+                    EXPECT_TRUE(w.previousRecord.enabled);
+                },
+                [](TestWindow& w, const std::string&) { w.Previous(); }, "E/A-Fehler 131", "",
+                [](TestWindow& w) { EXPECT_EQ(w.Position(), 0); }},
+    CommandCase{"BackwardRightAfterOpeningFails", ABC, Open,
+                [](TestWindow& w, const std::string&) { w.Previous(); }, "E/A-Fehler 131",
+                std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.Position(), 0);
+                    EXPECT_EQ(w.name.Text(), "");
+                }},
+    CommandCase{"ForwardWithTheFileClosedFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Close();
+                },
+                [](TestWindow& w, const std::string&) { w.Next(); }, "E/A-Fehler 103", std::nullopt,
+                [](TestWindow& w) { EXPECT_TRUE(w.nextRecord.enabled); }},
+    CommandCase{"BackwardWithTheFileClosedFails", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                    w.Append();
+                },
+                [](TestWindow& w, const std::string&) { w.Previous(); }, "E/A-Fehler 103",
+                ABC + BytesOf(A), nullptr}};
+
+// ---------------------------------------------------------------------------------------------
+// Entering, the overview and "Leeren": the table of 17 slots, no file.
+
+// Types the star's name (the other texts empty) and the box, then "Stern erfassen".
+void EnterNamed(TestWindow& w, const std::string& name, bool north = false) {
+    w.name.SetText(name);
+    w.north.checked = north;
+    w.Run(EnterStar);
+}
+
+// Enters the stars "Stern 1" to "Stern <count>".
+void EnterStars(TestWindow& w, int count) {
+    for (int number = 1; number <= count; ++number) {
+        EnterNamed(w, "Stern " + std::to_string(number));
+    }
 }
 
 bool SameBytes(const StarRecord& a, const StarRecord& b) {
     return std::memcmp(&a, &b, sizeof(StarRecord)) == 0;
 }
 
-// Enters the stars "Stern 1" to "Stern <count>".
-std::vector<StoredStar> EnterStars(StarDatabase& database, int count) {
-    std::vector<StoredStar> results;
-    for (int number = 1; number <= count; ++number) {
-        results.push_back(StoreEnteredStar(database, Star("Stern " + std::to_string(number))));
-    }
-    return results;
-}
+const CommandCase EntryCases[] = {
+    CommandCase{"TheWindowStartsWithTheHeaderRowAndCounterOne", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) { w.Run(StartDatabase); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    for (int column = 0; column < StarTableColumns; ++column) {
+                        EXPECT_EQ(w.table.Cell(0, column),
+                                  StarTableHeader[static_cast<std::size_t>(column)]);
+                    }
+                    EXPECT_EQ(w.table.Cell(0, 1), "Name");
+                    EXPECT_EQ(w.table.Cell(17, 8), "");
+                    EXPECT_EQ(w.recordNumber.Text(), "1");
+                    EXPECT_FALSE(w.revealed);
+                }},
+    CommandCase{"TheFirstStarGoesIntoSlotOneAndBecomesCurrentStar", std::nullopt,
+                [](TestWindow& w, const std::string&) {
+                    w.fileName.SetText("Größenklassenübersicht.txt");
+                    w.searchedName.SetText("Wega");
+                },
+                [](TestWindow& w, const std::string&) { w.Run(EnterStar); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    StarRecord entered{};
+                    entered.SetNorth(false);
+                    EXPECT_EQ(w.recordNumber.Text(), "2");
+                    EXPECT_TRUE(w.enterStar.enabled);
+                    EXPECT_EQ(w.database.EntryCounter, 2);
+                    EXPECT_TRUE(SameBytes(w.database.CurrentStar, entered));
+                    EXPECT_TRUE(SameBytes(w.database.Slot(1), entered));
+                    EXPECT_EQ(w.database.Slot(1).northText.Get(), "nein");
+                    EXPECT_EQ(w.database.Slot(1).northFlag, 0);
+                    EXPECT_EQ(w.database.Slot(2).name.length, 0);
+                    // The fields are emptied but for the file name's first 20 characters.
+                    EXPECT_EQ(w.fileName.Text(), "Größenklassenübersic");
+                    EXPECT_EQ(w.searchedName.Text(), "");
+                    EXPECT_TRUE(w.revealed);
+                }},
+    CommandCase{"TheSeventeenthStarFillsTheTableAndAFurtherOneOnlyBecomesCurrentStar", std::nullopt,
+                [](TestWindow& w, const std::string&) { EnterStars(w, 16); },
+                [](TestWindow& w, const std::string&) {
+                    EXPECT_EQ(w.recordNumber.Text(), "17");
+                    EXPECT_TRUE(w.enterStar.enabled);
+                    EnterNamed(w, "Stern 17");
+                    EXPECT_EQ(w.recordNumber.Text(), "Ende");
+                    EXPECT_FALSE(w.enterStar.enabled);
+                    EXPECT_EQ(w.database.EntryCounter, 18);
+                    EXPECT_EQ(w.database.Slot(17).name.Get(), "Stern 17");
+                    EnterNamed(w, "Stern 18");
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.recordNumber.Text(), "Ende");
+                    EXPECT_FALSE(w.enterStar.enabled);
+                    EXPECT_EQ(w.database.EntryCounter, 18);
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "Stern 18");
+                    for (int slot = 1; slot <= 17; ++slot) {
+                        EXPECT_EQ(w.database.Slot(slot).name.Get(),
+                                  "Stern " + std::to_string(slot));
+                    }
+                }},
+    CommandCase{"LeerenCopiesCurrentStarIntoSlotOneAndCountsFromOneAgain", std::nullopt,
+                [](TestWindow& w, const std::string&) { EnterStars(w, 5); },
+                [](TestWindow& w, const std::string&) {
+                    w.Run(ClearDatabase);
+                    EXPECT_EQ(w.recordNumber.Text(), "1");
+                    EXPECT_EQ(w.database.EntryCounter, 1);
+                    EXPECT_EQ(w.database.Slot(1).name.Get(), "Stern 5");
+                    EnterNamed(w, "Neu", true);
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.recordNumber.Text(), "2");
+                    EXPECT_EQ(w.database.Slot(1).name.Get(), "Neu");
+                    for (int slot = 2; slot <= 5; ++slot) {
+                        EXPECT_EQ(w.database.Slot(slot).name.Get(),
+                                  "Stern " + std::to_string(slot));
+                    }
+                }},
+    CommandCase{"AfterAFullTableLeerenEntersFromSlotOneAgain", std::nullopt,
+                [](TestWindow& w, const std::string&) {
+                    EnterStars(w, 17);
+                    w.Run(ClearDatabase);
+                },
+                [](TestWindow& w, const std::string&) { EnterNamed(w, "Neu"); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.recordNumber.Text(), "2");
+                    EXPECT_TRUE(w.enterStar.enabled);
+                    EXPECT_EQ(w.database.Slot(1).name.Get(), "Neu");
+                }},
+    CommandCase{"TheOverviewShowsEverySlotWithItsNumberFilledOrNot", std::nullopt,
+                [](TestWindow& w, const std::string&) {
+                    EnterNamed(w, "Wega", true);
+                    EnterNamed(w, "Rigel", false);
+                    EnterNamed(w, "Beteigeuze", true);
+                },
+                [](TestWindow& w, const std::string&) { w.Run(ShowOverview); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(0, 0), "<untouched>");
+                    const std::vector<std::vector<std::string>> filled = {
+                        {"1", "Wega", "ja"}, {"2", "Rigel", "nein"}, {"3", "Beteigeuze", "ja"}};
+                    for (int row = 1; row <= 3; ++row) {
+                        const auto& expected = filled[static_cast<std::size_t>(row - 1)];
+                        EXPECT_EQ(w.table.Cell(row, 0), expected[0]);
+                        EXPECT_EQ(w.table.Cell(row, 1), expected[1]);
+                        EXPECT_EQ(w.table.Cell(row, 8), expected[2]);
+                    }
+                    for (int row = 4; row <= 17; ++row) {
+                        EXPECT_EQ(w.table.Cell(row, 0), std::to_string(row));
+                        for (int column = 1; column < 9; ++column) {
+                            EXPECT_EQ(w.table.Cell(row, column), "")
+                                << "row " << row << ", column " << column;
+                        }
+                    }
+                    EXPECT_EQ(w.table.Cell(18, 0), "<untouched>");
+                    EXPECT_TRUE(w.appendStar.enabled);
+                    EXPECT_TRUE(w.clear.enabled);
+                    EXPECT_FALSE(w.listFile.enabled);
+                }},
+};
 
 TEST(EmptyTableRows, EmptiesRowsOneToNRowByRowAndNeverTheHeader) {
-    RecordingTable table;
-    EmptyTableRows(table, 0);
-    EXPECT_TRUE(table.writes.empty());
+    TestWindow w;
+    DatabaseOutcome none;
+    EmptyTableRows(none, 0);
+    EXPECT_TRUE(none.writes.empty());
 
-    EmptyTableRows(table, 2);
+    DatabaseOutcome two;
+    EmptyTableRows(two, 2);
+    w.Apply(two);
     std::vector<std::pair<int, int>> expected;
     for (int row = 1; row <= 2; ++row) {
         for (int column = 0; column < 9; ++column) {
             expected.push_back({row, column});
         }
     }
-    EXPECT_EQ(table.writes, expected);
-    EXPECT_EQ(table.Cell(2, 8), "");
+    EXPECT_EQ(w.table.writes, expected);
+    EXPECT_EQ(w.table.Cell(2, 8), "");
 }
 
 struct CutCase {
@@ -82,95 +906,129 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"Größenklassenübersicht.txt", "Größenklassenübersic"},
                     CutCase{"€€€€€€€€€€€€€€€€€€€€€", "€€€€€€€€€€€€€€€€€€€€"}));
 
-TEST(StoreEnteredStar, FirstStarGoesIntoSlotOneAndBecomesCurrentStar) {
-    StarDatabase database;
-    const StarRecord entered = Star("", false);
+// ---------------------------------------------------------------------------------------------
+// Star files to and from CSV files through the window's "Extras", and the replacing rule they
+// share with the command line.
 
-    const StoredStar stored = StoreEnteredStar(database, entered);
-
-    EXPECT_EQ(stored.counterText, "2");
-    EXPECT_FALSE(stored.tableFull);
-    EXPECT_EQ(database.EntryCounter, 2);
-    EXPECT_TRUE(SameBytes(database.CurrentStar, entered));
-    EXPECT_TRUE(SameBytes(database.Slot(1), entered));
-    EXPECT_EQ(database.Slot(1).northText.Get(), "nein");
-    EXPECT_EQ(database.Slot(1).northFlag, 0);
-    EXPECT_EQ(database.Slot(2).name.length, 0);
-}
-
-TEST(StoreEnteredStar, SeventeenthStarFillsTheTableAndAFurtherOneOnlyBecomesCurrentStar) {
-    StarDatabase database;
-    const std::vector<StoredStar> results = EnterStars(database, 17);
-
-    EXPECT_EQ(results[15].counterText, "17");
-    EXPECT_FALSE(results[15].tableFull);
-    EXPECT_EQ(results[16].counterText, "Ende");
-    EXPECT_TRUE(results[16].tableFull);
-    EXPECT_EQ(database.EntryCounter, 18);
-    EXPECT_EQ(database.Slot(17).name.Get(), "Stern 17");
-
-    const StoredStar extra = StoreEnteredStar(database, Star("Stern 18"));
-    EXPECT_EQ(extra.counterText, "Ende");
-    EXPECT_TRUE(extra.tableFull);
-    EXPECT_EQ(database.EntryCounter, 18);
-    EXPECT_EQ(database.CurrentStar.name.Get(), "Stern 18");
-    for (int slot = 1; slot <= 17; ++slot) {
-        EXPECT_EQ(database.Slot(slot).name.Get(), "Stern " + std::to_string(slot));
+// The step ends in the failure of that kind, whose message names the file.
+template <class Refusal, class Step> void ExpectRefused(Step&& step) {
+    try {
+        step();
+        ADD_FAILURE() << "not refused";
+    } catch (const Refusal& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("„"), std::string::npos);
     }
 }
 
-TEST(RestartEntryCount, CopiesCurrentStarIntoSlotOneAndCountsFromOneAgain) {
-    StarDatabase database;
-    EnterStars(database, 5);
-
-    EXPECT_EQ(RestartEntryCount(database), "1");
-    EXPECT_EQ(database.EntryCounter, 1);
-    EXPECT_EQ(database.Slot(1).name.Get(), "Stern 5");
-
-    const StoredStar next = StoreEnteredStar(database, Star("Neu", true));
-    EXPECT_EQ(next.counterText, "2");
-    EXPECT_EQ(database.Slot(1).name.Get(), "Neu");
-    for (int slot = 2; slot <= 5; ++slot) {
-        EXPECT_EQ(database.Slot(slot).name.Get(), "Stern " + std::to_string(slot));
-    }
+// A CSV file beside the star file, made from the records C and A.
+std::string CsvOfCA(const std::string& path) {
+    const std::string source = Beside(path, "quelle.txt");
+    WriteBytes(source, Bytes({C, A}));
+    const std::string csv = Beside(path, "liste.csv");
+    ExportStarFileToCsv(source, csv);
+    return csv;
 }
 
-TEST(RestartEntryCount, AfterAFullTableEntersFromSlotOneAgain) {
-    StarDatabase database;
-    EnterStars(database, 17);
-    RestartEntryCount(database);
-
-    const StoredStar next = StoreEnteredStar(database, Star("Neu"));
-    EXPECT_EQ(next.counterText, "2");
-    EXPECT_FALSE(next.tableFull);
-    EXPECT_EQ(database.Slot(1).name.Get(), "Neu");
+// "Aus CSV importieren…" of the CSV file of C and A into `target`.
+void ImportCA(TestWindow& w, const std::string& path, const std::string& target) {
+    const CheckedStarCsv csv = CheckStarCsvFile(CsvOfCA(path));
+    w.Apply(ImportIntoStarFile(w.database, csv, target));
 }
 
-TEST(ShowStarTable, ShowsEverySlotWithItsNumberFilledOrNot) {
-    StarDatabase database;
-    StoreEnteredStar(database, Star("Wega", true));
-    StoreEnteredStar(database, Star("Rigel", false));
-    StoreEnteredStar(database, Star("Beteigeuze", true));
-    RecordingTable table;
+const CommandCase ExchangeCases[] = {
+    CommandCase{"ImportingOverRecordsReplacesThemWhenTheAnswerIsJa", ABC,
+                [](TestWindow& w, const std::string&) { w.answerYes = true; },
+                [](TestWindow& w, const std::string& path) { ImportCA(w, path, path); }, "",
+                Bytes({C, A}),
+                [](TestWindow& w) {
+                    ASSERT_EQ(w.asked.size(), 1u);
+                    EXPECT_NE(w.asked[0].find("Soll sie ersetzt werden?"), std::string::npos);
+                    EXPECT_NE(w.asked[0].find("3 Datensätze"), std::string::npos);
+                    ASSERT_EQ(w.told.size(), 1u);
+                    EXPECT_TRUE(w.told[0].starts_with("2 Datensätze nach „"));
+                }},
+    CommandCase{"ImportingOverRecordsKeepsThemWhenTheAnswerIsNein", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) { ImportCA(w, path, path); }, "",
+                std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked.size(), 1u);
+                    EXPECT_TRUE(w.told.empty());
+                }},
+    CommandCase{"ImportingIntoAMissingFileAsksNothing", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) { ImportCA(w, path, path); }, "",
+                Bytes({C, A}),
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    ASSERT_EQ(w.told.size(), 1u);
+                    EXPECT_TRUE(w.told[0].starts_with("2 Datensätze nach „"));
+                }},
+    CommandCase{"ImportingIntoTheOpenStarFileIsRefusedUnasked", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.answerYes = true;
+                },
+                [](TestWindow& w, const std::string& path) {
+                    ExpectRefused<StarFileInUseFailure>([&] { ImportCA(w, path, path); });
+                },
+                "", std::nullopt, [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"ImportingOverTheCsvFileItselfIsRefused", ABC,
+                [](TestWindow& w, const std::string&) { w.answerYes = true; },
+                [](TestWindow& w, const std::string& path) {
+                    const std::string csv = CsvOfCA(path);
+                    const CheckedStarCsv checked = CheckStarCsvFile(csv);
+                    ExpectRefused<SameFileFailure>(
+                        [&] { w.Apply(ImportIntoStarFile(w.database, checked, csv)); });
+                },
+                "", std::nullopt, [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"ExportingLeavesTheDatabaseAsItWas", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Next();
+                },
+                [](TestWindow& w, const std::string& path) {
+                    w.Apply(ExportBoundStarFile(w.database, Beside(path, "liste.csv")));
+                    EXPECT_EQ(ReadStarCsvFile(Beside(path, "liste.csv")).size(), 3u);
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    ASSERT_EQ(w.told.size(), 1u);
+                    EXPECT_TRUE(w.told[0].starts_with("3 Datensätze nach „"));
+                    EXPECT_EQ(w.Position(), 1);
+                    EXPECT_TRUE(w.database.FileOpenFlag);
+                    EXPECT_EQ(w.name.Text(), "A");
+                }},
+    CommandCase{"ExportingOverTheOpenStarFileIsRefused", ABC, Open,
+                [](TestWindow& w, const std::string& path) {
+                    ExpectRefused<StarFileInUseFailure>(
+                        [&] { w.Apply(ExportBoundStarFile(w.database, path)); });
+                },
+                "", std::nullopt, [](TestWindow& w) { EXPECT_TRUE(w.told.empty()); }},
+};
 
-    ShowStarTable(database, table);
+// ---------------------------------------------------------------------------------------------
+// Every command over the one window, from the cases above.
 
-    EXPECT_EQ(table.Cell(0, 0), "<untouched>");
-    const std::vector<std::vector<std::string>> filled = {
-        {"1", "Wega", "ja"}, {"2", "Rigel", "nein"}, {"3", "Beteigeuze", "ja"}};
-    for (int row = 1; row <= 3; ++row) {
-        const auto& expected = filled[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(table.Cell(row, 0), expected[0]);
-        EXPECT_EQ(table.Cell(row, 1), expected[1]);
-        EXPECT_EQ(table.Cell(row, 8), expected[2]);
+std::vector<CommandCase> EveryCase() {
+    std::vector<CommandCase> cases;
+    for (const auto& family :
+         {std::span<const CommandCase>(OpeningCommandsCases),
+          std::span<const CommandCase>(WritingListingClosingCases),
+          std::span<const CommandCase>(SearchingCases),
+          std::span<const CommandCase>(ChangingDeletingCases),
+          std::span<const CommandCase>(BrowsingCases), std::span<const CommandCase>(EntryCases),
+          std::span<const CommandCase>(ExchangeCases)}) {
+        cases.insert(cases.end(), family.begin(), family.end());
     }
-    for (int row = 4; row <= 17; ++row) {
-        EXPECT_EQ(table.Cell(row, 0), std::to_string(row));
-        for (int column = 1; column < 9; ++column) {
-            EXPECT_EQ(table.Cell(row, column), "") << "row " << row << ", column " << column;
-        }
-    }
-    EXPECT_EQ(table.Cell(18, 0), "<untouched>");
+    return cases;
 }
+
+class DatabaseCommands : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(DatabaseCommands, LeaveFileWindowAndStateAsTheUserExpects) {
+    RunCase(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DatabaseCommands, testing::ValuesIn(EveryCase()), NameOf);
 
 } // namespace

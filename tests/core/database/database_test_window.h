@@ -1,10 +1,12 @@
-// The star database window as the file command tests see it: text fields, a box, a table and
-// buttons that only remember, a question answered as the test says, and a database whose star
-// file lies in a temporary folder of its own.
+// The star database window as the command tests see it: the texts it holds, the box, the table
+// cells and the buttons' enabled states, kept as plain values, and a window that applies a
+// command's outcome as the window's binder does: writes in order, the question answered as the
+// test says, a failure raised again as it was raised. The database's star file lies wherever the
+// test puts it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -14,74 +16,109 @@
 #include "star_test_files.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
-#include "text_field.h"
 
-class TestBox : public CheckField {
-public:
-    bool IsChecked() const override { return checked; }
-    void SetChecked(bool on) override { checked = on; }
+// A field that is nothing but a text.
+struct TestText {
+    std::string text;
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+};
+
+struct TestBox {
     bool checked = false;
 };
 
-class TestTable : public TableCells {
-public:
-    void SetCell(int row, int column, const std::string& text) override {
+struct TestButton {
+    bool enabled;
+};
+
+// The table's cells, and the order in which they were written.
+struct TestTable {
+    void SetCell(int row, int column, const std::string& text) {
+        writes.push_back({row, column});
         cells[{row, column}] = text;
     }
     std::string Cell(int row, int column) const {
         auto found = cells.find({row, column});
         return found == cells.end() ? "<untouched>" : found->second;
     }
+    std::vector<std::pair<int, int>> writes;
     std::map<std::pair<int, int>, std::string> cells;
-};
-
-class TestButton : public EnabledSwitch {
-public:
-    explicit TestButton(bool on) : enabled(on) {}
-    bool IsEnabled() const override { return enabled; }
-    void SetEnabled(bool on) override { enabled = on; }
-    bool enabled;
-};
-
-class TestQuestion : public YesNoQuestion {
-public:
-    bool AnswerIsYes(const std::string& text) override {
-        asked.push_back(text);
-        return answerYes;
-    }
-    bool answerYes = false;
-    std::vector<std::string> asked;
 };
 
 // The window's controls in their start states, and the database.
 struct TestWindow {
-    TextField Edit1{"Edit1"}, Edit2{"Edit2"}, Edit3{"Edit3"}, Edit4{"Edit4"}, Edit5{"Edit5"},
-        Edit6{"Edit6"}, Edit7{"Edit7"}, Edit8{"Edit8"}, Edit9{"Edit9"}, Edit10{"Edit10"};
-    TestBox CheckBox1;
-    TestTable tab;
-    TestButton Button5{false}, Button6{false}, Button7{false}, Button9{false}, Button10{false},
-        Button11{false}, Button15{false}, Button12{true}, Button13{true};
-    TestQuestion question;
-    DatabaseControls controls{{Edit1, Edit2, Edit3, Edit4, Edit5, Edit9, Edit10, CheckBox1},
-                              Edit6,
-                              Edit7,
-                              Edit8,
-                              tab,
-                              Button5,
-                              Button6,
-                              Button7,
-                              Button9,
-                              Button10,
-                              Button11,
-                              Button15,
-                              Button12,
-                              Button13};
+    TestText name, constellation, spectralClass, rightAscension, declination, magnitude, distance,
+        recordNumber, fileName, searchedName;
+    TestBox north;
+    TestTable table;
+    TestButton enterStar{true}, appendStar{false}, listFile{false}, closeFile{false},
+        searchStar{false}, saveChange{false}, deleteStar{false}, clear{false}, nextRecord{true},
+        previousRecord{true};
+    bool revealed = false; // the work controls
+    bool answerYes = false;
+    std::vector<std::string> asked; // the questions, in order
+    std::vector<std::string> told;
     StarDatabase database;
+
+    TestText& Field(DatabaseField field) {
+        TestText* fields[] = {&name,        &constellation, &spectralClass, &rightAscension,
+                              &declination, &magnitude,     &distance,      &recordNumber,
+                              &fileName,    &searchedName};
+        return *fields[static_cast<int>(field)];
+    }
+    TestButton& Button(DatabaseButton button) {
+        TestButton* buttons[] = {&enterStar,  &appendStar, &listFile, &closeFile,  &searchStar,
+                                 &saveChange, &deleteStar, &clear,    &nextRecord, &previousRecord};
+        return *buttons[static_cast<int>(button)];
+    }
+
+    DatabaseTexts Texts() {
+        DatabaseTexts texts;
+        for (std::size_t index = 0; index < EntryFields.size(); ++index) {
+            texts.entry[index] = Field(EntryFields[index]).Text();
+        }
+        texts.north = north.checked;
+        texts.fileName = fileName.Text();
+        texts.searchedName = searchedName.Text();
+        return texts;
+    }
+
+    // Applies the outcome as the window does; a failure is raised once its writes are made.
+    void Apply(const DatabaseOutcome& outcome) {
+        revealed = revealed || outcome.revealWorkControls;
+        for (const DatabaseWrite& write : outcome.writes) {
+            if (const auto* field = std::get_if<FieldText>(&write)) {
+                Field(field->field).SetText(field->text);
+            } else if (const auto* box = std::get_if<NorthBox>(&write)) {
+                north.checked = box->checked;
+            } else if (const auto* cell = std::get_if<TableCell>(&write)) {
+                table.SetCell(cell->row, cell->column, cell->text);
+            } else if (const auto* button = std::get_if<ButtonState>(&write)) {
+                Button(button->button).enabled = button->enabled;
+            }
+        }
+        if (outcome.failure) {
+            std::rethrow_exception(outcome.failure->raised);
+        }
+        if (outcome.question) {
+            asked.push_back(outcome.question->text);
+            const FollowingCommand& follow =
+                answerYes ? outcome.question->afterYes : outcome.question->afterNo;
+            if (follow) {
+                Apply(follow(database));
+            }
+        }
+        if (!outcome.told.empty()) {
+            told.push_back(outcome.told);
+        }
+    }
+    void Run(DatabaseCommand command) { Apply(command(database, Texts())); }
 
     // The seven buttons every opening command enables, all enabled or not.
     bool FileButtonsEnabled() const {
         for (const TestButton* button :
-             {&Button5, &Button6, &Button7, &Button9, &Button10, &Button11, &Button15}) {
+             {&appendStar, &listFile, &closeFile, &searchStar, &saveChange, &deleteStar, &clear}) {
             if (!button->enabled) {
                 return false;
             }
@@ -91,31 +128,34 @@ struct TestWindow {
     std::int64_t Position() { return database.StarFile.RecordIndex(); }
 
     // The user's steps.
-    void Create(const std::string& name) {
-        Edit7.SetText(name);
-        CreateStarFile(database, controls, question);
+    void Create(const std::string& file) {
+        fileName.SetText(file);
+        Run(CreateStarFile);
     }
-    void Open(const std::string& name) {
-        Edit7.SetText(name);
-        OpenKnownStarFile(database, controls);
+    void Open(const std::string& file) {
+        fileName.SetText(file);
+        Run(OpenKnownStarFile);
     }
-    void Search(const std::string& name) {
-        Edit8.SetText(name);
-        SearchStar(database, controls);
+    void Search(const std::string& searched) {
+        searchedName.SetText(searched);
+        Run(SearchStar);
     }
+    // The star typed into the fields and stored as "Stern erfassen" stores it; the fields stay.
     void Enter(const StarRecord& star) {
-        ShowRecordInFields(star, controls.entry);
+        DatabaseOutcome typed;
+        ShowRecordInFields(star, typed);
+        Apply(typed);
         StarRecord entered{};
-        RecordFromFields(controls.entry, entered);
+        RecordFromTexts(Texts(), entered);
         StoreEnteredStar(database, entered);
     }
-    void Append() { AppendCurrentStar(database); }
-    void List() { ListStarFile(database, controls); }
-    void Close() { CloseStarFileAndClear(database, controls); }
-    void Save() { SaveChangedStar(database, controls); }
-    void Delete() { DeleteSearchedStar(database, controls); }
-    void Next() { ShowNextStar(database, controls); }
-    void Previous() { ShowPreviousStar(database, controls); }
+    void Append() { Run(AppendCurrentStar); }
+    void List() { Run(ListStarFile); }
+    void Close() { Run(CloseStarFileAndClear); }
+    void Save() { Run(SaveChangedStar); }
+    void Delete() { Run(DeleteSearchedStar); }
+    void Next() { Run(ShowNextStar); }
+    void Previous() { Run(ShowPreviousStar); }
 };
 
 // A record named by a letter, its other texts telling it apart.

@@ -18,7 +18,6 @@
 #include "exchange/star_exchange.h"
 #include "star_test_files.h"
 #include "stars/replacing.h"
-#include "stars/star_database.h"
 #include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 
@@ -225,21 +224,6 @@ TEST(Reading, AMissingFileIsAnIoFailure) {
         EXPECT_STREQ(failure.what(), "Datei nicht gefunden");
     }
     EXPECT_FALSE(ContentsOf(folder.File("fehlt.csv")).Any());
-}
-
-TEST(DatabaseInUse, TheOpenStarFileIsNotReplacedButAClosedOneIs) {
-    TemporaryFolder folder;
-    const std::string starFile = folder.File("sterne.txt");
-    WriteBytes(starFile, RecordsBytes(1, 2));
-    StarDatabase database;
-    database.StarFile.BindName(starFile);
-    Checked(database.StarFile, [&] { database.StarFile.OpenExisting(); });
-
-    EXPECT_THROW(CheckNotOpenInDatabase(database, folder.File("./sterne.txt")),
-                 StarFileInUseFailure);
-    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, folder.File("andere.txt")));
-    Checked(database.StarFile, [&] { database.StarFile.CloseStarFile(); });
-    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, starFile));
 }
 
 } // namespace

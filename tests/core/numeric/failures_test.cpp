@@ -4,6 +4,7 @@
 
 #include "numeric/failures.h"
 #include "numeric/utf8_text.h"
+#include "window/application_title.h"
 
 namespace {
 

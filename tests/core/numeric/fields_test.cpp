@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "numeric/failures.h"
-#include "numeric/fields.h"
 #include "text_field.h"
+#include "window/fields.h"
 
 namespace {
 

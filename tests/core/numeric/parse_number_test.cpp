@@ -5,9 +5,9 @@
 #include <string>
 
 #include "numeric/failures.h"
-#include "numeric/fields.h"
 #include "numeric/numbers.h"
 #include "separator_variants.h"
+#include "window/fields.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include "star_test_files.h"
 #include "stars/replacing.h"
+#include "stars/star_database.h"
+#include "stars/star_file_texts.h"
 
 namespace {
 
@@ -97,6 +99,32 @@ TEST(ReplacingTheSource, NamesItsControlCharactersEscaped) {
     EXPECT_STREQ(SameFileFailure("a\x1B[2J\nb").what(),
                  "Die Datei „a\\x1B[2J\\x0Ab“ wird gelesen und darum nicht überschrieben; bitte "
                  "eine andere Zieldatei nennen");
+}
+
+// The star file the database has open is refused first, under every name, then the file read;
+// once closed it is a file like any other. The window's and the command line's replacing both
+// come here.
+TEST(ReplacingTheOpenStarFile, IsRefusedBeforeTheFileReadButAClosedOneIsNot) {
+    TemporaryFolder folder;
+    const std::string starFile = folder.File("sterne.txt");
+    WriteBytes(starFile, RecordsBytes(1, 2));
+    StarDatabase database;
+    database.StarFile.BindName(starFile);
+    Checked(database.StarFile, [&] { database.StarFile.OpenExisting(); });
+
+    EXPECT_THROW(CheckNotOpenInDatabase(database, folder.File("./sterne.txt")),
+                 StarFileInUseFailure);
+    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, folder.File("andere.txt")));
+    for (const std::string& target : {starFile, folder.File("./sterne.txt")}) {
+        EXPECT_THROW(ContentsToAgreeOn(target, starFile, &database), StarFileInUseFailure);
+        EXPECT_THROW(ContentsToAgreeOn(target, starFile), SameFileFailure);
+        EXPECT_EQ(ContentsToAgreeOn(target, "")->records, 2);
+    }
+    EXPECT_EQ(ContentsToAgreeOn(folder.File("neu.txt"), starFile, &database), std::nullopt);
+    Checked(database.StarFile, [&] { database.StarFile.CloseStarFile(); });
+    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, starFile));
+    EXPECT_EQ(ContentsToAgreeOn(starFile, folder.File("quelle.csv"), &database)->bytes, 2 * 169);
+    EXPECT_EQ(ReadBytes(starFile), RecordsBytes(1, 2));
 }
 
 } // namespace

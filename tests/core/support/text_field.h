@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "numeric/fields.h"
+#include "window/fields.h"
 
 class TextField : public Field {
 public:

@@ -1,5 +1,5 @@
-// The steps every calculator page shares, over a small field interface: the windows implement
-// it with their edit fields, tests with plain strings.
+// A small interface of a named field with a text, which the windows implement with their edit
+// fields and labels and tests with plain strings, and the field rules over it.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "numeric/fields.h"
+#include "window/fields.h"
 
 #include "numeric/failures.h"
 #include "numeric/numbers.h"

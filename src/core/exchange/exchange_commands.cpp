@@ -1,0 +1,45 @@
+#include "exchange/exchange_commands.h"
+
+#include <optional>
+
+#include "stars/replacing.h"
+#include "stars/star_database.h"
+#include "stars/star_file_texts.h"
+
+DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::string& csvFile) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        const std::string starFile = database.StarFile.BoundName();
+        ContentsToAgreeOn(csvFile, starFile, &database); // the dialog has asked already
+        const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
+        outcome.told = WrittenRecordsText(written, csvFile);
+    });
+}
+
+namespace {
+
+DatabaseOutcome Import(const CheckedStarCsv& csv, const std::string& starFile) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        ImportStarCsv(csv, starFile);
+        outcome.told = WrittenRecordsText(csv.records, starFile);
+    });
+}
+
+} // namespace
+
+DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedStarCsv& csv,
+                                   const std::string& starFile) {
+    std::optional<HeldContents> held;
+    DatabaseOutcome asking = RunCommand(
+        [&](DatabaseOutcome&) { held = ContentsToAgreeOn(starFile, csv.fileName, &database); });
+    if (asking.failure) {
+        return asking;
+    }
+    if (!held) {
+        return Import(csv, starFile);
+    }
+    asking.question =
+        DatabaseQuestion{ReplacingQuestionText(starFile, *held),
+                         [&csv, starFile](StarDatabase&) { return Import(csv, starFile); },
+                         {}};
+    return asking;
+}

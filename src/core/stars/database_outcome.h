@@ -1,0 +1,133 @@
+// What one command of the star database window reads and what the window must show afterwards.
+// A command is a function of the database's state and the texts the window holds; it returns
+// the outcome that the window applies: the texts, the box, the table cells and the buttons'
+// enabled states to set, in the order the command set them, a question to ask first where the
+// command needs the user's agreement, and the failure that stopped it. Nothing here touches a
+// widget.
+#pragma once
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct StarDatabase;
+
+// The window's text fields, by what they hold.
+enum class DatabaseField {
+    Name,
+    Constellation,
+    SpectralClass,
+    RightAscension,
+    Declination,
+    Magnitude,
+    Distance,
+    RecordNumber, // the next slot of the table, "DS-Nr.:"
+    FileName,     // the star file's name, and the place of "falscher Name"
+    SearchedName, // the name searched for or to delete
+};
+
+// The seven entry fields in record order, name to distance.
+inline constexpr std::array<DatabaseField, 7> EntryFields = {
+    DatabaseField::Name,           DatabaseField::Constellation, DatabaseField::SpectralClass,
+    DatabaseField::RightAscension, DatabaseField::Declination,   DatabaseField::Magnitude,
+    DatabaseField::Distance};
+
+// The window's buttons whose enabled state a command sets, by what they do.
+enum class DatabaseButton {
+    EnterStar,     // "Stern erfassen"
+    AppendStar,    // "DS in Datei schreiben"
+    ListFile,      // "Dateiinhalt ausgeben"
+    CloseFile,     // "Datei schließen "
+    SearchStar,    // "DS suchen und ausgeben"
+    SaveChange,    // "geänderten DS speichern"
+    DeleteStar,    // "gesuchten DS löschen"
+    Clear,         // "Leeren"
+    NextRecord,    // ">"
+    PreviousRecord // "<"
+};
+
+// What the window holds when a command begins: the texts as typed (the star texts in composed
+// form), and the north box.
+struct DatabaseTexts {
+    std::array<std::string, 7> entry; // in the order of EntryFields
+    bool north = false;
+    std::string fileName;
+    std::string searchedName;
+
+    const std::string& Entry(DatabaseField field) const;
+};
+
+struct FieldText {
+    DatabaseField field;
+    std::string text;
+    bool operator==(const FieldText&) const = default;
+};
+struct NorthBox {
+    bool checked;
+    bool operator==(const NorthBox&) const = default;
+};
+struct TableCell {
+    int row; // 1 to 17 for the slots; 0 is the header row
+    int column;
+    std::string text;
+    bool operator==(const TableCell&) const = default;
+};
+struct ButtonState {
+    DatabaseButton button;
+    bool enabled;
+    bool operator==(const ButtonState&) const = default;
+};
+using DatabaseWrite = std::variant<FieldText, NorthBox, TableCell, ButtonState>;
+
+struct DatabaseOutcome;
+// What follows an answer: a command on the database's state.
+using FollowingCommand = std::function<DatabaseOutcome(StarDatabase& database)>;
+
+// A yes/no question; "Nein" is the default answer.
+struct DatabaseQuestion {
+    std::string text;
+    FollowingCommand afterYes;
+    FollowingCommand afterNo; // empty: nothing happens
+};
+
+// The failure that stopped a command: its message without the final ".", as the failure box
+// shows it, and the failure itself for a caller that tells its kinds apart.
+struct DatabaseFailure {
+    std::string message;
+    std::string shownMessage;
+    std::exception_ptr raised;
+};
+
+struct DatabaseOutcome {
+    // The work controls are revealed (and the hint text gives way) before anything else.
+    bool revealWorkControls = false;
+    std::vector<DatabaseWrite> writes; // in order; those before a failure stay
+    std::optional<DatabaseFailure> failure;
+    std::optional<DatabaseQuestion> question; // asked after the writes
+    std::string told;                         // a message told once all went well, if any
+
+    void Write(DatabaseField field, std::string text) {
+        writes.emplace_back(FieldText{field, std::move(text)});
+    }
+    void Check(bool checked) { writes.emplace_back(NorthBox{checked}); }
+    void Cell(int row, int column, std::string text) {
+        writes.emplace_back(TableCell{row, column, std::move(text)});
+    }
+    void Enable(DatabaseButton button, bool enabled) {
+        writes.emplace_back(ButtonState{button, enabled});
+    }
+};
+
+// Runs a command's steps into the outcome: a Failure (or memory running out) stops them there
+// and becomes the outcome's failure; the writes made before it stay.
+DatabaseOutcome RunCommand(const std::function<void(DatabaseOutcome&)>& steps,
+                           DatabaseOutcome outcome = {});
+
+// A command of the window: the database's state and the texts the window holds to the outcome.
+using DatabaseCommand = DatabaseOutcome (*)(StarDatabase& database, const DatabaseTexts& texts);

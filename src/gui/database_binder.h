@@ -1,0 +1,49 @@
+// The one binder of the star database window: it finds the window's controls by their object
+// names, hands a command the texts they hold and applies the command's outcome: the work
+// controls revealed, the writes in order, a failure in the failure box, the question asked
+// (with "Nein" as default) and what follows the answer, and a message told at the end. The
+// designer names of the controls live here and in the window's layout only.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "stars/database_outcome.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+struct StarDatabase;
+
+class DatabaseBinder {
+public:
+    // Binds the controls below `window`, created before; `reveal` shows the work controls.
+    DatabaseBinder(QWidget& window, std::function<void()> reveal);
+
+    // The texts the window holds now: the star texts in composed form (NFC), the file name as
+    // typed.
+    DatabaseTexts Texts() const;
+
+    // Runs the command on the window's texts and applies its outcome; true when it ended
+    // without a failure.
+    bool Run(DatabaseCommand command, StarDatabase& database);
+
+    // Applies an outcome; true when it, and what followed the answer to its question, ended
+    // without a failure.
+    bool Apply(const DatabaseOutcome& outcome, StarDatabase& database);
+
+private:
+    QLineEdit& Edit(DatabaseField field) const;
+    QPushButton& Button(DatabaseButton button) const;
+    void ApplyWrite(const DatabaseWrite& write);
+    bool AnswerIsYes(const std::string& question);
+
+    QWidget& window_;
+    std::function<void()> reveal_;
+    std::array<QLineEdit*, 10> edits_{};     // by DatabaseField
+    std::array<QPushButton*, 10> buttons_{}; // by DatabaseButton
+    QCheckBox* north_ = nullptr;
+    QTableWidget* table_ = nullptr;
+};
