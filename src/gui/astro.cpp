@@ -4,6 +4,7 @@
 
 #include "calculator_look.h"
 #include "screen_fit.h"
+#include "solution_panel.h"
 #include "window_look.h"
 
 TForm3* Form3 = nullptr;
@@ -32,4 +33,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));
     CreateDistancePages(TabbedNotebook1->widget(Distances));
+    // Below the notebook: the worked solution of the page that is shown.
+    new SolutionPanel(*this, *contents, *TabbedNotebook1);
 }
