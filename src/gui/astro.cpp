@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
+#include "lazy_pages.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
 #include "window_look.h"
@@ -30,9 +31,16 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         Distances);
     FillWith(contents, TabbedNotebook1);
 
+    // Each page's controls are made when its tab is first shown; the notebooks are all here.
+    lazyPages_ = new LazyPages(this);
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));
     CreateDistancePages(TabbedNotebook1->widget(Distances));
     // Below the notebook: the worked solution of the page that is shown.
-    new SolutionPanel(*this, *contents, *TabbedNotebook1);
+    auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1);
+    connect(lazyPages_, &LazyPages::built, solution, &SolutionPanel::AddPage);
+}
+
+void TForm3::CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page)) {
+    lazyPages_->BuildWhenShown(page, [this, create](QWidget* shown) { (this->*create)(shown); });
 }

@@ -220,6 +220,10 @@ public:
     void Button1Click();
 
 private:
+    // The page's controls are made by `create` when the page's tab is first shown.
+    void CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page));
+    class LazyPages* lazyPages_;
+
     void CreateConversionPages(QWidget* group); // astro_conversions.cpp
     void CreateTemperaturePage(QWidget* page);
 

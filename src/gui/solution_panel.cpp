@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "calculator_look.h"
 #include "page_binder.h"
 #include "screen_fit.h"
 #include "window_look.h"
@@ -95,6 +96,18 @@ void SolutionPanel::FollowShownPage() {
         });
     }
     ShowSolution();
+}
+
+void SolutionPanel::AddPage() {
+    QWidget* last = window_.previousInFocusChain();
+    while (last != &window_ &&
+           (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) || last == showButton_)) {
+        last = last->previousInFocusChain();
+    }
+    if (last != &window_) {
+        SetTabChain({last, showButton_, text_, copyButton_});
+    }
+    FollowShownPage();
 }
 
 void SolutionPanel::SetShown(bool shown) {

@@ -24,6 +24,9 @@ public:
 
     // Shows the solution of the page that is shown now; called whenever a tab changes.
     void FollowShownPage();
+    // A page's controls were added to the window after the panel: the panel's controls stay
+    // last in the order of the tab key, and the page's solution is followed.
+    void AddPage();
 
 private:
     void SetShown(bool shown);

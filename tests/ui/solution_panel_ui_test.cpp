@@ -2,6 +2,7 @@
 // window growing by it while every page control keeps its place and size; it shows the worked
 // solution of the last "Start" of the page that is shown, through all nested notebooks, is
 // empty after clearing, copies its text to the clipboard and shows typed markup as typed.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
@@ -136,6 +137,29 @@ private slots:
             QCOMPARE(form3->size(), before);
             QCOMPARE(PlacesOfControls(form3), places);
         }
+    }
+
+    // The tab key goes from a page's last control to the button "Rechenweg", also on pages
+    // whose controls were made when their tab was first shown.
+    void tabKeyGoesFromThePageToTheSolution() {
+        SetPanelShown(true);
+        form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form3));
+        const std::pair<QWidget* (*)(QWidget*), const char*> lastControls[] = {
+            {ShowAnglePage, "Button20"},
+            {ShowKeplerPage, "Button25"},
+            {ShowBothMagnitudesPage, "Button8"},
+            {ShowTemperaturePage, "Button21"}};
+        for (const auto& [show, last] : lastControls) {
+            QWidget* control = Find<QWidget>(show(form3), last);
+            control->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+            QTest::keyClick(control, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ShowButton()));
+            QTest::keyClick(ShowButton(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
+        }
+        SetPanelShown(false);
     }
 
     void panelShowsTheLastStartOfTheShownPage() {
