@@ -3,7 +3,7 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
-#include "lazy_pages.h"
+#include "notebook_pages.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
 #include "window_look.h"
@@ -31,16 +31,16 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         Distances);
     FillWith(contents, TabbedNotebook1);
 
-    // Each page's controls are made when its tab is first shown; the notebooks are all here.
-    lazyPages_ = new LazyPages(this);
+    // The notebooks are made here, each page's controls when its tab is first shown.
+    pages_ = new NotebookPages(*TabbedNotebook1);
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));
     CreateDistancePages(TabbedNotebook1->widget(Distances));
+    pages_->Follow();
     // Below the notebook: the worked solution of the page that is shown.
-    auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1);
-    connect(lazyPages_, &LazyPages::built, solution, &SolutionPanel::AddPage);
+    new SolutionPanel(*this, *contents, *TabbedNotebook1, *pages_);
 }
 
 void TForm3::CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page)) {
-    lazyPages_->BuildWhenShown(page, [this, create](QWidget* shown) { (this->*create)(shown); });
+    pages_->BuildWhenShown(page, [this, create](QWidget* shown) { (this->*create)(shown); });
 }

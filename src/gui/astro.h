@@ -222,7 +222,7 @@ public:
 private:
     // The page's controls are made by `create` when the page's tab is first shown.
     void CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page));
-    class LazyPages* lazyPages_;
+    class NotebookPages* pages_;
 
     void CreateConversionPages(QWidget* group); // astro_conversions.cpp
     void CreateTemperaturePage(QWidget* page);

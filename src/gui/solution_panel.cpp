@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
+#include "notebook_pages.h"
 #include "page_binder.h"
 #include "screen_fit.h"
 #include "window_look.h"
@@ -34,8 +35,9 @@ QPushButton* AddRowButton(QWidget* parent, QBoxLayout* row, const char* name,
 
 } // namespace
 
-SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook)
-    : QWidget(&contents), window_(window), contents_(contents), notebook_(notebook) {
+SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook,
+                             NotebookPages& pages)
+    : QWidget(&contents), window_(window), contents_(contents), pages_(pages) {
     setObjectName(QStringLiteral("RechenwegPanel"));
     auto* column = qobject_cast<QBoxLayout*>(contents.layout());
     column->setSpacing(0);
@@ -77,11 +79,8 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
 
     connect(showButton_, &QPushButton::toggled, this, &SolutionPanel::SetShown);
     connect(copyButton_, &QPushButton::clicked, this, &SolutionPanel::CopySolution);
-    QList<QTabWidget*> notebooks = notebook.findChildren<QTabWidget*>();
-    notebooks.prepend(&notebook);
-    for (QTabWidget* tabs : notebooks) {
-        connect(tabs, &QTabWidget::currentChanged, this, &SolutionPanel::FollowShownPage);
-    }
+    connect(&pages, &NotebookPages::shownChanged, this, &SolutionPanel::FollowShownPage);
+    connect(&pages, &NotebookPages::built, this, &SolutionPanel::KeepLastInTabChain);
     FollowShownPage();
 }
 
@@ -98,7 +97,7 @@ void SolutionPanel::FollowShownPage() {
     ShowSolution();
 }
 
-void SolutionPanel::AddPage() {
+void SolutionPanel::KeepLastInTabChain() {
     QWidget* last = window_.previousInFocusChain();
     while (last != &window_ &&
            (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) || last == showButton_)) {
@@ -107,7 +106,6 @@ void SolutionPanel::AddPage() {
     if (last != &window_) {
         SetTabChain({last, showButton_, text_, copyButton_});
     }
-    FollowShownPage();
 }
 
 void SolutionPanel::SetShown(bool shown) {
@@ -139,15 +137,9 @@ void SolutionPanel::CopySolution() {
 }
 
 PageBinder* SolutionPanel::ShownBinder() const {
-    QWidget* page = notebook_.currentWidget();
-    while (page != nullptr) {
-        auto* nested = page->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        if (nested == nullptr) {
-            return page->findChild<PageBinder*>(QString(), Qt::FindDirectChildrenOnly);
-        }
-        page = nested->currentWidget();
-    }
-    return nullptr;
+    QWidget* page = pages_.Shown();
+    return page != nullptr ? page->findChild<PageBinder*>(QString(), Qt::FindDirectChildrenOnly)
+                           : nullptr;
 }
 
 int SolutionPanel::GrowWindow(int height) {

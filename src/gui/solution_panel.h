@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QWidget>
 
+class NotebookPages;
 class PageBinder;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,22 +19,20 @@ class SolutionPanel : public QWidget {
 
 public:
     // Puts the button's row and the hidden panel below the notebook, which lies alone in the
-    // box layout of `contents`, the scrolling contents of `window`. The window and its contents
-    // grow by the row.
-    SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook);
-
-    // Shows the solution of the page that is shown now; called whenever a tab changes.
-    void FollowShownPage();
-    // A page's controls were added to the window after the panel: the panel's controls stay
-    // last in the order of the tab key, and the page's solution is followed.
-    void AddPage();
+    // box layout of `contents`, the scrolling contents of `window`, and follows the page shown
+    // among its pages. The window and its contents grow by the row.
+    SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook, NotebookPages& pages);
 
 private:
+    // Shows the solution of the page that is shown now.
+    void FollowShownPage();
+    // A page's controls were made after the panel's: the panel's controls stay last in the
+    // order of the tab key.
+    void KeepLastInTabChain();
     void SetShown(bool shown);
     void ShowSolution();
     void CopySolution();
-    // The binder of the page whose tab is shown, through all nested notebooks; none for a page
-    // without one.
+    // The binder of the page shown; none for a page without one.
     PageBinder* ShownBinder() const;
     // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
     // returns by how much it grew. A maximized or full-screen window keeps its size.
@@ -41,7 +40,7 @@ private:
 
     QWidget& window_;
     QWidget& contents_;
-    QTabWidget& notebook_;
+    NotebookPages& pages_;
     QPushButton* showButton_;
     QPlainTextEdit* text_;
     QPushButton* copyButton_;
