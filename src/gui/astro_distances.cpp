@@ -138,9 +138,9 @@ void TForm3::CreateDistancePages(QWidget* group) {
                                    QStringLiteral("fotometrisch"), QStringLiteral("Stern - Stern")},
                                   Trigonometric);
     FillWith(group, TabbedNotebook2);
-    CreateTrigonometricPage(TabbedNotebook2->widget(Trigonometric));
+    CreateWhenShown(TabbedNotebook2->widget(Trigonometric), &TForm3::CreateTrigonometricPage);
     CreatePhotometricPage(TabbedNotebook2->widget(Photometric));
-    CreateStarToStarPage(TabbedNotebook2->widget(StarToStar));
+    CreateWhenShown(TabbedNotebook2->widget(StarToStar), &TForm3::CreateStarToStarPage);
 }
 
 void TForm3::CreateTrigonometricPage(QWidget* page) {
@@ -200,13 +200,15 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
     AddPageText(page, "Label75", QStringLiteral("m-M  Entfernungsmodul         r   Entfernung"),
                 QRect(8, 184, 360, 16));
 
-    CreateOnlyDistancePage(TabbedNotebook5->widget(OnlyR));
-    CreateOnlyModulusPage(TabbedNotebook5->widget(OnlyModulus));
-    CreateBothMagnitudesPage(TabbedNotebook5->widget(BothMagnitudes));
-    CreateApparentAndModulusPage(TabbedNotebook5->widget(MagnitudeAndModulus));
-    CreateAbsoluteAndModulusPage(TabbedNotebook5->widget(AbsoluteAndModulus));
-    CreateDistanceAndApparentPage(TabbedNotebook5->widget(RAndApparent));
-    CreateDistanceAndAbsolutePage(TabbedNotebook5->widget(RAndAbsolute));
+    CreateWhenShown(TabbedNotebook5->widget(OnlyR), &TForm3::CreateOnlyDistancePage);
+    CreateWhenShown(TabbedNotebook5->widget(OnlyModulus), &TForm3::CreateOnlyModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(BothMagnitudes), &TForm3::CreateBothMagnitudesPage);
+    CreateWhenShown(TabbedNotebook5->widget(MagnitudeAndModulus),
+                    &TForm3::CreateApparentAndModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(AbsoluteAndModulus),
+                    &TForm3::CreateAbsoluteAndModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(RAndApparent), &TForm3::CreateDistanceAndApparentPage);
+    CreateWhenShown(TabbedNotebook5->widget(RAndAbsolute), &TForm3::CreateDistanceAndAbsolutePage);
 }
 
 void TForm3::CreateOnlyDistancePage(QWidget* page) {

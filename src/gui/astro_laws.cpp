@@ -60,9 +60,10 @@ void TForm3::CreateLawPages(QWidget* group) {
                      QStringLiteral("Fallbeschleunigung")},
                     GravitationalAcceleration);
     TabbedNotebook3->setGeometry(0, 0, 369, 241);
-    CreateKeplerPage(TabbedNotebook3->widget(KeplersThirdLaw));
-    CreateGravitationPage(TabbedNotebook3->widget(Gravitation));
-    CreateGravitationalAccelerationPage(TabbedNotebook3->widget(GravitationalAcceleration));
+    CreateWhenShown(TabbedNotebook3->widget(KeplersThirdLaw), &TForm3::CreateKeplerPage);
+    CreateWhenShown(TabbedNotebook3->widget(Gravitation), &TForm3::CreateGravitationPage);
+    CreateWhenShown(TabbedNotebook3->widget(GravitationalAcceleration),
+                    &TForm3::CreateGravitationalAccelerationPage);
 }
 
 // "3.Kepl.Gesetz"
