@@ -6,7 +6,9 @@
 //
 // Prints the first opening of the run (which also loads what the window needs), the median of
 // the openings of a new window after it, and the median of opening the window again, which
-// reads the file afresh. Not a test: the figures depend on the machine.
+// reads the file afresh. A new window shows the sky behind the stars down to 5 mag; opening
+// again is measured with the full sky (6.5 mag) and with "Himmel im Hintergrund" off, side by
+// side. Not a test: the figures depend on the machine.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -53,6 +57,19 @@ double OpenDiagrams(TForm2& form) {
     return milliseconds;
 }
 
+// Sets the sky chart's background as the user would: on or off, down to the limit.
+void ChooseBackground(TForm2& form, bool shown, double limit) {
+    auto* window = form.findChild<QWidget*>(QStringLiteral("StarChartsWindow"));
+    auto* box = window->findChild<QCheckBox*>(QStringLiteral("SkyBackgroundCheckBox"));
+    auto* limits = window->findChild<QComboBox*>(QStringLiteral("MagnitudeLimitBox"));
+    if (box == nullptr || limits == nullptr) {
+        std::fprintf(stderr, "The window has no background options.\n");
+        std::exit(1);
+    }
+    limits->setCurrentIndex(limits->findData(limit));
+    box->setChecked(shown);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -72,6 +89,8 @@ int main(int argc, char* argv[]) {
     double first = 0;
     std::vector<double> newWindow;
     std::vector<double> again;
+    std::vector<double> againFullSky;
+    std::vector<double> againWithoutSky;
     for (int run = 0; run <= repetitions; ++run) {
         TForm2 form;
         form.Database().StarFile.BindName(file.Path());
@@ -83,11 +102,17 @@ int main(int argc, char* argv[]) {
         }
         newWindow.push_back(opened);
         again.push_back(OpenDiagrams(form));
+        ChooseBackground(form, true, 6.5);
+        againFullSky.push_back(OpenDiagrams(form));
+        ChooseBackground(form, false, 6.5);
+        againWithoutSky.push_back(OpenDiagrams(form));
     }
     std::printf("Opening the star diagrams on %d stars, offscreen, %d repetitions:\n", Stars,
                 repetitions);
     std::printf("  first opening of the run      %8.1f ms\n", first);
     std::printf("  new window, median            %8.1f ms\n", Median(newWindow));
     std::printf("  open window again, median     %8.1f ms\n", Median(again));
+    std::printf("  again, sky to 6.5 mag, median %8.1f ms\n", Median(againFullSky));
+    std::printf("  again, without sky, median    %8.1f ms\n", Median(againWithoutSky));
     return 0;
 }

@@ -72,6 +72,11 @@ module=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x 'lib.*\.so' | head -n
 module_folder=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x '\.\./lib/.*' | head -n 1)
 [[ -n "$module" && -n "$module_folder" && -f "$unpacked/usr/bin/$module_folder/$module" ]] ||
     fail "zenitor looks for its diagrams module \"$module\" in \"$module_folder\", where the package has none"
+# Likewise its sky catalogue: the data folder it looks in, relative to its own, holds both files.
+data_folder=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x '\.\./share/zenitor' | head -n 1)
+[[ -n "$data_folder" && -f "$unpacked/usr/bin/$data_folder/bright_stars.csv" &&
+    -f "$unpacked/usr/bin/$data_folder/constellation_lines.csv" ]] ||
+    fail "zenitor looks for its sky catalogue in \"$data_folder\", where the package has none"
 
 # The version is the same everywhere the package names it.
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" \

@@ -14,9 +14,13 @@
 #include <QTableWidget>
 
 #include "Unit1.h"
+#include "catalogue/catalogue_records.h"
+#include "catalogue_lookup_dialog.h"
 #include "csv_file_dialogs.h"
 #include "exchange/star_exchange.h"
 #include "failure_box.h"
+#include "installed_sky_catalogue.h"
+#include "regional_settings.h"
 #include "return_key.h"
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
@@ -132,6 +136,10 @@ void TForm2::ConnectHandlers() {
             &TForm2::Guarded<&TForm2::StarChartsClick>);
     connect(ExportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ExportCsvClick>);
     connect(ImportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ImportCsvClick>);
+    connect(CatalogueLookupAction, &QAction::triggered, this,
+            &TForm2::Guarded<&TForm2::CatalogueLookupClick>);
+    connect(CatalogueCompareAction, &QAction::triggered, this,
+            &TForm2::Guarded<&TForm2::CatalogueCompareClick>);
 }
 
 StarEntryFields TForm2::EntryFields() {
@@ -344,4 +352,27 @@ void TForm2::ImportCsvClick() {
     }
     WriteEveryRecord(starFile, records);
     TellWritten(this, WrittenRecordsText(records.size(), starFile));
+}
+
+// "Stern aus dem Katalog…": the catalogue is read when first asked for (a catalogue that cannot
+// be read is reported here, before any dialog); "Übernehmen" fills the entry fields and writes
+// nothing: the user goes on with "Stern erfassen".
+void TForm2::CatalogueLookupClick() {
+    InstalledCatalogueLookup();
+    if (lookupDialog_ == nullptr) {
+        lookupDialog_ = new CatalogueLookupDialog(
+            [this](const CatalogueStar& star) {
+                ShowCatalogueStarInFields(star, EntryFields(), DecimalSeparator());
+            },
+            this);
+    }
+    ShowInFront(*lookupDialog_);
+}
+
+// "Mit dem Katalog vergleichen": the star the fields show against the catalogue's.
+void TForm2::CatalogueCompareClick() {
+    StarRecord shown{};
+    RecordFromFields(EntryFields(), shown);
+    const CatalogueComparison comparison = CompareWithCatalogue(shown, InstalledCatalogueLookup());
+    TellWritten(this, ComparisonText(comparison, shown, DecimalSeparator()));
 }

@@ -7,6 +7,7 @@
 
 #include "stars/star_database.h"
 
+class CatalogueLookupDialog;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -55,9 +56,11 @@ public:
     void Button16Click(); // "Hinweise"
     void Button17Click(); // "Hinweise aus"
 
-    void StarChartsClick(); // "Extras", "Sterndiagramme…"
-    void ExportCsvClick();  // "Extras", "Als CSV exportieren…"
-    void ImportCsvClick();  // "Extras", "Aus CSV importieren…"
+    void StarChartsClick();       // "Extras", "Sterndiagramme…"
+    void ExportCsvClick();        // "Extras", "Als CSV exportieren…"
+    void ImportCsvClick();        // "Extras", "Aus CSV importieren…"
+    void CatalogueLookupClick();  // "Extras", "Stern aus dem Katalog…"
+    void CatalogueCompareClick(); // "Extras", "Mit dem Katalog vergleichen"
     // The "Sterndiagramme" window once it has been opened, else null.
     StarDiagrams* OpenedStarCharts() const { return chartsWindow_; }
 
@@ -110,9 +113,11 @@ public:
     // "Extras": a menu of additions to the window.
     QPushButton* ExtrasButton;
     QMenu* ExtrasMenu;
-    QAction* StarChartsAction; // "Sterndiagramme…", enabled while a star file is bound
-    QAction* ExportCsvAction;  // "Als CSV exportieren…", enabled while a star file is bound
-    QAction* ImportCsvAction;  // "Aus CSV importieren…"
+    QAction* StarChartsAction;       // "Sterndiagramme…", enabled while a star file is bound
+    QAction* ExportCsvAction;        // "Als CSV exportieren…", enabled while a star file is bound
+    QAction* ImportCsvAction;        // "Aus CSV importieren…"
+    QAction* CatalogueLookupAction;  // "Stern aus dem Katalog…"
+    QAction* CatalogueCompareAction; // "Mit dem Katalog vergleichen"
 
 private:
     void CreateControls(); // the layout, in its own file
@@ -127,7 +132,8 @@ private:
     template <void (TForm2::*Handler)()> void Guarded();
 
     StarDatabase database_;
-    StarDiagrams* chartsWindow_ = nullptr; // created when first opened
+    StarDiagrams* chartsWindow_ = nullptr;          // created when first opened
+    CatalogueLookupDialog* lookupDialog_ = nullptr; // likewise
     std::unique_ptr<Form2Adapters> adapters_;
 };
 

@@ -234,6 +234,10 @@ void TForm2::CreateControls() {
     ExportCsvAction->setEnabled(false);
     ImportCsvAction = ExtrasMenu->addAction(QStringLiteral("Aus CSV importieren…"));
     ImportCsvAction->setObjectName(QStringLiteral("ImportCsvAction"));
+    CatalogueLookupAction = ExtrasMenu->addAction(QStringLiteral("Stern aus dem Katalog…"));
+    CatalogueLookupAction->setObjectName(QStringLiteral("CatalogueLookupAction"));
+    CatalogueCompareAction = ExtrasMenu->addAction(QStringLiteral("Mit dem Katalog vergleichen"));
+    CatalogueCompareAction->setObjectName(QStringLiteral("CatalogueCompareAction"));
     ExtrasButton->setMenu(ExtrasMenu);
 
     // Start states: the work controls appear with the first entry or file command.

@@ -10,15 +10,6 @@ namespace {
 
 char currentSeparator = '.';
 
-// The core reads single-byte separators; a symbol outside ASCII counts as no character.
-char ReadSeparator() {
-    const QString symbol = QLocale::system().decimalPoint();
-    if (symbol.isEmpty() || symbol.front().unicode() > 0x7F) {
-        return '.';
-    }
-    return static_cast<char>(symbol.front().unicode());
-}
-
 // Application-wide filter: a locale change announced to any object refreshes the separator.
 class LocaleChangeWatcher : public QObject {
 public:
@@ -27,7 +18,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::LocaleChange) {
-            currentSeparator = ReadSeparator();
+            currentSeparator = RegionalDecimalSeparator();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -35,12 +26,21 @@ protected:
 
 } // namespace
 
+// The core reads single-byte separators; a symbol outside ASCII counts as no character.
+char RegionalDecimalSeparator() {
+    const QString symbol = QLocale::system().decimalPoint();
+    if (symbol.isEmpty() || symbol.front().unicode() > 0x7F) {
+        return '.';
+    }
+    return static_cast<char>(symbol.front().unicode());
+}
+
 char DecimalSeparator() {
     return currentSeparator;
 }
 
 void FollowRegionalSettings() {
-    currentSeparator = ReadSeparator();
+    currentSeparator = RegionalDecimalSeparator();
     static QPointer<LocaleChangeWatcher> watcher;
     if (watcher == nullptr) {
         watcher = new LocaleChangeWatcher(QCoreApplication::instance());

@@ -6,6 +6,9 @@
 // that yields no character.
 char DecimalSeparator();
 
+// The separator the regional settings give at this moment, by the same rule.
+char RegionalDecimalSeparator();
+
 // Reads the separator now and keeps it current on every locale change of the application.
 // Needs an existing QApplication.
 void FollowRegionalSettings();

@@ -1,11 +1,11 @@
 #include "star_charts_module.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
 #include "numeric/failures.h"
+#include "program_files.h"
 
 namespace {
 
@@ -14,28 +14,15 @@ QString& ModulePathForTests() {
     return path;
 }
 
-// Whether the running program is one built in this build tree, not an installed copy.
-bool RunsFromBuildTree() {
-    const QString tree = QFileInfo(QStringLiteral(ZENITOR_BUILD_TREE)).canonicalFilePath();
-    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
-    return !tree.isEmpty() && (program == tree || program.startsWith(tree + QStringLiteral("/")));
-}
-
-// First the place the module is installed to, relative to the program's folder; then, for the
-// program, the tests and the benchmarks run where they were built, the build tree. An installed
-// program never looks into a build tree, even one still lying on the machine.
+// Where the module is installed, relative to the program's folder; then, for a program run
+// where it was built, the build tree.
 QStringList PlacesToLook() {
     if (!ModulePathForTests().isEmpty()) {
         return {ModulePathForTests()};
     }
-    const QString file = QStringLiteral(ZENITOR_STAR_CHARTS_FILE);
-    QStringList places{QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                       QStringLiteral(ZENITOR_STAR_CHARTS_INSTALLED_FOLDER) + QStringLiteral("/") +
-                       file};
-    if (RunsFromBuildTree()) {
-        places << QStringLiteral(ZENITOR_STAR_CHARTS_BUILD_FOLDER) + QStringLiteral("/") + file;
-    }
-    return places;
+    return PlacesOfProgramFile(QStringLiteral(ZENITOR_STAR_CHARTS_INSTALLED_FOLDER),
+                               QStringLiteral(ZENITOR_STAR_CHARTS_BUILD_FOLDER),
+                               QStringLiteral(ZENITOR_STAR_CHARTS_FILE));
 }
 
 [[noreturn]] void FailModule(const QString& where) {

@@ -144,7 +144,7 @@ private slots:
 
     void theMenuOffersBothAfterTheDiagrams() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 5); // and the catalogue's two
         QCOMPARE(actions[0], form2->StarChartsAction);
         QCOMPARE(actions[1], Find<QMenu>(form2, "ExtrasMenu")
                                  ->findChild<QAction*>(QStringLiteral("ExportCsvAction")));

@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -25,8 +26,10 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
+#include "charts/hr_regions.h"
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "hr_regions_item.h"
 #include "point_names.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
@@ -144,11 +147,8 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     setTabOrder(ChartTabs, RefreshButton);
     setTabOrder(RefreshButton, SaveImageButton);
     setTabOrder(SaveImageButton, CloseButton);
+    AddChartOptions();
     KeepOnScreen(this);
-}
-
-template <void (StarChartsWindow::*Handler)()> void StarChartsWindow::Guarded() {
-    RunGuarded([this] { (this->*Handler)(); });
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
@@ -190,10 +190,11 @@ void StarChartsWindow::Refresh() {
                                   FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
         FileMessageLabel->show();
     }
-    DrawSkyChart(charts);
-    DrawDiagram(charts);
-    ShowLeftOut(SkyLeftOutList, charts.skyLeftOut);
-    ShowLeftOut(DiagramLeftOutList, charts.diagramLeftOut);
+    charts_ = std::move(charts);
+    DrawSkyChart(charts_);
+    DrawDiagram(charts_);
+    ShowLeftOut(SkyLeftOutList, charts_.skyLeftOut);
+    ShowLeftOut(DiagramLeftOutList, charts_.diagramLeftOut);
 }
 
 void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
@@ -211,6 +212,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->append(24, 0);
     equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
     AttachTo(chart, equator, x, y);
+    AddSkyBackground(chart, equator);
     names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
 
     auto* ecliptic = new QLineSeries;
@@ -260,19 +262,10 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     // Bright stars at the top: the axis of magnitudes runs downwards.
-    qreal brightest = -10;
-    qreal faintest = 16;
-    if (!charts.diagram.empty()) {
-        const auto [low, high] =
-            std::minmax_element(charts.diagram.begin(), charts.diagram.end(),
-                                [](const DiagramPoint& a, const DiagramPoint& b) {
-                                    return a.absoluteMagnitude < b.absoluteMagnitude;
-                                });
-        brightest = std::floor(low->absoluteMagnitude) - 1;
-        faintest = std::ceil(high->absoluteMagnitude) + 1;
-    }
-    QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), brightest, faintest, 9,
-                              "%.0f", true);
+    const MagnitudeRange range =
+        DiagramMagnitudeRange(charts.diagram, RegionsCheckBox->isChecked());
+    QValueAxis* y = ValueAxis(QStringLiteral("absolute Helligkeit M (mag)"), range.brightest,
+                              range.faintest, 9, "%.0f", true);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -301,6 +294,9 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
                 names->AddStarName(FromUtf8(star.name), at, series, look.size);
             }
         }
+    }
+    if (RegionsCheckBox->isChecked()) {
+        new HrRegionsItem(chart, chart->series().front());
     }
     new StarPointsItem(chart, std::move(dots));
     DiagramView->setChart(chart); // the view deletes the chart it showed before

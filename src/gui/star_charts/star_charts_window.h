@@ -6,15 +6,20 @@
 #include <QString>
 #include <QWidget>
 
+#include "charts/star_charts.h"
+#include "failure_box.h"
 #include "star_charts_module.h"
 
+class QAbstractSeries;
 class QChart;
 class QChartView;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-struct StarCharts;
+class SkyBackgroundItem;
 struct StarDatabase;
 
 class StarChartsWindow : public QWidget, public StarDiagrams {
@@ -29,8 +34,11 @@ public:
     void SaveVisibleChart(const QString& path) override;
 
     // Handlers.
-    void RefreshClick();   // "Aktualisieren"
-    void SaveImageClick(); // "Bild speichern…"
+    void RefreshClick();         // "Aktualisieren"
+    void SaveImageClick();       // "Bild speichern…"
+    void SkyBackgroundClick();   // "Himmel im Hintergrund"
+    void MagnitudeLimitChange(); // "Grenzgröße"
+    void RegionsClick();         // "Bereiche"
 
     // Controls.
     QLabel* FileMessageLabel;
@@ -42,14 +50,27 @@ public:
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
     QPushButton* CloseButton; // "Schließen", also Escape
+    // The sky chart's background and the diagram's regions.
+    QCheckBox* SkyBackgroundCheckBox;
+    QLabel* MagnitudeLimitLabel;
+    QComboBox* MagnitudeLimitBox;      // "4 mag", "5 mag", "6,5 mag"
+    QLabel* SkyBackgroundMessageLabel; // why there is none, when the catalogue cannot be read
+    QCheckBox* RegionsCheckBox;
 
 private:
     // Every click runs its handler through the failure guard.
-    template <void (StarChartsWindow::*Handler)()> void Guarded();
+    template <void (StarChartsWindow::*Handler)()> void Guarded() {
+        RunGuarded([this] { (this->*Handler)(); });
+    }
     QWidget* AddChartPage(const char* pageName, const char* title, QChartView*& view,
                           const char* viewName, QListWidget*& leftOut, const char* listName);
+    void AddChartOptions(); // in star_charts_options.cpp, with their handlers
     void DrawSkyChart(const StarCharts& charts);
+    void AddSkyBackground(QChart* chart, QAbstractSeries* axesSeries);
+    double ChosenMagnitudeLimit() const;
     void DrawDiagram(const StarCharts& charts);
 
     const StarDatabase& database_;
+    StarCharts charts_;                          // as last read
+    SkyBackgroundItem* skyBackground_ = nullptr; // on the sky chart shown, when there is one
 };

@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
-#include <QAbstractAxis>
 #include <QChart>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QScatterSeries>
-#include <QValueAxis>
+
+#include "chart_mapping.h"
 
 namespace {
 
@@ -83,17 +84,10 @@ QImage MarkerStamp(QScatterSeries::MarkerShape shape, const QPolygonF& outline, 
 
 } // namespace
 
+// Above the lines and the axes, below the names.
 StarPointsItem::StarPointsItem(QChart* chart, std::vector<StarDot> dots)
-    : QGraphicsObject(chart), chart_(chart), dots_(std::move(dots)) {
+    : ChartOverlayItem(chart, 9), dots_(std::move(dots)) {
     setObjectName(QStringLiteral("StarPoints"));
-    // Above the lines and the axes, below the names.
-    setZValue(9);
-    connect(chart, &QChart::plotAreaChanged, this, &StarPointsItem::FollowPlotArea);
-    for (QAbstractAxis* axis : chart->axes()) {
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-            connect(values, &QValueAxis::rangeChanged, this, [this] { update(); });
-        }
-    }
     // The dots come series by series: one connection per series, not per point.
     QScatterSeries* series = nullptr;
     for (const StarDot& dot : dots_) {
@@ -102,13 +96,6 @@ StarPointsItem::StarPointsItem(QChart* chart, std::vector<StarDot> dots)
             connect(series, &QAbstractSeries::visibleChanged, this, [this] { update(); });
         }
     }
-    FollowPlotArea();
-}
-
-void StarPointsItem::FollowPlotArea() {
-    prepareGeometryChange();
-    plotArea_ = chart_->plotArea();
-    update();
 }
 
 int StarPointsItem::DrawnPoints() const {
@@ -117,10 +104,6 @@ int StarPointsItem::DrawnPoints() const {
         drawn += dot.series->isVisible() ? 1 : 0;
     }
     return drawn;
-}
-
-QRectF StarPointsItem::boundingRect() const {
-    return plotArea_;
 }
 
 void StarPointsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -135,28 +118,26 @@ void StarPointsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const qreal pixelRatio = painter->device()->devicePixelRatioF();
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->save();
-    painter->setClipRect(plotArea_);
+    painter->setClipRect(PlotArea());
     QScatterSeries* series = nullptr;
     QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
     QPolygonF outline;
     QPen pen;
-    QPointF origin, perX, perY; // the axes are linear: a point's place is origin + x perX + y perY
+    std::optional<LinearChartMapping> place;
     for (const StarDot& dot : dots_) {
         if (dot.series != series) {
             series = dot.series;
             shape = series->markerShape();
             outline = UnitOutline(shape);
             pen = series->pen();
-            origin = chart_->mapToPosition(QPointF(0, 0), series);
-            perX = chart_->mapToPosition(QPointF(1, 0), series) - origin;
-            perY = chart_->mapToPosition(QPointF(0, 1), series) - origin;
+            place.emplace(Chart(), series);
             painter->setPen(pen);
         }
         if (!series->isVisible()) {
             continue;
         }
         const QBrush fill = dot.fill.isValid() ? QBrush(dot.fill) : series->brush();
-        const QPointF centre = origin + dot.value.x() * perX + dot.value.y() * perY;
+        const QPointF centre = (*place)(dot.value.x(), dot.value.y());
         if (!stamped) {
             painter->setBrush(fill);
             DrawMarker(painter, shape, outline, centre, dot.size);

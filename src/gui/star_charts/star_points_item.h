@@ -12,11 +12,11 @@
 #include <vector>
 
 #include <QColor>
-#include <QGraphicsObject>
 #include <QImage>
 #include <QPointF>
 
-class QChart;
+#include "chart_overlay_item.h"
+
 class QScatterSeries;
 
 struct StarDot {
@@ -26,7 +26,7 @@ struct StarDot {
     QColor fill;            // invalid: the series' colour
 };
 
-class StarPointsItem : public QGraphicsObject {
+class StarPointsItem : public ChartOverlayItem {
     Q_OBJECT
     // The points the item draws: those of visible series.
     Q_PROPERTY(int drawnPoints READ DrawnPoints)
@@ -38,16 +38,11 @@ public:
 
     int DrawnPoints() const;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
 private:
-    void FollowPlotArea();
-
-    QChart* chart_;
     std::vector<StarDot> dots_;
-    QRectF plotArea_;
     // Markers drawn once, by series, size, fill, pixel ratio and antialiasing.
     using StampKey = std::tuple<const QScatterSeries*, qreal, QRgb, qreal, bool>;
     std::map<StampKey, QImage> stamps_;

@@ -1,0 +1,179 @@
+#include "catalogue/sky_catalogue.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+#include "catalogue/constellation_names.h"
+#include "catalogue/star_designations.h"
+#include "numeric/failures.h"
+#include "stars/whole_files.h"
+
+namespace {
+
+constexpr std::string_view StarsHeader = "hr,flamsteed,bayer,bayer_index,constellation,"
+                                         "right_ascension_h,declination_deg,magnitude,hd,sao";
+constexpr std::string_view LinesHeader = "constellation,right_ascension_1_h,declination_1_deg,"
+                                         "right_ascension_2_h,declination_2_deg";
+
+// Walks the lines of one data file after its header and names the file and the line in every
+// failure.
+class DataFile {
+public:
+    DataFile(const std::string& path, std::string_view header) : path_(path) {
+        try {
+            text_ = ReadWholeFile(path);
+        } catch (const Failure& failure) {
+            throw Failure("Die Katalogdatei „" + path +
+                          "“ kann nicht gelesen werden: " + failure.ShownMessage());
+        }
+        rest_ = text_;
+        const bool found = NextLine();
+        if (!found || line_ != header) {
+            number_ = found ? number_ : 1;
+            Fail("Die Kopfzeile fehlt");
+        }
+    }
+
+    // The next line that is not empty, split at its commas; false at the end.
+    bool NextLine() {
+        while (!rest_.empty()) {
+            const std::size_t end = rest_.find('\n');
+            line_ = rest_.substr(0, end);
+            rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+            ++number_;
+            if (line_.ends_with('\r')) {
+                line_.remove_suffix(1);
+            }
+            if (!line_.empty()) {
+                Split();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The fields of the line, exactly `count` of them.
+    const std::vector<std::string_view>& Fields(std::size_t count) {
+        if (fields_.size() != count) {
+            Fail(std::to_string(fields_.size()) + " Felder statt " + std::to_string(count));
+        }
+        return fields_;
+    }
+
+    // A whole number of at least `least`; an empty field is 0 where `emptyIsZero`.
+    int WholeNumber(std::string_view field, int least, bool emptyIsZero) {
+        if (field.empty() && emptyIsZero) {
+            return 0;
+        }
+        int value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error != std::errc() || end != field.data() + field.size() || value < least) {
+            Fail("„" + std::string(field) + "“ ist keine passende ganze Zahl");
+        }
+        return value;
+    }
+
+    double Number(std::string_view field, double lowest, double highest) {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
+            Fail("„" + std::string(field) + "“ ist keine Zahl");
+        }
+        if (value < lowest || value > highest) {
+            Fail("„" + std::string(field) + "“ liegt außerhalb des Bereichs");
+        }
+        return value;
+    }
+
+    SkyPosition Position(std::string_view rightAscension, std::string_view declination) {
+        SkyPosition position{Number(rightAscension, 0.0, 24.0), Number(declination, -90.0, 90.0)};
+        if (position.rightAscension == 24.0) {
+            position.rightAscension = 0.0;
+        }
+        return position;
+    }
+
+    std::string Constellation(std::string_view field, bool emptyAllowed) {
+        if (!(field.empty() && emptyAllowed) && FindConstellation(field) == nullptr) {
+            Fail("„" + std::string(field) + "“ ist kein Sternbild");
+        }
+        return std::string(field);
+    }
+
+    std::string Bayer(std::string_view field) {
+        if (!field.empty() && FindGreekLetter(field) == nullptr) {
+            Fail("„" + std::string(field) + "“ ist kein griechischer Buchstabe");
+        }
+        return std::string(field);
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw Failure("Die Katalogdatei „" + path_ + "“ ist beschädigt: Zeile " +
+                      std::to_string(number_) + ": " + what);
+    }
+
+private:
+    void Split() {
+        fields_.clear();
+        std::string_view rest = line_;
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            fields_.push_back(rest.substr(0, comma));
+            if (comma == std::string_view::npos) {
+                return;
+            }
+            rest.remove_prefix(comma + 1);
+        }
+    }
+
+    std::string path_;
+    std::string text_;
+    std::string_view rest_;
+    std::string_view line_;
+    std::vector<std::string_view> fields_;
+    int number_ = 0;
+};
+
+} // namespace
+
+std::vector<CatalogueStar> ReadCatalogueStars(const std::string& path) {
+    DataFile file(path, StarsHeader);
+    std::vector<CatalogueStar> stars;
+    while (file.NextLine()) {
+        const std::vector<std::string_view>& field = file.Fields(10);
+        CatalogueStar star;
+        // In ascending order, so that a star is found by its number.
+        star.hr = file.WholeNumber(field[0], stars.empty() ? 1 : stars.back().hr + 1, false);
+        star.flamsteed = file.WholeNumber(field[1], 1, true);
+        star.bayer = file.Bayer(field[2]);
+        star.bayerIndex = file.WholeNumber(field[3], 1, true);
+        // A star with a designation belongs to a constellation.
+        const bool designated = star.flamsteed != 0 || !star.bayer.empty();
+        star.constellation = file.Constellation(field[4], !designated);
+        star.position = file.Position(field[5], field[6]);
+        star.magnitude = file.Number(field[7], -2.0, 10.0);
+        star.hd = file.WholeNumber(field[8], 1, false);
+        star.sao = file.WholeNumber(field[9], 1, true);
+        stars.push_back(std::move(star));
+    }
+    return stars;
+}
+
+std::vector<FigureLine> ReadFigureLines(const std::string& path) {
+    DataFile file(path, LinesHeader);
+    std::vector<FigureLine> lines;
+    while (file.NextLine()) {
+        const std::vector<std::string_view>& field = file.Fields(5);
+        lines.push_back({file.Constellation(field[0], false), file.Position(field[1], field[2]),
+                         file.Position(field[3], field[4])});
+    }
+    return lines;
+}
+
+SkyCatalogue ReadSkyCatalogue(const std::string& folder) {
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    return {ReadCatalogueStars(prefix + std::string(CatalogueStarsFileName)),
+            ReadFigureLines(prefix + std::string(FigureLinesFileName))};
+}

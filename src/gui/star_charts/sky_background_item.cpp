@@ -1,0 +1,122 @@
+#include "sky_background_item.h"
+
+#include <cmath>
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "chart_mapping.h"
+
+namespace {
+
+const QColor FigureColour(150, 170, 205);
+const QColor NameColour(105, 120, 150);
+constexpr qreal NamePointSize = 7.5;
+
+QColor Grey(std::uint8_t level) {
+    return QColor(level, level, level);
+}
+
+// A round dot, drawn once into an image of its own, centred in it.
+QImage DotStamp(double diameter, QColor colour, qreal pixelRatio) {
+    const int pixels = static_cast<int>(std::ceil((diameter + 2) * pixelRatio));
+    QImage stamp(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    stamp.setDevicePixelRatio(pixelRatio);
+    stamp.fill(Qt::transparent);
+    QPainter painter(&stamp);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal middle = pixels / (2 * pixelRatio);
+    painter.drawEllipse(QPointF(middle, middle), diameter / 2, diameter / 2);
+    return stamp;
+}
+
+} // namespace
+
+// Above the grid, below the axes, the chart's lines and the pupils' stars.
+SkyBackgroundItem::SkyBackgroundItem(QChart* chart, QAbstractSeries* axesSeries,
+                                     std::shared_ptr<const SkyBackground> background,
+                                     double magnitudeLimit)
+    : ChartOverlayItem(chart, 2.5), axesSeries_(axesSeries), background_(std::move(background)),
+      magnitudeLimit_(magnitudeLimit) {
+    setObjectName(QStringLiteral("SkyBackground"));
+}
+
+void SkyBackgroundItem::SetMagnitudeLimit(double magnitudeLimit) {
+    magnitudeLimit_ = magnitudeLimit;
+    update();
+}
+
+int SkyBackgroundItem::DrawnStars() const {
+    return isVisible() ? static_cast<int>(StarsDownTo(*background_, magnitudeLimit_).size()) : 0;
+}
+
+int SkyBackgroundItem::DrawnLines() const {
+    return isVisible() ? static_cast<int>(background_->figurePieces.size()) : 0;
+}
+
+int SkyBackgroundItem::DrawnNames() const {
+    return isVisible() ? static_cast<int>(background_->labels.size()) : 0;
+}
+
+void SkyBackgroundItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const LinearChartMapping place(Chart(), axesSeries_);
+    painter->save();
+    painter->setClipRect(PlotArea());
+    PaintLines(painter, place);
+    PaintStars(painter, place);
+    PaintNames(painter, place);
+    painter->restore();
+}
+
+void SkyBackgroundItem::PaintLines(QPainter* painter, const LinearChartMapping& place) const {
+    QPainterPath path;
+    for (const std::vector<SkyPosition>& piece : background_->figurePieces) {
+        path.moveTo(place(piece.front().rightAscension, piece.front().declination));
+        for (std::size_t next = 1; next < piece.size(); ++next) {
+            path.lineTo(place(piece[next].rightAscension, piece[next].declination));
+        }
+    }
+    painter->setPen(QPen(FigureColour, 0.8));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+}
+
+// On the screen and into pictures each dot is copied from its stamp; other painters, such as
+// SVG, get the circles themselves.
+void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& place) {
+    const bool stamped =
+        painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Raster;
+    const qreal pixelRatio = painter->device()->devicePixelRatioF();
+    painter->setPen(Qt::NoPen);
+    for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
+        const QPointF centre = place(star.position.rightAscension, star.position.declination);
+        if (!stamped) {
+            painter->setBrush(Grey(star.grey));
+            painter->drawEllipse(centre, star.diameter / 2, star.diameter / 2);
+            continue;
+        }
+        const auto key = std::make_tuple(star.diameter, int{star.grey}, pixelRatio);
+        auto stamp = stamps_.find(key);
+        if (stamp == stamps_.end()) {
+            stamp =
+                stamps_.emplace(key, DotStamp(star.diameter, Grey(star.grey), pixelRatio)).first;
+        }
+        const qreal middle = stamp->second.width() / (2 * pixelRatio);
+        painter->drawImage(centre - QPointF(middle, middle), stamp->second);
+    }
+}
+
+void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& place) const {
+    QFont font = painter->font();
+    font.setPointSizeF(NamePointSize);
+    font.setItalic(true);
+    painter->setFont(font);
+    painter->setPen(NameColour);
+    for (const ConstellationLabel& label : background_->labels) {
+        DrawCentredText(painter, place(label.position.rightAscension, label.position.declination),
+                        label.name);
+    }
+}

@@ -1,0 +1,49 @@
+// The sky behind the pupils' stars on the sky chart: the catalogue's stars down to a limiting
+// magnitude as grey dots, the constellation figures as thin lines and the constellations'
+// German names, painted in one pass below the chart's lines and the pupils' stars.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include <QImage>
+
+#include "catalogue/sky_background.h"
+#include "chart_overlay_item.h"
+
+class LinearChartMapping;
+class QAbstractSeries;
+
+class SkyBackgroundItem : public ChartOverlayItem {
+    Q_OBJECT
+    // What the item draws while it is visible: stars, pieces of figure lines, names.
+    Q_PROPERTY(int drawnStars READ DrawnStars)
+    Q_PROPERTY(int drawnLines READ DrawnLines)
+    Q_PROPERTY(int drawnNames READ DrawnNames)
+
+public:
+    // The series is attached to the chart's axes of right ascension and declination.
+    SkyBackgroundItem(QChart* chart, QAbstractSeries* axesSeries,
+                      std::shared_ptr<const SkyBackground> background, double magnitudeLimit);
+
+    void SetMagnitudeLimit(double magnitudeLimit);
+
+    int DrawnStars() const;
+    int DrawnLines() const;
+    int DrawnNames() const;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+private:
+    void PaintLines(QPainter* painter, const LinearChartMapping& place) const;
+    void PaintStars(QPainter* painter, const LinearChartMapping& place);
+    void PaintNames(QPainter* painter, const LinearChartMapping& place) const;
+
+    QAbstractSeries* axesSeries_;
+    std::shared_ptr<const SkyBackground> background_;
+    double magnitudeLimit_;
+    // Dots drawn once, by diameter, grey and pixel ratio, to be copied onto every star alike.
+    std::map<std::tuple<double, int, qreal>, QImage> stamps_;
+};

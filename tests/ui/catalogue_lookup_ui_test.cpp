@@ -1,0 +1,222 @@
+// The catalogue in the star database window's "Extras" menu: "Stern aus dem Katalog…" finds a
+// star by what is typed and "Übernehmen" fills the entry fields, writing nothing; "Mit dem
+// Katalog vergleichen" checks the fields against the catalogue; a catalogue that cannot be read
+// gives its message. The tests share the one window and run in order, in a temporary folder
+// that is the current folder.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "database_snapshot.h"
+#include "example_folder.h"
+#include "installed_sky_catalogue.h"
+#include "star_database_window.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// A file or folder in the current folder, the test's temporary one.
+QString InFolder(const QString& name) {
+    return QDir::current().absoluteFilePath(name);
+}
+
+} // namespace
+
+class CatalogueLookupUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    TForm2* form2 = nullptr;
+    ExampleFolder folder;
+    const QString fileName = QStringLiteral("sterne.txt");
+
+    QDialog* Dialog() {
+        return form2->findChild<QDialog*>(QStringLiteral("CatalogueLookupDialog"));
+    }
+    template <class T> T* InDialog(const char* name) { return Find<T>(Dialog(), name); }
+    QLineEdit* SearchEdit() { return InDialog<QLineEdit>("SearchEdit"); }
+    QListWidget* MatchList() { return InDialog<QListWidget>("MatchList"); }
+    QPushButton* TakeOverButton() { return InDialog<QPushButton>("TakeOverButton"); }
+    QString MatchCount() { return InDialog<QLabel>("MatchCountLabel")->text(); }
+
+    QStringList Fields() {
+        return {form2->Edit1->text(),
+                form2->Edit2->text(),
+                form2->Edit3->text(),
+                form2->Edit4->text(),
+                form2->Edit5->text(),
+                form2->Edit9->text(),
+                form2->Edit10->text(),
+                form2->CheckBox1->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein")};
+    }
+
+    // The text of the box the comparison shows, closed with "OK".
+    QString Comparison() {
+        const QuestionBoxSeen box = AnswerQuestionBox(
+            [this] { form2->CatalogueCompareAction->trigger(); }, QStringLiteral("OK"));
+        return box.shown ? box.text : QStringLiteral("(keine Meldung)");
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.Enter());
+        // The program starts and shows the window without the catalogue: it is read when first
+        // asked for.
+        QVERIFY(QDir().mkpath(InFolder(QStringLiteral("leer"))));
+        LookForSkyCatalogueIn(InFolder(QStringLiteral("leer")));
+        form2 = ShowStarDatabase();
+        QVERIFY(form2 != nullptr);
+    }
+
+    void cleanupTestCase() {
+        LookForSkyCatalogueIn(QString());
+        folder.Leave();
+    }
+
+    void catalogueThatCannotBeReadGivesItsMessage() {
+        const QString expected =
+            QStringLiteral("Die Katalogdatei „") +
+            InFolder(QStringLiteral("leer/bright_stars.csv")) +
+            QStringLiteral("“ kann nicht gelesen werden: Datei nicht gefunden.");
+        for (QAction* action : {form2->CatalogueLookupAction, form2->CatalogueCompareAction}) {
+            const FailureBoxSeen box = ExpectFailureBox([action] { action->trigger(); });
+            QVERIFY(box.shown);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, expected);
+        }
+        QVERIFY(Dialog() == nullptr);
+        LookForSkyCatalogueIn(QString());
+    }
+
+    void menuOffersBothAfterTheOthers() {
+        const QList<QAction*> actions = form2->ExtrasMenu->actions();
+        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions[3], form2->CatalogueLookupAction);
+        QCOMPARE(actions[4], form2->CatalogueCompareAction);
+        QCOMPARE(actions[3]->objectName(), QStringLiteral("CatalogueLookupAction"));
+        QCOMPARE(actions[4]->objectName(), QStringLiteral("CatalogueCompareAction"));
+        QCOMPARE(actions[3]->text(), QString::fromUtf8("Stern aus dem Katalog…"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Mit dem Katalog vergleichen"));
+        QVERIFY(actions[3]->isEnabled()); // no star file needed
+        QVERIFY(actions[4]->isEnabled());
+    }
+
+    // "Übernehmen" fills name, constellation, place, magnitude and the north box; spectral class,
+    // distance, the file and the database stay as they were.
+    void takingOverFillsTheFieldsAndWritesNothing() {
+        Click(form2->Button14); // "Beispieldatei"
+        Click(form2->Button12); // ">"
+        TypeInto(form2->Edit3, QStringLiteral("M1-2Ia-Iab"));
+        TypeInto(form2->Edit10, Localized("153"));
+        const DatabaseSnapshot before = Snapshot(form2, fileName);
+
+        form2->CatalogueLookupAction->trigger();
+        QVERIFY(Dialog() != nullptr);
+        QTRY_VERIFY(Dialog()->isVisible());
+        QVERIFY(!Dialog()->isModal());
+        QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Stern aus dem Katalog"));
+        QCOMPARE(TakeOverButton()->text(), QStringLiteral("Übernehmen"));
+        QVERIFY(!TakeOverButton()->isEnabled());
+
+        TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));
+        QCOMPARE(MatchList()->count(), 1);
+        QCOMPARE(MatchList()->item(0)->text(),
+                 QStringLiteral("Beteigeuze: α Ori, 58 Ori, HR 2061, Orion, ") + Localized("0,50") +
+                     QStringLiteral(" mag"));
+        QCOMPARE(MatchCount(), QStringLiteral("1 Treffer"));
+        Click(TakeOverButton());
+
+        QCOMPARE(Fields(),
+                 (QStringList{QStringLiteral("Beteigeuze"), QStringLiteral("Orion"),
+                              QStringLiteral("M1-2Ia-Iab"), Localized("5,92"), Localized("7,41"),
+                              Localized("0,50"), Localized("153"), QStringLiteral("ja")}));
+        QCOMPARE(InDialog<QLabel>("TakenOverLabel")->text(),
+                 QStringLiteral("„Beteigeuze“ steht in den Feldern; „Stern erfassen“ nimmt ihn in "
+                                "die Tabelle auf."));
+        const DatabaseSnapshot after = Snapshot(form2, fileName);
+        QCOMPARE(after.fileBytes, before.fileBytes);
+        QCOMPARE(after.position, before.position);
+        QVERIFY(after.state == before.state);
+        QCOMPARE(after.fileOpenFlag, before.fileOpenFlag);
+        QCOMPARE(after.entryCounter, before.entryCounter);
+        QVERIFY(Dialog()->isVisible()); // for the next star
+    }
+
+    void everyFormOfNameFindsItsStar() {
+        const struct {
+            const char* typed;
+            const char* first;
+            int count;
+        } cases[] = {
+            {"α Ori", "Beteigeuze: ", 1},    {"alp ori", "Beteigeuze: ", 1},
+            {"HR 2061", "Beteigeuze: ", 1},  {"Polarstern", "Polarstern: ", 1},
+            {"Großer Wagen", "Alioth: ", 7}, {"wega", "Wega: ", 1},
+        };
+        for (const auto& c : cases) {
+            TypeInto(SearchEdit(), QString::fromUtf8(c.typed));
+            QCOMPARE(MatchList()->count(), c.count);
+            QVERIFY2(MatchList()->item(0)->text().startsWith(QString::fromUtf8(c.first)), c.typed);
+            QCOMPARE(MatchList()->currentRow(), 0);
+            QVERIFY(TakeOverButton()->isEnabled());
+        }
+        TypeInto(SearchEdit(), QStringLiteral("Xyzzy"));
+        QCOMPARE(MatchList()->count(), 0);
+        QCOMPARE(MatchCount(), QStringLiteral("keine Treffer"));
+        QVERIFY(!TakeOverButton()->isEnabled());
+        TypeInto(SearchEdit(), QStringLiteral("a"));
+        QCOMPARE(MatchList()->count(), 100);
+        QVERIFY(MatchCount().endsWith(QStringLiteral(" Treffer, die ersten 100 gezeigt")));
+    }
+
+    // Enter takes the chosen match, in the search field or in the list (as a double click
+    // does); "Stern erfassen" then enters it as every typed star.
+    void enterTakesOverAndStarIsEnteredAsAlways() {
+        const QByteArray fileBefore = Snapshot(form2, fileName).fileBytes;
+        TypeInto(SearchEdit(), QStringLiteral("Wega"));
+        QTest::keyClick(SearchEdit(), Qt::Key_Return);
+        QCOMPARE(form2->Edit1->text(), QStringLiteral("Wega"));
+        QCOMPARE(form2->Edit2->text(), QStringLiteral("Leier"));
+        TypeInto(SearchEdit(), QStringLiteral("Alnilam"));
+        MatchList()->setFocus();
+        QTest::keyClick(MatchList(), Qt::Key_Return);
+        QCOMPARE(form2->Edit1->text(), QStringLiteral("Alnilam"));
+
+        const int slot = form2->Database().EntryCounter;
+        Click(form2->Button1); // "Stern erfassen"
+        QCOMPARE(form2->Database().Slot(slot).name.Get(), std::string("Alnilam"));
+        QCOMPARE(form2->Database().Slot(slot).constellation.Get(), std::string("Orion"));
+        QCOMPARE(form2->Edit1->text(), QString()); // emptied for the next star
+        QCOMPARE(Snapshot(form2, fileName).fileBytes, fileBefore);
+        Click(InDialog<QPushButton>("CloseButton"));
+        QVERIFY(!Dialog()->isVisible());
+    }
+
+    void comparisonNamesWhatDiffers() {
+        form2->CatalogueLookupAction->trigger();
+        QTRY_VERIFY(Dialog()->isVisible());
+        TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));
+        Click(TakeOverButton());
+        QCOMPARE(Comparison(),
+                 QStringLiteral("Katalogstern: Beteigeuze (α Ori, HR 2061), gefunden über den "
+                                "Namen.\n„Beteigeuze“ stimmt mit dem Katalog überein."));
+        TypeInto(form2->Edit5, Localized("8,41"));
+        QCOMPARE(Comparison(),
+                 QStringLiteral("Katalogstern: Beteigeuze (α Ori, HR 2061), gefunden über den "
+                                "Namen.\n„Beteigeuze“ weicht vom Katalog ab:\n– Deklination: "
+                                "eingegeben ") +
+                     Localized("8,41") + QStringLiteral("°, im Katalog ") + Localized("7,41") +
+                     QStringLiteral("° (") + Localized("1,00") + QStringLiteral("° Unterschied)"));
+        Click(InDialog<QPushButton>("CloseButton"));
+    }
+};
+
+QTEST_MAIN(CatalogueLookupUiTest)
+#include "catalogue_lookup_ui_test.moc"
