@@ -1,46 +1,32 @@
-// "Start" of each law page over plain-text fields, with the worked examples as input: the
-// handler's time from the any-field test to the written result.
+// "Start" of each law page through its page function, with the worked examples as input: the
+// time from the texts typed to the writes and the worked solution.
 #include <benchmark/benchmark.h>
 
-#include "pages/laws.h"
 #include "pages/page_list.h"
-#include "text_field.h"
 
 namespace {
 
-void KeplerStart(benchmark::State& state) {
-    const PageDescription& page = KeplerPage();
-    const PageInput input{.texts = {"1", "11,86", "1", ""}, .choice = -1, .separator = ','};
+void RunStart(benchmark::State& state, const PageDescription& page, PageInput input) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(Start(page, input));
     }
 }
+
+void KeplerStart(benchmark::State& state) {
+    RunStart(state, KeplerPage(),
+             {.texts = {"1", "11,86", "1", ""}, .choice = -1, .separator = ','});
+}
 BENCHMARK(KeplerStart);
 
 void GravitationStart(benchmark::State& state) {
-    TextField force("Edit64"), m1("Edit65"), m2("Edit66"), r("Edit67");
-    GravitationPage page{force, m1, m2, r};
-    for (auto _ : state) {
-        force.SetText("1,98e20");
-        m1.SetText("5,974e24");
-        m2.SetText("");
-        r.SetText("384400");
-        page.Button26Click(',');
-        benchmark::DoNotOptimize(m2.Text());
-    }
+    RunStart(state, GravitationPage(),
+             {.texts = {"1,98e20", "5,974e24", "", "384400"}, .choice = -1, .separator = ','});
 }
 BENCHMARK(GravitationStart);
 
 void GravitationalAccelerationStart(benchmark::State& state) {
-    TextField g("Edit68"), m("Edit69"), r("Edit70");
-    GravitationalAccelerationPage page{g, m, r};
-    for (auto _ : state) {
-        g.SetText("9,80665");
-        m.SetText("");
-        r.SetText("6371");
-        page.Button28Click(',');
-        benchmark::DoNotOptimize(m.Text());
-    }
+    RunStart(state, GravitationalAccelerationPage(),
+             {.texts = {"9,80665", "", "6371"}, .choice = -1, .separator = ','});
 }
 BENCHMARK(GravitationalAccelerationStart);
 

@@ -28,8 +28,6 @@
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "pages/conversions.h"
-#include "pages/distances.h"
-#include "pages/laws.h"
 #include "pages/page_list.h"
 
 namespace {
@@ -472,19 +470,18 @@ const PageUnderTest kPages[] = {
     PAGE(AnglePage, 9, Button19Click, Button20Click, &kAngleOrder),
     PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, &kTimeMeasuresOrder),
     PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, &kEquationOfTimeOrder),
-    PAGE(TrigonometricPage, 4, Button16Click, Button15Click, &kTrigonometricOrder),
-    PAGE(OnlyDistancePage, 3, Button14Click, Button13Click, &kOnlyDistanceOrder),
-    PAGE(OnlyModulusPage, 3, Button12Click, Button11Click, &kOnlyModulusOrder),
-    PAGE(BothMagnitudesPage, 5, Button8Click, Button7Click, &kBothMagnitudesOrder),
-    PAGE(ApparentAndModulusPage, 5, Button6Click, Button5Click, &kApparentAndModulusOrder),
-    PAGE(AbsoluteAndModulusPage, 5, Button10Click, Button9Click, &kAbsoluteAndModulusOrder),
-    PAGE(DistanceAndApparentPage, 5, Button4Click, Button3Click, &kDistanceAndApparentOrder),
-    PAGE(DistanceAndAbsolutePage, 5, RechnungClick, Button2Click, &kDistanceAndAbsoluteOrder),
-    PAGE(StarToStarPage, 15, RechneClick, Button1Click, &kStarToStarOrder),
+    {nullptr, &kTrigonometricOrder, TrigonometricPage},
+    {nullptr, &kOnlyDistanceOrder, OnlyDistancePage},
+    {nullptr, &kOnlyModulusOrder, OnlyModulusPage},
+    {nullptr, &kBothMagnitudesOrder, BothMagnitudesPage},
+    {nullptr, &kApparentAndModulusOrder, ApparentAndModulusPage},
+    {nullptr, &kAbsoluteAndModulusOrder, AbsoluteAndModulusPage},
+    {nullptr, &kDistanceAndApparentOrder, DistanceAndApparentPage},
+    {nullptr, &kDistanceAndAbsoluteOrder, DistanceAndAbsolutePage},
+    {nullptr, &kStarToStarOrder, StarToStarPage},
     {nullptr, &kKeplerOrder, KeplerPage},
-    PAGE(GravitationPage, 4, Button26Click, Button27Click, &kGravitationOrder),
-    PAGE(GravitationalAccelerationPage, 3, Button28Click, Button29Click,
-         &kGravitationalAccelerationOrder),
+    {nullptr, &kGravitationOrder, GravitationPage},
+    {nullptr, &kGravitationalAccelerationOrder, GravitationalAccelerationPage},
 };
 
 [[noreturn]] void Fail(std::size_t page, const std::string& what) {

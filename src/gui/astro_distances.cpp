@@ -15,26 +15,22 @@
 
 #include "astro.h"
 #include "calculator_look.h"
-#include "failure_box.h"
-#include "page_binding.h"
-#include "pages/distances.h"
-#include "regional_settings.h"
-#include "return_key.h"
-#include "widget_fields.h"
+#include "page_binder.h"
+#include "pages/page_list.h"
 #include "window_look.h"
 
 namespace {
 
-enum Page { Trigonometric, Photometric, StarToStar };
+enum Tab { TrigonometricTab, PhotometricTab, StarToStarTab };
 
-enum PhotometricPage {
-    OnlyR,
-    OnlyModulus,
-    BothMagnitudes,
-    MagnitudeAndModulus,
-    AbsoluteAndModulus,
-    RAndApparent,
-    RAndAbsolute
+enum PhotometricTab {
+    OnlyDistanceTab,
+    OnlyModulusTab,
+    BothMagnitudesTab,
+    ApparentAndModulusTab,
+    AbsoluteAndModulusTab,
+    DistanceAndApparentTab,
+    DistanceAndAbsoluteTab
 };
 
 // The rows of a photometric sub-page: inputs, then results, then the two buttons.
@@ -136,11 +132,11 @@ void TForm3::CreateDistancePages(QWidget* group) {
     TabbedNotebook2 = AddNotebook(group, "TabbedNotebook2",
                                   {QStringLiteral("trigonometrisch"),
                                    QStringLiteral("fotometrisch"), QStringLiteral("Stern - Stern")},
-                                  Trigonometric);
+                                  TrigonometricTab);
     FillWith(group, TabbedNotebook2);
-    CreateWhenShown(TabbedNotebook2->widget(Trigonometric), &TForm3::CreateTrigonometricPage);
-    CreatePhotometricPage(TabbedNotebook2->widget(Photometric));
-    CreateWhenShown(TabbedNotebook2->widget(StarToStar), &TForm3::CreateStarToStarPage);
+    CreateWhenShown(TabbedNotebook2->widget(TrigonometricTab), &TForm3::CreateTrigonometricPage);
+    CreatePhotometricPage(TabbedNotebook2->widget(PhotometricTab));
+    CreateWhenShown(TabbedNotebook2->widget(StarToStarTab), &TForm3::CreateStarToStarPage);
 }
 
 void TForm3::CreateTrigonometricPage(QWidget* page) {
@@ -164,9 +160,7 @@ void TForm3::CreateTrigonometricPage(QWidget* page) {
 
     SetTabChain({Edit32, Edit33, Edit34, Edit35, Button15, Button16});
 
-    connect(Button16, &QPushButton::clicked, this, &TForm3::Button16Click);
-    PressOnReturn(Button16, page->findChildren<QLineEdit*>());
-    connect(Button15, &QPushButton::clicked, this, &TForm3::Button15Click);
+    Trigonometric = new PageBinder(TrigonometricPage(), *page);
 }
 
 void TForm3::CreatePhotometricPage(QWidget* page) {
@@ -189,7 +183,7 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
                     {QStringLiteral("nur  r"), QStringLiteral("nur m-M"), QStringLiteral("m und M"),
                      QStringLiteral("m, m-M"), QStringLiteral("M, m-M"), QStringLiteral("r, m"),
                      QStringLiteral("r, M")},
-                    MagnitudeAndModulus);
+                    ApparentAndModulusTab);
     TabbedNotebook5->setGeometry(0, 40, 329, 121);
     NarrowTabs(TabbedNotebook5);
 
@@ -200,15 +194,17 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
     AddPageText(page, "Label75", QStringLiteral("m-M  Entfernungsmodul         r   Entfernung"),
                 QRect(8, 184, 360, 16));
 
-    CreateWhenShown(TabbedNotebook5->widget(OnlyR), &TForm3::CreateOnlyDistancePage);
-    CreateWhenShown(TabbedNotebook5->widget(OnlyModulus), &TForm3::CreateOnlyModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(BothMagnitudes), &TForm3::CreateBothMagnitudesPage);
-    CreateWhenShown(TabbedNotebook5->widget(MagnitudeAndModulus),
+    CreateWhenShown(TabbedNotebook5->widget(OnlyDistanceTab), &TForm3::CreateOnlyDistancePage);
+    CreateWhenShown(TabbedNotebook5->widget(OnlyModulusTab), &TForm3::CreateOnlyModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(BothMagnitudesTab), &TForm3::CreateBothMagnitudesPage);
+    CreateWhenShown(TabbedNotebook5->widget(ApparentAndModulusTab),
                     &TForm3::CreateApparentAndModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(AbsoluteAndModulus),
+    CreateWhenShown(TabbedNotebook5->widget(AbsoluteAndModulusTab),
                     &TForm3::CreateAbsoluteAndModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(RAndApparent), &TForm3::CreateDistanceAndApparentPage);
-    CreateWhenShown(TabbedNotebook5->widget(RAndAbsolute), &TForm3::CreateDistanceAndAbsolutePage);
+    CreateWhenShown(TabbedNotebook5->widget(DistanceAndApparentTab),
+                    &TForm3::CreateDistanceAndApparentPage);
+    CreateWhenShown(TabbedNotebook5->widget(DistanceAndAbsoluteTab),
+                    &TForm3::CreateDistanceAndAbsolutePage);
 }
 
 void TForm3::CreateOnlyDistancePage(QWidget* page) {
@@ -219,9 +215,7 @@ void TForm3::CreateOnlyDistancePage(QWidget* page) {
     std::tie(Button13, Button14) = AddSubPageButtons(page, "Button13", "Button14");
 
     SetTabChain({Button13, Button14, Edit29, Edit30, Edit31});
-    connect(Button14, &QPushButton::clicked, this, &TForm3::Button14Click);
-    PressOnReturn(Button14, page->findChildren<QLineEdit*>());
-    connect(Button13, &QPushButton::clicked, this, &TForm3::Button13Click);
+    OnlyDistance = new PageBinder(OnlyDistancePage(), *page);
 }
 
 void TForm3::CreateOnlyModulusPage(QWidget* page) {
@@ -233,9 +227,7 @@ void TForm3::CreateOnlyModulusPage(QWidget* page) {
     std::tie(Button11, Button12) = AddSubPageButtons(page, "Button11", "Button12");
 
     SetTabChain({Edit26, Edit27, Edit28, Button11, Button12});
-    connect(Button12, &QPushButton::clicked, this, &TForm3::Button12Click);
-    PressOnReturn(Button12, page->findChildren<QLineEdit*>());
-    connect(Button11, &QPushButton::clicked, this, &TForm3::Button11Click);
+    OnlyModulus = new PageBinder(OnlyModulusPage(), *page);
 }
 
 void TForm3::CreateBothMagnitudesPage(QWidget* page) {
@@ -249,9 +241,7 @@ void TForm3::CreateBothMagnitudesPage(QWidget* page) {
     std::tie(Button7, Button8) = AddSubPageButtons(page, "Button7", "Button8");
 
     SetTabChain({Edit14, Edit15, Edit16, Edit17, Edit18, Button7, Button8});
-    connect(Button8, &QPushButton::clicked, this, &TForm3::Button8Click);
-    PressOnReturn(Button8, page->findChildren<QLineEdit*>());
-    connect(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
+    BothMagnitudes = new PageBinder(BothMagnitudesPage(), *page);
 }
 
 void TForm3::CreateApparentAndModulusPage(QWidget* page) {
@@ -265,9 +255,7 @@ void TForm3::CreateApparentAndModulusPage(QWidget* page) {
     std::tie(Button5, Button6) = AddSubPageButtons(page, "Button5", "Button6");
 
     SetTabChain({Edit9, Edit10, Edit11, Edit12, Edit13, Button5, Button6});
-    connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
-    PressOnReturn(Button6, page->findChildren<QLineEdit*>());
-    connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
+    ApparentAndModulus = new PageBinder(ApparentAndModulusPage(), *page);
 }
 
 void TForm3::CreateAbsoluteAndModulusPage(QWidget* page) {
@@ -281,9 +269,7 @@ void TForm3::CreateAbsoluteAndModulusPage(QWidget* page) {
     std::tie(Button9, Button10) = AddSubPageButtons(page, "Button9", "Button10");
 
     SetTabChain({Edit19, Edit20, Edit21, Edit22, Edit23, Button9, Button10});
-    connect(Button10, &QPushButton::clicked, this, &TForm3::Button10Click);
-    PressOnReturn(Button10, page->findChildren<QLineEdit*>());
-    connect(Button9, &QPushButton::clicked, this, &TForm3::Button9Click);
+    AbsoluteAndModulus = new PageBinder(AbsoluteAndModulusPage(), *page);
 }
 
 void TForm3::CreateDistanceAndApparentPage(QWidget* page) {
@@ -297,9 +283,7 @@ void TForm3::CreateDistanceAndApparentPage(QWidget* page) {
     std::tie(Button3, Button4) = AddSubPageButtons(page, "Button3", "Button4");
 
     SetTabChain({Edit5, Edit6, Edit7, Edit8, Button3, Button4, Edit24});
-    connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
-    PressOnReturn(Button4, page->findChildren<QLineEdit*>());
-    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    DistanceAndApparent = new PageBinder(DistanceAndApparentPage(), *page);
 }
 
 void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
@@ -313,73 +297,71 @@ void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
     std::tie(Button2, Rechnung) = AddSubPageButtons(page, "Button2", "Rechnung");
 
     SetTabChain({Edit1, Edit2, Edit3, Rechnung, Edit4, Button2, Edit25});
-    connect(Rechnung, &QPushButton::clicked, this, &TForm3::RechnungClick);
-    PressOnReturn(Rechnung, page->findChildren<QLineEdit*>());
-    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    DistanceAndAbsolute = new PageBinder(DistanceAndAbsolutePage(), *page);
 }
 
 void TForm3::Button16Click() {
-    RunPage(&TrigonometricPage::Button16Click, Edit32, Edit33, Edit34, Edit35);
+    Trigonometric->Start();
 }
 
 void TForm3::Button15Click() {
-    RunPage(&TrigonometricPage::Button15Click, Edit32, Edit33, Edit34, Edit35);
+    Trigonometric->Clear();
 }
 
 void TForm3::Button14Click() {
-    RunPage(&OnlyDistancePage::Button14Click, Edit29, Edit30, Edit31);
+    OnlyDistance->Start();
 }
 
 void TForm3::Button13Click() {
-    RunPage(&OnlyDistancePage::Button13Click, Edit29, Edit30, Edit31);
+    OnlyDistance->Clear();
 }
 
 void TForm3::Button12Click() {
-    RunPage(&OnlyModulusPage::Button12Click, Edit26, Edit27, Edit28);
+    OnlyModulus->Start();
 }
 
 void TForm3::Button11Click() {
-    RunPage(&OnlyModulusPage::Button11Click, Edit26, Edit27, Edit28);
+    OnlyModulus->Clear();
 }
 
 void TForm3::Button8Click() {
-    RunPage(&BothMagnitudesPage::Button8Click, Edit14, Edit15, Edit16, Edit17, Edit18);
+    BothMagnitudes->Start();
 }
 
 void TForm3::Button7Click() {
-    RunPage(&BothMagnitudesPage::Button7Click, Edit14, Edit15, Edit16, Edit17, Edit18);
+    BothMagnitudes->Clear();
 }
 
 void TForm3::Button6Click() {
-    RunPage(&ApparentAndModulusPage::Button6Click, Edit9, Edit10, Edit11, Edit12, Edit13);
+    ApparentAndModulus->Start();
 }
 
 void TForm3::Button5Click() {
-    RunPage(&ApparentAndModulusPage::Button5Click, Edit9, Edit10, Edit11, Edit12, Edit13);
+    ApparentAndModulus->Clear();
 }
 
 void TForm3::Button10Click() {
-    RunPage(&AbsoluteAndModulusPage::Button10Click, Edit19, Edit20, Edit21, Edit22, Edit23);
+    AbsoluteAndModulus->Start();
 }
 
 void TForm3::Button9Click() {
-    RunPage(&AbsoluteAndModulusPage::Button9Click, Edit19, Edit20, Edit21, Edit22, Edit23);
+    AbsoluteAndModulus->Clear();
 }
 
 void TForm3::Button4Click() {
-    RunPage(&DistanceAndApparentPage::Button4Click, Edit5, Edit6, Edit7, Edit8, Edit24);
+    DistanceAndApparent->Start();
 }
 
 void TForm3::Button3Click() {
-    RunPage(&DistanceAndApparentPage::Button3Click, Edit5, Edit6, Edit7, Edit8, Edit24);
+    DistanceAndApparent->Clear();
 }
 
 void TForm3::RechnungClick() {
-    RunPage(&DistanceAndAbsolutePage::RechnungClick, Edit1, Edit2, Edit3, Edit4, Edit25);
+    DistanceAndAbsolute->Start();
 }
 
 void TForm3::Button2Click() {
-    RunPage(&DistanceAndAbsolutePage::Button2Click, Edit1, Edit2, Edit3, Edit4, Edit25);
+    DistanceAndAbsolute->Clear();
 }
 
 // "Stern - Stern"
@@ -494,17 +476,13 @@ void TForm3::CreateStarToStarPage(QWidget* page) {
 
     SetTabChain({Ra1, Rek1a, Rek1b, Rek1c, Dek1a, DEk1b, Dek1c, Rek2a, Rek2b, Rek2c, Dek2a, Dek2b,
                  Dek2c, Ra2, Ausgabe, Rechne, Button1});
-    connect(Rechne, &QPushButton::clicked, this, &TForm3::RechneClick);
-    PressOnReturn(Rechne, page->findChildren<QLineEdit*>());
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    StarToStar = new PageBinder(StarToStarPage(), *page);
 }
 
 void TForm3::RechneClick() {
-    RunPage(&StarToStarPage::RechneClick, Ra1, Ra2, Rek1a, Rek1b, Rek1c, Rek2a, Rek2b, Rek2c, Dek1a,
-            DEk1b, Dek1c, Dek2a, Dek2b, Dek2c, Ausgabe);
+    StarToStar->Start();
 }
 
 void TForm3::Button1Click() {
-    RunPage(&StarToStarPage::Button1Click, Ra1, Ra2, Rek1a, Rek1b, Rek1c, Rek2a, Rek2b, Rek2c,
-            Dek1a, DEk1b, Dek1c, Dek2a, Dek2b, Dek2c, Ausgabe);
+    StarToStar->Clear();
 }

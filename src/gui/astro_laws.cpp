@@ -11,19 +11,13 @@
 
 #include "astro.h"
 #include "calculator_look.h"
-#include "failure_box.h"
 #include "page_binder.h"
-#include "page_binding.h"
-#include "pages/laws.h"
 #include "pages/page_list.h"
-#include "regional_settings.h"
-#include "return_key.h"
-#include "widget_fields.h"
 #include "window_look.h"
 
 namespace {
 
-enum Page { KeplersThirdLaw, Gravitation, GravitationalAcceleration };
+enum Tab { KeplerTab, GravitationTab, AccelerationTab };
 
 // The pages' texts and fields are drawn at 10 points; small hints at the window's 8 points.
 constexpr int kTextPixels = 13;
@@ -58,11 +52,11 @@ void TForm3::CreateLawPages(QWidget* group) {
         AddNotebook(group, "TabbedNotebook3",
                     {QStringLiteral("3.Kepl.Gesetz"), QStringLiteral("Gravitationsgesetz"),
                      QStringLiteral("Fallbeschleunigung")},
-                    GravitationalAcceleration);
+                    AccelerationTab);
     TabbedNotebook3->setGeometry(0, 0, 369, 241);
-    CreateWhenShown(TabbedNotebook3->widget(KeplersThirdLaw), &TForm3::CreateKeplerPage);
-    CreateWhenShown(TabbedNotebook3->widget(Gravitation), &TForm3::CreateGravitationPage);
-    CreateWhenShown(TabbedNotebook3->widget(GravitationalAcceleration),
+    CreateWhenShown(TabbedNotebook3->widget(KeplerTab), &TForm3::CreateKeplerPage);
+    CreateWhenShown(TabbedNotebook3->widget(GravitationTab), &TForm3::CreateGravitationPage);
+    CreateWhenShown(TabbedNotebook3->widget(AccelerationTab),
                     &TForm3::CreateGravitationalAccelerationPage);
 }
 
@@ -126,17 +120,15 @@ void TForm3::CreateGravitationPage(QWidget* page) {
     Button27 = AddBoldButton(page, "Button27", QStringLiteral("Leeren"), QRect(200, 160, 81, 25));
     SetTabChain({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
 
-    connect(Button26, &QPushButton::clicked, this, &TForm3::Button26Click);
-    PressOnReturn(Button26, page->findChildren<QLineEdit*>());
-    connect(Button27, &QPushButton::clicked, this, &TForm3::Button27Click);
+    Gravitation = new PageBinder(GravitationPage(), *page);
 }
 
 void TForm3::Button26Click() {
-    RunPage(&GravitationPage::Button26Click, Edit64, Edit65, Edit66, Edit67);
+    Gravitation->Start();
 }
 
 void TForm3::Button27Click() {
-    RunPage(&GravitationPage::Button27Click, Edit64, Edit65, Edit66, Edit67);
+    Gravitation->Clear();
 }
 
 // "Fallbeschleunigung"
@@ -193,15 +185,13 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
     Button29 = AddBoldButton(page, "Button29", QStringLiteral("Leeren"), QRect(240, 176, 81, 33));
     SetTabChain({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
 
-    connect(Button28, &QPushButton::clicked, this, &TForm3::Button28Click);
-    PressOnReturn(Button28, page->findChildren<QLineEdit*>());
-    connect(Button29, &QPushButton::clicked, this, &TForm3::Button29Click);
+    Acceleration = new PageBinder(GravitationalAccelerationPage(), *page);
 }
 
 void TForm3::Button28Click() {
-    RunPage(&GravitationalAccelerationPage::Button28Click, Edit68, Edit69, Edit70);
+    Acceleration->Start();
 }
 
 void TForm3::Button29Click() {
-    RunPage(&GravitationalAccelerationPage::Button29Click, Edit68, Edit69, Edit70);
+    Acceleration->Clear();
 }

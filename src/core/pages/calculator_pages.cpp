@@ -6,6 +6,17 @@
 std::span<const PageDescription> CalculatorPages() {
     static const std::vector<PageDescription> pages = {
         KeplerPage(),
+        GravitationPage(),
+        GravitationalAccelerationPage(),
+        TrigonometricPage(),
+        OnlyDistancePage(),
+        OnlyModulusPage(),
+        BothMagnitudesPage(),
+        ApparentAndModulusPage(),
+        AbsoluteAndModulusPage(),
+        DistanceAndApparentPage(),
+        DistanceAndAbsolutePage(),
+        StarToStarPage(),
     };
     return pages;
 }

@@ -67,7 +67,8 @@ struct PageDescription {
     std::string_view key;   // a short name for worksheets and the command line: "kepler"
     std::string_view group; // the caption of its group's tab: "Gesetze"
     std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
-    // The fields "Start" reads, in the page's order (tested, filled and read in this order).
+    // The fields "Start" reads and writes, in the page's order: the start rule tests and fills
+    // them in this order (the first of them, where the page says so), and clearing follows it.
     std::vector<PageControl> fields;
     // The labels "Start" writes besides the fields, if any.
     std::vector<PageControl> labels;

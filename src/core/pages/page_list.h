@@ -6,3 +6,16 @@
 
 // "Gesetze"
 const PageDescription& KeplerPage();
+const PageDescription& GravitationPage();
+const PageDescription& GravitationalAccelerationPage();
+
+// "Entfernungen", with the seven sub-pages of "fotometrisch"
+const PageDescription& TrigonometricPage();
+const PageDescription& OnlyDistancePage();
+const PageDescription& OnlyModulusPage();
+const PageDescription& BothMagnitudesPage();
+const PageDescription& ApparentAndModulusPage();
+const PageDescription& AbsoluteAndModulusPage();
+const PageDescription& DistanceAndApparentPage();
+const PageDescription& DistanceAndAbsolutePage();
+const PageDescription& StarToStarPage();

@@ -20,6 +20,15 @@ std::string TrimmedBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A number as it stands in a formula: in parentheses when it has a sign or an exponent, so that
+// "(-1,5)²" and "(2E3)³" read right.
+std::string InParentheses(std::string number) {
+    if (number.find_first_of("+-Ee") != std::string::npos) {
+        return "(" + number + ")";
+    }
+    return number;
+}
+
 FailureKind KindOf(const Failure& failure) {
     if (dynamic_cast<const InvalidNumberFailure*>(&failure) != nullptr) {
         return FailureKind::InvalidNumber;
@@ -72,6 +81,10 @@ bool PageRun::Open() {
 }
 
 bool PageRun::Open(std::size_t testedFields) {
+    return Open(testedFields, texts_.size());
+}
+
+bool PageRun::Open(std::size_t testedFields, std::size_t filledFields) {
     bool anyFilled = false;
     for (std::size_t field = 0; field < testedFields && !anyFilled; ++field) {
         anyFilled = !texts_.at(field).empty();
@@ -79,12 +92,16 @@ bool PageRun::Open(std::size_t testedFields) {
     if (!anyFilled) {
         return false;
     }
-    for (std::size_t field = 0; field < texts_.size(); ++field) {
-        if (texts_[field].empty()) {
+    EmptyToZero(filledFields);
+    return true;
+}
+
+void PageRun::EmptyToZero(std::size_t filledFields) {
+    for (std::size_t field = 0; field < filledFields; ++field) {
+        if (texts_.at(field).empty()) {
             WriteText(field, ZeroText());
         }
     }
-    return true;
 }
 
 double PageRun::Read(std::size_t field) {
@@ -129,17 +146,25 @@ std::string PageRun::WithUnit(std::string number, std::size_t field) const {
     return number;
 }
 
+std::string PageRun::Equation(std::size_t field, Extended value) const {
+    return std::string(page_.fields.at(field).symbol) + " = " + WithUnit(Number(value), field);
+}
+
+std::string PageRun::Typed(std::size_t field) const {
+    return TrimmedBlanks(texts_.at(field));
+}
+
 std::string PageRun::Operand(std::size_t field) const {
-    const std::string typed = TrimmedBlanks(texts_.at(field));
-    if (typed.find_first_of("+-Ee") != std::string::npos) {
-        return "(" + typed + ")";
-    }
-    return typed;
+    return InParentheses(Typed(field));
+}
+
+std::string PageRun::NumberOperand(Extended value) const {
+    return InParentheses(Number(value));
 }
 
 void PageRun::Given(std::size_t field) {
     solution_.given.push_back(std::string(page_.fields.at(field).symbol) + " = " +
-                              WithUnit(TrimmedBlanks(texts_.at(field)), field));
+                              WithUnit(Typed(field), field));
 }
 
 void PageRun::Given(std::initializer_list<std::size_t> fields) {

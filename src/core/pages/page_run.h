@@ -23,6 +23,9 @@ struct FixedFormat {
 // Six significant digits and four decimals: the format of most results.
 inline constexpr FixedFormat kSixDigitsFourDecimals{6, 4};
 
+// FormatGeneral's own fifteen significant digits: the format of the distance pages' results.
+inline constexpr int kFifteenDigits = 15;
+
 class PageRun {
 public:
     PageRun(const PageDescription& page, const PageInput& input);
@@ -36,6 +39,12 @@ public:
     // empty-to-zero rule writes "0" into each empty field of the page, in order, and true.
     bool Open();
     bool Open(std::size_t testedFields);
+    // The same over the first `testedFields` fields, the empty-to-zero rule over the first
+    // `filledFields` only (a page whose results are not filled).
+    bool Open(std::size_t testedFields, std::size_t filledFields);
+    // The empty-to-zero rule alone, over the first `filledFields` fields: a page without the
+    // any-field test.
+    void EmptyToZero(std::size_t filledFields);
 
     // The field's text as it stands now: as typed, or as this run wrote it.
     const std::string& Text(std::size_t field) const { return texts_.at(field); }
@@ -66,14 +75,21 @@ public:
     // line of "Ergebnis:".
     void Result(std::size_t field);
 
+    // The field's text as typed, blanks trimmed.
+    std::string Typed(std::size_t field) const;
+
     // The field's text as typed (blanks trimmed) as it stands in a formula: in parentheses when
     // it has a sign or an exponent, so that "(-1,5)²" and "(2E3)³" read right.
     std::string Operand(std::size_t field) const;
 
     // The number as the worked solution shows an intermediate value.
     std::string Number(Extended value) const { return SolutionNumber(value, Separator()); }
+    // The same as it stands in a formula: in parentheses when it has a sign or an exponent.
+    std::string NumberOperand(Extended value) const;
     // "1,88 Jahre": a value with the field's unit.
     std::string WithUnit(std::string number, std::size_t field) const;
+    // "Fg = 1,98281E20 N": the field's symbol, an intermediate value and the field's unit.
+    std::string Equation(std::size_t field, Extended value) const;
 
     // What the next step risks, in plain German ("r = 0 km"): when it fails, the worked
     // solution's note names it after the reason. Each result written forgets it.

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <set>
 #include <string>
 
-#include "numeric/numbers.h"
 #include "page_cases.h"
 
 namespace {
@@ -52,15 +50,6 @@ TEST(CalculatorPages, ATextThatIsNoNumberNamesItsField) {
         EXPECT_TRUE(outcome.writes.empty());
         EXPECT_NE(SolutionText(outcome.solution).find("Abbruch: keine Zahl"), std::string::npos);
     }
-}
-
-const ExpectedFailure kInvalidOperation{FailureKind::InvalidOperation,
-                                        "Ungültige Gleitkommaoperation", ""};
-const ExpectedFailure kOverflow{FailureKind::Overflow, "Gleitkommaüberlauf", ""};
-
-ExpectedFailure NoNumber(const char* text, const char* field) {
-    return {FailureKind::InvalidNumber,
-            std::string("'") + text + "' ist kein gültiger Gleitkommawert", field};
 }
 
 // "3.Kepl.Gesetz": T1, T2, r1, r2
@@ -214,39 +203,7 @@ TEST(KeplerPage, WorkedSolutions) {
     });
 }
 
-// Kepler's law in closed form, against the page over random positive inputs: each result lies
-// within half a unit of its last shown digit (six significant digits, at most four decimals) of
-// the exact value.
-
-class RandomValues {
-public:
-    // Log-uniform between 10^low and 10^high, rounded to the six digits a user might type.
-    std::string Next(int low, int high) {
-        std::uniform_real_distribution<double> exponent(low, high);
-        return FormatGeneral(std::pow(10.0, exponent(engine_)), 6, ',');
-    }
-
-private:
-    std::mt19937_64 engine_{20261216};
-};
-
-long double Value(const std::string& text) {
-    return static_cast<double>(ParseNumber(text, ','));
-}
-
-// The text the page writes last, which is its result.
-std::string ResultOf(const char* key, const std::vector<std::string>& texts) {
-    const PageOutcome outcome = StartOn(key, texts);
-    EXPECT_FALSE(outcome.failure.has_value());
-    return outcome.writes.empty() ? std::string() : outcome.writes.back().text;
-}
-
-void ExpectShows(const std::string& shown, long double exact) {
-    const long double lastDigit =
-        std::max(1e-4L, std::pow(10.0L, std::floor(std::log10(exact)) - 5));
-    EXPECT_NEAR(Value(shown), exact, 0.5L * lastDigit * (1 + 1e-9L) + exact * 1e-15L)
-        << "shown " << shown;
-}
+// Kepler's law in closed form, against the page over random positive inputs.
 
 TEST(KeplerPage, AllFourBranchesAgreeWithTheClosedForm) {
     RandomValues random;

@@ -1,6 +1,19 @@
 #include "page_cases.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "numeric/numbers.h"
+
+const ExpectedFailure kZeroDivide{FailureKind::ZeroDivide, "Gleitkommadivision durch Null", ""};
+const ExpectedFailure kInvalidOperation{FailureKind::InvalidOperation,
+                                        "Ungültige Gleitkommaoperation", ""};
+const ExpectedFailure kOverflow{FailureKind::Overflow, "Gleitkommaüberlauf", ""};
+
+ExpectedFailure NoNumber(const char* text, const char* field) {
+    return {FailureKind::InvalidNumber,
+            std::string("'") + text + "' ist kein gültiger Gleitkommawert", field};
+}
 
 PageTexts::PageTexts(const PageDescription& page, std::vector<std::string> fields) : page_(page) {
     fields.resize(page.fields.size());
@@ -100,4 +113,26 @@ void ExpectSolutions(const std::vector<SolutionCase>& cases) {
         SCOPED_TRACE(std::string(row.page) + ": " + row.description);
         EXPECT_EQ(SolutionText(StartOn(row.page, row.texts, row.choice).solution), row.solution);
     }
+}
+
+std::string RandomValues::Next(int low, int high) {
+    std::uniform_real_distribution<double> exponent(low, high);
+    return FormatGeneral(std::pow(10.0, exponent(engine_)), 6, ',');
+}
+
+long double Value(const std::string& text) {
+    return static_cast<double>(ParseNumber(text, ','));
+}
+
+std::string ResultOf(const char* key, const std::vector<std::string>& texts) {
+    const PageOutcome outcome = StartOn(key, texts);
+    EXPECT_FALSE(outcome.failure.has_value());
+    return outcome.writes.empty() ? std::string() : outcome.writes.back().text;
+}
+
+void ExpectShows(const std::string& shown, long double exact) {
+    const long double lastDigit =
+        std::max(1e-4L, std::pow(10.0L, std::floor(std::log10(exact)) - 5));
+    EXPECT_NEAR(Value(shown), exact, 0.5L * lastDigit * (1 + 1e-9L) + exact * 1e-15L)
+        << "shown " << shown;
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct ExpectedFailure {
     std::string message; // written with the decimal comma
     std::string field;   // the field named by an invalid-number failure
 };
+
+// The failures of a computation, which name no field.
+extern const ExpectedFailure kZeroDivide;
+extern const ExpectedFailure kInvalidOperation;
+extern const ExpectedFailure kOverflow;
+
+// The invalid-number failure of a text in a field.
+ExpectedFailure NoNumber(const char* text, const char* field);
 
 struct PageCase {
     const char* page; // the page's key
@@ -66,3 +75,23 @@ struct SolutionCase {
 };
 
 void ExpectSolutions(const std::vector<SolutionCase>& cases);
+
+// Random inputs for checks against a law in closed form.
+class RandomValues {
+public:
+    // Log-uniform between 10^low and 10^high, rounded to the six digits a user might type.
+    std::string Next(int low, int high);
+
+private:
+    std::mt19937_64 engine_{20261216};
+};
+
+// The value of a text written with the decimal comma, as a field holds it.
+long double Value(const std::string& text);
+
+// The text "Start" writes last, which is its result; no failure expected.
+std::string ResultOf(const char* key, const std::vector<std::string>& texts);
+
+// A result shown with six significant digits and at most four decimals lies within half a unit of
+// its last shown digit of the exact value.
+void ExpectShows(const std::string& shown, long double exact);
