@@ -194,6 +194,24 @@ private slots:
                  qPrintable(again));
     }
 
+    // The photometric sub-pages each have their own solution.
+    void panelFollowsTheNestedNotebooks() {
+        SetPanelShown(true);
+        QWidget* page = ShowBothMagnitudesPage(form3);
+        Enter(page,
+              {{"Edit14", "10"}, {"Edit15", "5"}, {"Edit16", ""}, {"Edit17", ""}, {"Edit18", ""}});
+        Click(Find<QPushButton>(page, "Button8"));
+        const QString bothMagnitudes = Solution()->toPlainText();
+        QVERIFY2(bothMagnitudes.startsWith(QStringLiteral("Gegeben:\n")),
+                 qPrintable(bothMagnitudes));
+        ShowOnlyDistancePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        ShowBothMagnitudesPage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), bothMagnitudes);
+        ShowKeplerPage(form3);
+        QTRY_VERIFY(Solution()->toPlainText() != bothMagnitudes);
+    }
+
     void clearingEmptiesThePanel() {
         SetPanelShown(true);
         StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
