@@ -1,8 +1,7 @@
-// Types random texts into the fields of a random calculator page (the core's page structs over
-// plain fields) and presses "Start" or the clearing button. Checks: no crash; no written text
-// reads "nan" or "inf", and none written by "Start" is empty; every exception is one of the
-// four failures; every field is read before the first result is written; a field that cannot
-// be read fails with the message quoting its text.
+// Types random texts into the fields of a random calculator page (the page's one function) and
+// presses "Start" or the clearing button. Checks: no crash; no written text reads "nan" or "inf",
+// and none written by "Start" is empty; no exception escapes; a failure names the field whose
+// text cannot be read, quoting its text, and only such a field.
 //
 // The fuzzer also knows, from its own tables below, the order in which each page writes: the
 // "0" of the empty-to-zero rule into each empty input, then the results of the steps the given
@@ -11,7 +10,6 @@
 // nothing more; one that fails in reading writes no result; clearing writes "0" into every field
 // in page order (an empty text into the labels of the equation of time).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,43 +25,15 @@
 #include "numeric/extended.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
-#include "pages/conversions.h"
 #include "pages/page_list.h"
 
 namespace {
 
-// One event on a field: it was read, or written with a text.
+// A text written into one of the page's controls (a field or a label), by its index in the
+// page's write-order table.
 struct Event {
     std::size_t field;
-    bool write;
-    std::string text;   // the text read or written
-    std::string before; // for a write, the text it replaced
-};
-
-class LoggingField : public Field {
-public:
-    LoggingField(std::size_t index, std::vector<Event>& log, std::string text)
-        : index_(index), log_(&log), text_(std::move(text)) {}
-    std::string Name() const override { return "Field" + std::to_string(index_); }
-    std::string Text() const override {
-        log_->push_back({index_, false, text_, {}});
-        return text_;
-    }
-    void SetText(const std::string& text) override {
-        log_->push_back({index_, true, text, text_});
-        text_ = text;
-    }
-
-private:
-    std::size_t index_;
-    std::vector<Event>* log_;
-    std::string text_;
-};
-
-class FixedChoice : public Choice {
-public:
-    int ItemIndex() const override { return index; }
-    int index = -1;
+    std::string text;
 };
 
 class Input {
@@ -99,7 +69,7 @@ private:
     std::size_t at_ = 0;
 };
 
-// One press of a button on a page: what the fields held before, and every read and write.
+// One press of a button on a page: what the fields held before, and every write.
 struct Press {
     Input& input;
     bool start;
@@ -108,41 +78,6 @@ struct Press {
     std::vector<std::string> initial = {}; // the field texts typed, in page order
     std::vector<Event> log = {};
 };
-
-// A page over N logging fields, built in the order of its members, with its two buttons.
-template <std::size_t N> struct Fields {
-    template <std::size_t... I>
-    static std::array<LoggingField, N> Make(Press& press, std::index_sequence<I...>) {
-        return {LoggingField(I, press.log, press.initial.emplace_back(press.input.Text()))...};
-    }
-    explicit Fields(Press& press) : fields(Make(press, std::make_index_sequence<N>{})) {}
-    template <class Page, std::size_t... I> Page PageOf(std::index_sequence<I...>) {
-        return Page{fields[I]...};
-    }
-    template <class Page> Page PageOf() { return PageOf<Page>(std::make_index_sequence<N>{}); }
-    std::array<LoggingField, N> fields;
-};
-
-template <class Page, std::size_t N, class Start, class Clear>
-void RunPage(Press& press, Start onStart, Clear onClear) {
-    Fields<N> fields(press);
-    Page page = fields.template PageOf<Page>();
-    if (press.start) {
-        onStart(page, press.separator);
-    } else {
-        onClear(page);
-    }
-}
-
-// The temperature page has a choice besides its fields and no clearing button.
-void RunTemperaturePage(Press& press) {
-    static FixedChoice choice;
-    choice.index = press.choice = static_cast<int>(press.input.Byte() % 8) - 1;
-    press.start = true;
-    Fields<3> fields(press);
-    TemperaturePage page{choice, fields.fields[0], fields.fields[1], fields.fields[2]};
-    page.Button21Click(press.separator);
-}
 
 // The ways a calculation step can fail, as a set.
 enum FailureSet : unsigned {
@@ -446,42 +381,29 @@ const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek
                                    "Rek2c", "Dek1a", "DEk1b", "Dek1c", "Dek2a", "Dek2b", "Dek2c"},
                                   {{{}, {Once({{"Ausgabe", kOverflow}})}}}};
 
-using PageRunner = void (*)(Press&);
-
-// A page over logging fields, or a page's one function.
+// A page's one function and its write-order table.
 struct PageUnderTest {
-    PageRunner run;
     const WriteOrder* order;
-    const PageDescription& (*function)() = nullptr;
+    const PageDescription& (*function)();
 };
 
-#define PAGE(Type, count, startHandler, clearHandler, order)                                       \
-    PageUnderTest {                                                                                \
-        [](Press& press) {                                                                         \
-            RunPage<Type, count>(                                                                  \
-                press, [](Type& page, char s) { page.startHandler(s); },                           \
-                [](Type& page) { page.clearHandler(); });                                          \
-        },                                                                                         \
-            order                                                                                  \
-    }
-
 const PageUnderTest kPages[] = {
-    {RunTemperaturePage, &kTemperatureOrder},
-    PAGE(AnglePage, 9, Button19Click, Button20Click, &kAngleOrder),
-    PAGE(TimeMeasuresPage, 9, Button18Click, Button17Click, &kTimeMeasuresOrder),
-    PAGE(EquationOfTimePage, 13, Button22Click, Button23Click, &kEquationOfTimeOrder),
-    {nullptr, &kTrigonometricOrder, TrigonometricPage},
-    {nullptr, &kOnlyDistanceOrder, OnlyDistancePage},
-    {nullptr, &kOnlyModulusOrder, OnlyModulusPage},
-    {nullptr, &kBothMagnitudesOrder, BothMagnitudesPage},
-    {nullptr, &kApparentAndModulusOrder, ApparentAndModulusPage},
-    {nullptr, &kAbsoluteAndModulusOrder, AbsoluteAndModulusPage},
-    {nullptr, &kDistanceAndApparentOrder, DistanceAndApparentPage},
-    {nullptr, &kDistanceAndAbsoluteOrder, DistanceAndAbsolutePage},
-    {nullptr, &kStarToStarOrder, StarToStarPage},
-    {nullptr, &kKeplerOrder, KeplerPage},
-    {nullptr, &kGravitationOrder, GravitationPage},
-    {nullptr, &kGravitationalAccelerationOrder, GravitationalAccelerationPage},
+    {&kTemperatureOrder, TemperaturePage},
+    {&kAngleOrder, AnglePage},
+    {&kTimeMeasuresOrder, TimeMeasuresPage},
+    {&kEquationOfTimeOrder, EquationOfTimePage},
+    {&kTrigonometricOrder, TrigonometricPage},
+    {&kOnlyDistanceOrder, OnlyDistancePage},
+    {&kOnlyModulusOrder, OnlyModulusPage},
+    {&kBothMagnitudesOrder, BothMagnitudesPage},
+    {&kApparentAndModulusOrder, ApparentAndModulusPage},
+    {&kAbsoluteAndModulusOrder, AbsoluteAndModulusPage},
+    {&kDistanceAndApparentOrder, DistanceAndApparentPage},
+    {&kDistanceAndAbsoluteOrder, DistanceAndAbsolutePage},
+    {&kStarToStarOrder, StarToStarPage},
+    {&kKeplerOrder, KeplerPage},
+    {&kGravitationOrder, GravitationPage},
+    {&kGravitationalAccelerationOrder, GravitationalAccelerationPage},
 };
 
 [[noreturn]] void Fail(std::size_t page, const std::string& what) {
@@ -506,32 +428,6 @@ bool ReadingFails(const std::string& text, char separator) {
     } catch (const Failure&) {
         return true;
     }
-}
-
-// After a failure: whether it arose in reading a field. The failing read is then the last read,
-// and an invalid-number failure quotes its text.
-bool IsReadFailure(std::size_t page, const std::vector<Event>& log, char separator,
-                   const Failure& failure, bool invalidNumber) {
-    const Event* lastRead = nullptr;
-    for (const Event& event : log) {
-        if (!event.write) {
-            lastRead = &event;
-        }
-    }
-    if (lastRead == nullptr || !ReadingFails(lastRead->text, separator)) {
-        if (invalidNumber) {
-            Fail(page,
-                 std::string("invalid number failure without a field to blame: ") + failure.what());
-        }
-        return false; // an overflow in a computation
-    }
-    if (invalidNumber) {
-        const std::string expected = "'" + lastRead->text + "' ist kein gültiger Gleitkommawert";
-        if (expected.substr(0, expected.find('\0')) != failure.what()) {
-            Fail(page, std::string("the failure quotes another text: ") + failure.what());
-        }
-    }
-    return true;
 }
 
 // The position of a named field in its page.
@@ -644,12 +540,10 @@ void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& pre
     std::vector<std::string_view> written;
     bool right = true;
     for (const Event& event : press.log) {
-        if (event.write) {
-            const std::size_t at = written.size();
-            written.push_back(order.fields[event.field]);
-            right = right && (at >= opening.size() || (opening[at].first == written.back() &&
-                                                       opening[at].second == event.text));
-        }
+        const std::size_t at = written.size();
+        written.push_back(order.fields[event.field]);
+        right = right && (at >= opening.size() || (opening[at].first == written.back() &&
+                                                   opening[at].second == event.text));
     }
     right = right && written.size() >= opening.size();
     const auto results = std::span(written).subspan(std::min(opening.size(), written.size()));
@@ -669,15 +563,21 @@ void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& pre
     }
 }
 
-// Presses a button of a page's one function and logs its writes as field events. Returns how
+// Presses a button of a page's one function and logs its writes. Returns how
 // "Start" failed; a failure in reading names the field, and an invalid number quotes its text.
-unsigned RunFunctionPage(std::size_t page, Press& press, const PageDescription& description) {
+unsigned RunPage(std::size_t page, Press& press, const PageDescription& description) {
     const WriteOrder& order = *kPages[page].order;
+    // A page with a radio group gets any of its items or none (-1) or one beyond them; a page
+    // without a clearing button is only started.
+    if (!description.choice.empty()) {
+        press.choice = static_cast<int>(press.input.Byte() % 8) - 1;
+    }
+    if (description.clearButton.empty()) {
+        press.start = true;
+    }
     for (std::size_t field = 0; field < description.fields.size(); ++field) {
         press.initial.push_back(press.input.Text());
     }
-    std::vector<std::string> texts(order.fields.size());
-    std::copy(press.initial.begin(), press.initial.end(), texts.begin());
     PageOutcome outcome;
     if (press.start) {
         outcome = Start(description, {press.initial, press.choice, press.separator});
@@ -685,9 +585,7 @@ unsigned RunFunctionPage(std::size_t page, Press& press, const PageDescription& 
         outcome.writes = Clear(description);
     }
     for (const Write& write : outcome.writes) {
-        const std::size_t field = FieldIndex(page, order, write.control);
-        press.log.push_back({field, true, write.text, texts[field]});
-        texts[field] = write.text;
+        press.log.push_back({FieldIndex(page, order, write.control), write.text});
     }
     if (!outcome.failure) {
         return kNoFailure;
@@ -725,46 +623,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t page = input.Byte() % std::size(kPages);
     const std::uint8_t press = input.Byte();
     Press run{input, press % 4 != 0, press & 0x80 ? '.' : ','};
-    const std::vector<Event>& log = run.log;
     unsigned failure = kNoFailure;
     try {
-        if (kPages[page].function != nullptr) {
-            failure = RunFunctionPage(page, run, kPages[page].function());
-        } else {
-            kPages[page].run(run);
-        }
-    } catch (const InvalidNumberFailure& failed) {
-        failure = IsReadFailure(page, log, run.separator, failed, true) ? kReading : kNoFailure;
-    } catch (const OverflowFailure& failed) {
-        failure = IsReadFailure(page, log, run.separator, failed, false) ? kReading : kOverflow;
-    } catch (const ZeroDivideFailure&) {
-        failure = kZeroDivide;
-    } catch (const InvalidOperationFailure&) {
-        failure = kInvalidOperation;
+        failure = RunPage(page, run, kPages[page].function());
     } catch (const std::exception& failed) {
         Fail(page, std::string("raised ") + failed.what());
     }
     CheckWriteOrder(page, *kPages[page].order, run, failure);
-    // Every field is read before the first result is written: the empty-to-zero rule writes
-    // "0" into empty fields before any reading, everything else comes after the last read.
-    const Event* firstResult = nullptr;
-    for (const Event& event : log) {
-        const bool zeroRule = event.write && event.text == "0" && event.before.empty();
-        if (event.write && !zeroRule && firstResult == nullptr) {
-            firstResult = &event;
-        }
-        if (!event.write && firstResult != nullptr) {
-            Fail(page, "field " + std::to_string(event.field) + " read after field " +
-                           std::to_string(firstResult->field) + " was written with \"" +
-                           firstResult->text + "\"");
-        }
-    }
-    for (const Event& event : log) {
-        if (event.write && ReadsAsNoNumber(event.text)) {
+    for (const Event& event : run.log) {
+        if (ReadsAsNoNumber(event.text)) {
             Fail(page,
                  "field " + std::to_string(event.field) + " written with \"" + event.text + "\"");
         }
-        if (event.write && run.start && event.text.empty()) {
+        if (run.start && event.text.empty()) {
             Fail(page, "field " + std::to_string(event.field) + " written empty");
         }
     }

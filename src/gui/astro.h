@@ -42,6 +42,7 @@ public:
     class QLabel* Label102 = nullptr;     // the result sentence
     class QGroupBox* Auswahl = nullptr;   // the radio group: its radio buttons Auswahl0 to Auswahl5
     QPushButton* Button21 = nullptr;      // "Start"
+    class PageBinder* TemperatureBinder = nullptr;
 
     void Button21Click();
 
@@ -57,6 +58,7 @@ public:
     QLineEdit* Edit53 = nullptr;     // tangent
     QPushButton* Button19 = nullptr; // "Start"
     QPushButton* Button20 = nullptr; // "Leeren"
+    class PageBinder* AngleBinder = nullptr;
 
     void Button19Click();
     void Button20Click();
@@ -73,6 +75,7 @@ public:
     QLineEdit* Edit44 = nullptr;     // seconds
     QPushButton* Button17 = nullptr; // "Leeren"
     QPushButton* Button18 = nullptr; // "Start"
+    class PageBinder* TimeMeasuresBinder = nullptr;
 
     void Button17Click();
     void Button18Click();
@@ -93,6 +96,7 @@ public:
     QLabel* Label127 = nullptr;      // "einen Tag weiterzählen"
     QPushButton* Button22 = nullptr; // "Start"
     QPushButton* Button23 = nullptr; // "Leeren"
+    class PageBinder* EquationOfTimeBinder = nullptr;
 
     void Button22Click();
     void Button23Click();

@@ -15,12 +15,8 @@
 
 #include "astro.h"
 #include "calculator_look.h"
-#include "failure_box.h"
-#include "page_binding.h"
-#include "pages/conversions.h"
-#include "regional_settings.h"
-#include "return_key.h"
-#include "widget_fields.h"
+#include "page_binder.h"
+#include "pages/page_list.h"
 #include "window_look.h"
 
 namespace {
@@ -97,12 +93,11 @@ void TForm3::CreateTemperaturePage(QWidget* page) {
     setTabOrder(Edit54, Auswahl->findChild<QRadioButton*>(QStringLiteral("Auswahl0")));
     setTabOrder(Auswahl->findChild<QRadioButton*>(QStringLiteral("Auswahl5")), Button21);
 
-    connect(Button21, &QPushButton::clicked, this, &TForm3::Button21Click);
-    PressOnReturn(Button21, page->findChildren<QLineEdit*>());
+    TemperatureBinder = new PageBinder(TemperaturePage(), *page);
 }
 
 void TForm3::Button21Click() {
-    RunPage(&TemperaturePage::Button21Click, Auswahl, Edit54, Label101, Label102);
+    TemperatureBinder->Start();
 }
 
 // "Winkel"
@@ -144,19 +139,15 @@ void TForm3::CreateAnglePage(QWidget* page) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
 
-    connect(Button19, &QPushButton::clicked, this, &TForm3::Button19Click);
-    PressOnReturn(Button19, page->findChildren<QLineEdit*>());
-    connect(Button20, &QPushButton::clicked, this, &TForm3::Button20Click);
+    AngleBinder = new PageBinder(AnglePage(), *page);
 }
 
 void TForm3::Button19Click() {
-    RunPage(&AnglePage::Button19Click, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51,
-            Edit52, Edit53);
+    AngleBinder->Start();
 }
 
 void TForm3::Button20Click() {
-    RunPage(&AnglePage::Button20Click, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51,
-            Edit52, Edit53);
+    AngleBinder->Clear();
 }
 
 // "Zeitmaße"
@@ -200,19 +191,15 @@ void TForm3::CreateTimeMeasuresPage(QWidget* page) {
     SetTabChain({Edit36, Edit37, Edit38, Edit39, Edit40, Edit41, Edit42, Edit43, Edit44, Button17,
                  Button18});
 
-    connect(Button18, &QPushButton::clicked, this, &TForm3::Button18Click);
-    PressOnReturn(Button18, page->findChildren<QLineEdit*>());
-    connect(Button17, &QPushButton::clicked, this, &TForm3::Button17Click);
+    TimeMeasuresBinder = new PageBinder(TimeMeasuresPage(), *page);
 }
 
 void TForm3::Button18Click() {
-    RunPage(&TimeMeasuresPage::Button18Click, Edit36, Edit37, Edit38, Edit39, Edit40, Edit41,
-            Edit42, Edit43, Edit44);
+    TimeMeasuresBinder->Start();
 }
 
 void TForm3::Button17Click() {
-    RunPage(&TimeMeasuresPage::Button17Click, Edit36, Edit37, Edit38, Edit39, Edit40, Edit41,
-            Edit42, Edit43, Edit44);
+    TimeMeasuresBinder->Clear();
 }
 
 // "Zeitgleichung"
@@ -269,17 +256,13 @@ void TForm3::CreateEquationOfTimePage(QWidget* page) {
 
     SetTabChain({Edit55, Button22, Edit56, Edit58, Edit57, Edit59, Button23});
 
-    connect(Button22, &QPushButton::clicked, this, &TForm3::Button22Click);
-    PressOnReturn(Button22, page->findChildren<QLineEdit*>());
-    connect(Button23, &QPushButton::clicked, this, &TForm3::Button23Click);
+    EquationOfTimeBinder = new PageBinder(EquationOfTimePage(), *page);
 }
 
 void TForm3::Button22Click() {
-    RunPage(&EquationOfTimePage::Button22Click, Edit55, Edit56, Edit57, Edit58, Edit59, Label119,
-            Label120, Label121, Label122, Label123, Label124, Label125, Label127);
+    EquationOfTimeBinder->Start();
 }
 
 void TForm3::Button23Click() {
-    RunPage(&EquationOfTimePage::Button23Click, Edit55, Edit56, Edit57, Edit58, Edit59, Label119,
-            Label120, Label121, Label122, Label123, Label124, Label125, Label127);
+    EquationOfTimeBinder->Clear();
 }

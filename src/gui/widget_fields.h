@@ -5,7 +5,6 @@
 #include <string>
 
 #include "numeric/fields.h"
-#include "pages/conversions.h"
 #include "stars/database_file_commands.h"
 #include "stars/star_database.h"
 
@@ -71,10 +70,11 @@ private:
 };
 
 // A radio group: a group box whose radio buttons, in the order they were added, are its items.
-class RadioGroupChoice : public Choice {
+class RadioGroupChoice {
 public:
     explicit RadioGroupChoice(QGroupBox& group) : group_(group) {}
-    int ItemIndex() const override;
+    // The index of the checked item, counted from 0, or -1 when none is checked.
+    int ItemIndex() const;
 
 private:
     QGroupBox& group_;

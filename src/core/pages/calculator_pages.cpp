@@ -5,6 +5,10 @@
 
 std::span<const PageDescription> CalculatorPages() {
     static const std::vector<PageDescription> pages = {
+        TemperaturePage(),
+        AnglePage(),
+        TimeMeasuresPage(),
+        EquationOfTimePage(),
         KeplerPage(),
         GravitationPage(),
         GravitationalAccelerationPage(),

@@ -4,6 +4,12 @@
 
 #include "pages/page.h"
 
+// "Umrechnungen"
+const PageDescription& TemperaturePage();
+const PageDescription& AnglePage();
+const PageDescription& TimeMeasuresPage();
+const PageDescription& EquationOfTimePage();
+
 // "Gesetze"
 const PageDescription& KeplerPage();
 const PageDescription& GravitationPage();

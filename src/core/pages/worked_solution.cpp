@@ -67,3 +67,7 @@ std::string SolutionNumber(Extended value, char separator) {
     }
     return ScientificBeyondDoubles(value, separator);
 }
+
+std::string SolutionConstant(Extended value, char separator) {
+    return FormatGeneral(static_cast<double>(value), separator);
+}

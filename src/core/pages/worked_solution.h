@@ -29,3 +29,7 @@ std::string SolutionText(const WorkedSolution& solution);
 // An intermediate value of a calculation with six significant digits, in the general form of the
 // fields ("3,5344", "1,98281E20"), also beyond the range of a double.
 std::string SolutionNumber(Extended value, char separator);
+
+// A constant of a formula with all its digits, up to fifteen ("365,25636", "0,99726957"), as
+// the law writes it.
+std::string SolutionConstant(Extended value, char separator);

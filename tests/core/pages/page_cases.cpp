@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numeric/numbers.h"
 
@@ -36,6 +37,10 @@ void PageTexts::Apply(const std::vector<Write>& writes) {
         ASSERT_NE(control, texts_.end()) << "a write into " << write.control;
         control->second = write.text;
     }
+}
+
+void PageTexts::Type(std::size_t field, std::string text) {
+    texts_[std::string(page_.fields.at(field).name)] = std::move(text);
 }
 
 std::vector<std::string> PageTexts::Fields() const {
@@ -73,6 +78,24 @@ std::vector<std::string> WithSeparator(std::vector<std::string> texts, char sepa
     return texts;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A label's text is a sentence or a composed text: only a separator between two digits is one,
+// never the full stop that ends a sentence.
+std::vector<std::string> LabelsWithSeparator(std::vector<std::string> labels, char separator) {
+    for (std::string& text : labels) {
+        for (std::size_t at = 1; separator == '.' && at + 1 < text.size(); ++at) {
+            if ((text[at] == ',' || text[at] == '.') && IsDigit(text[at - 1]) &&
+                IsDigit(text[at + 1])) {
+                text[at] = text[at] == ',' ? '.' : ',';
+            }
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 void ExpectCases(const std::vector<PageCase>& cases) {
@@ -90,7 +113,7 @@ void ExpectCases(const std::vector<PageCase>& cases) {
             }
             EXPECT_EQ(texts.Fields(), WithSeparator(row.after, separator));
             if (!row.labels.empty()) {
-                EXPECT_EQ(texts.Labels(), WithSeparator(row.labels, separator));
+                EXPECT_EQ(texts.Labels(), LabelsWithSeparator(row.labels, separator));
             }
             if (row.failure) {
                 ASSERT_TRUE(failure.has_value()) << "no failure";
@@ -106,6 +129,14 @@ void ExpectCases(const std::vector<PageCase>& cases) {
 
 PageOutcome StartOn(const char* key, const std::vector<std::string>& texts, int choice) {
     return Start(PageByKey(key), PageInput{.texts = texts, .choice = choice, .separator = ','});
+}
+
+PageTexts AfterStart(const char* key, const std::vector<std::string>& texts, char separator,
+                     int choice) {
+    const PageDescription& page = PageByKey(key);
+    PageTexts after(page, texts);
+    after.Apply(Start(page, after.Input(choice, separator)).writes);
+    return after;
 }
 
 void ExpectSolutions(const std::vector<SolutionCase>& cases) {

@@ -37,7 +37,8 @@ struct PageCase {
     int presses = 1;
     std::optional<ExpectedFailure> failure = std::nullopt; // of the last press
     int choice = -1;
-    // The labels' texts after the presses, in page order, each starting as "alt".
+    // The labels' texts after the presses, in page order, each starting as "alt". Only a
+    // separator between two digits changes with the decimal point.
     std::vector<std::string> labels = {};
 };
 
@@ -48,6 +49,8 @@ public:
 
     PageInput Input(int choice, char separator) const;
     void Apply(const std::vector<Write>& writes);
+    // The pupil types a text into the field of this index, between two presses.
+    void Type(std::size_t field, std::string text);
     std::vector<std::string> Fields() const;
     std::vector<std::string> Labels() const;
 
@@ -64,6 +67,10 @@ void ExpectCases(const std::vector<PageCase>& cases);
 
 // "Start" once on the texts, with the decimal comma.
 PageOutcome StartOn(const char* key, const std::vector<std::string>& texts, int choice = -1);
+
+// The page's texts after one "Start" on the fields' texts.
+PageTexts AfterStart(const char* key, const std::vector<std::string>& texts, char separator = ',',
+                     int choice = -1);
 
 // The worked solution of one press, written whole, with the decimal comma.
 struct SolutionCase {
