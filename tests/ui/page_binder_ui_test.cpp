@@ -33,10 +33,10 @@ using Texts = std::vector<std::pair<const char*, const char*>>; // control, text
 struct BinderCase {
     const char* what;
     QWidget* (*showPage)(QWidget* form3);
-    const char* title; // the page's tab caption, which names its description
-    const char* choose;  // a radio button to check first, if any
-    Texts typed;
-    Texts expected; // fields and labels after "Start"
+    const char* title;  // the page's tab caption, which names its description
+    const char* choose; // a radio button to check first, if any
+    Texts typed;        // into the page's fields, all of them emptied first
+    Texts expected;     // fields and labels after "Start"
     const char* failing;
     const char* bad; // typed into the failing field
 };
@@ -46,7 +46,7 @@ const BinderCase kCases[] = {
      ShowKeplerPage,
      "3.Kepl.Gesetz",
      nullptr,
-     {{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}},
+     {{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}},
      {{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", "5,2006"}},
      "Edit61",
      "1,,5"},
@@ -54,7 +54,7 @@ const BinderCase kCases[] = {
      ShowBothMagnitudesPage,
      "m und M",
      nullptr,
-     {{"Edit14", "10"}, {"Edit15", ""}, {"Edit16", ""}, {"Edit17", ""}, {"Edit18", ""}},
+     {{"Edit14", "10"}},
      {{"Edit14", "10"},
       {"Edit15", "0"},
       {"Edit16", "10"},
@@ -70,6 +70,22 @@ const BinderCase kCases[] = {
      {{"Edit54", "100"}, {"Label101", "T in °C"}, {"Label102", "Das entspricht 212 °F."}},
      "Edit54",
      "hundert"},
+    {"Umrechnungen: Winkel",
+     ShowAnglePage,
+     "Winkel",
+     nullptr,
+     {{"Edit45", "12"}, {"Edit46", "30"}},
+     {{"Edit45", "12"},
+      {"Edit46", "30"},
+      {"Edit47", "0,00"},
+      {"Edit48", "12,5000"},
+      {"Edit49", "750,00"},
+      {"Edit50", "45000,0000"},
+      {"Edit51", "0,216440"},
+      {"Edit52", "0,976296"},
+      {"Edit53", "0,221695"}},
+     "Edit46",
+     "3O"},
 };
 
 QString FromView(std::string_view text) {
@@ -155,6 +171,19 @@ private:
         return {page, DescriptionTitled(row.title), BinderOf(page)};
     }
 
+    // The case's choice and texts, as a user gives them.
+    static void Enter(const BinderCase& row, QWidget* page, const PageDescription& description) {
+        if (row.choose != nullptr) {
+            Click(Find<QRadioButton>(page, row.choose));
+        }
+        for (const PageControl& field : description.fields) {
+            Named<QLineEdit>(page, field.name)->clear();
+        }
+        for (const auto& [name, text] : row.typed) {
+            TypeInto(Find<QLineEdit>(page, name), Localized(text));
+        }
+    }
+
     void ExpectControlsOnceShown(QWidget* window) {
         for (const PageDescription& description : CalculatorPages()) {
             const QString title = FromView(description.title);
@@ -195,16 +224,7 @@ private slots:
         for (const BinderCase& row : kCases) {
             const auto [page, description, binder] = ShowBound(row);
             QVERIFY2(description != nullptr && binder != nullptr, row.what);
-            if (row.choose != nullptr) {
-                Click(Find<QRadioButton>(page, row.choose));
-            }
-            for (const auto& [name, text] : row.typed) {
-                QLineEdit* edit = Find<QLineEdit>(page, name);
-                edit->clear();
-                if (*text != '\0') {
-                    TypeInto(edit, Localized(text));
-                }
-            }
+            Enter(row, page, *description);
             const PageOutcome expected = StartOnControls(*description, page);
             QSignalSpy solutions(binder, &PageBinder::solutionChanged);
             Click(Named<QPushButton>(page, description->startButton));
@@ -246,6 +266,7 @@ private slots:
             if (description->clearButton.empty()) {
                 continue;
             }
+            Enter(row, page, *description);
             Click(Named<QPushButton>(page, description->startButton));
             QSignalSpy solutions(binder, &PageBinder::solutionChanged);
             Click(Named<QPushButton>(page, description->clearButton));

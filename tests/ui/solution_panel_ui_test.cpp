@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -210,6 +211,24 @@ private slots:
         QTRY_COMPARE(Solution()->toPlainText(), bothMagnitudes);
         ShowKeplerPage(form3);
         QTRY_VERIFY(Solution()->toPlainText() != bothMagnitudes);
+    }
+
+    // A conversion page's solution stays its own among the other groups' pages.
+    void panelFollowsTheGroups() {
+        SetPanelShown(true);
+        QWidget* temperatures = ShowTemperaturePage(form3);
+        Click(Find<QRadioButton>(temperatures, "Auswahl0"));
+        Enter(temperatures, {{"Edit54", "100"}});
+        Click(Find<QPushButton>(temperatures, "Button21"));
+        const QString temperature = Solution()->toPlainText();
+        QVERIFY2(temperature.contains(QString::fromUtf8("Ergebnis:\n  Das entspricht 212 °F.")),
+                 qPrintable(temperature));
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        QTRY_VERIFY(Solution()->toPlainText() != temperature);
+        ShowAnglePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        ShowTemperaturePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), temperature);
     }
 
     void clearingEmptiesThePanel() {
