@@ -1,8 +1,9 @@
-// "Start" of calculator pages through the calculator window, offscreen: the texts set into the
-// page's fields, then a click on its "Start" button, which reads the fields, computes and writes
-// the results (and, where the window shows the worked solution, hands it over). One page of each
-// group and the pages of the other benchmarks' worked examples. Texts use the decimal point,
-// the separator the window reads before it follows the regional settings.
+// The calculator window made hidden, as at start-up; and "Start" of calculator pages through
+// the calculator window, offscreen: the texts set into the page's fields, then a click on its
+// "Start" button, which reads the fields, computes and writes the results (and, where the window
+// shows the worked solution, hands it over). One page of each group and the pages of the other
+// benchmarks' worked examples. Texts use the decimal point, the separator the window reads
+// before it follows the regional settings.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -155,6 +156,14 @@ void StartThroughWindow(benchmark::State& state, const PageRun& run, bool soluti
     QApplication::processEvents();
 }
 
+// The calculator window made as at start-up, hidden: its notebooks and the pages it shows first.
+void CreateWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        TForm3 form;
+        benchmark::DoNotOptimize(&form);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -166,6 +175,7 @@ int main(int argc, char* argv[]) {
     window = &form;
     form.show();
     QApplication::processEvents();
+    benchmark::RegisterBenchmark("CreateWindow", CreateWindow);
     for (const PageRun& run : Runs()) {
         benchmark::RegisterBenchmark(
             run.name, [&run](benchmark::State& state) { StartThroughWindow(state, run, false); });
