@@ -97,6 +97,12 @@ void Open(TestWindow& w, const std::string& path) {
     w.Open(path);
 }
 
+// Types the name into the name field and the search field, as deleting wants it.
+void TypeToDelete(TestWindow& w, const std::string& name) {
+    w.name.SetText(name);
+    w.searchedName.SetText(name);
+}
+
 // Opens the file and searches in it.
 void OpenAndSearch(TestWindow& w, const std::string& path, const std::string& name) {
     w.Open(path);
@@ -646,8 +652,7 @@ const CommandCase ChangingDeletingCases[] = {
     CommandCase{"DeletingWithNoRecordShownWritesNothing", ABC,
                 [](TestWindow& w, const std::string& path) {
                     w.Open(path);
-                    w.name.SetText("A");
-                    w.searchedName.SetText("A");
+                    TypeToDelete(w, "A");
                 },
                 [](TestWindow& w, const std::string&) { w.Delete(); }, NoRecordShown, std::nullopt,
                 nullptr},
@@ -655,8 +660,7 @@ const CommandCase ChangingDeletingCases[] = {
                 [](TestWindow& w, const std::string& path) {
                     OpenAndSearch(w, path, "B");
                     w.Close();
-                    w.name.SetText("B");
-                    w.searchedName.SetText("B");
+                    TypeToDelete(w, "B");
                 },
                 [](TestWindow& w, const std::string&) { w.Delete(); }, "E/A-Fehler 103",
                 std::nullopt, nullptr},
