@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "numeric/utf8_text.h"
-#include "stars/database_commands.h"
+#include "stars/star_file_texts.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 

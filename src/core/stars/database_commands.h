@@ -10,15 +10,10 @@
 #include "numeric/utf8_text.h"
 #include "stars/database_outcome.h"
 #include "stars/star_database.h"
+#include "stars/star_file_texts.h"
 
-// The table has a header row 0 and one row per slot, each of nine columns.
+// The table has a header row 0 and one row per slot, each of StarTableColumns columns.
 inline constexpr int StarTableRows = StarDatabase::TableSlots + 1;
-inline constexpr int StarTableColumns = 9;
-
-// The header row's texts, columns 0 to 8.
-inline constexpr std::array<std::string_view, StarTableColumns> StarTableHeader = {
-    "Nr.",       "Name",      "Sternbild",  "Spektralk.", "Rektaszen.",
-    "Deklinat.", "Größenkl.", "Entf.in pc", "nördl.SHi."};
 
 // Empties the nine cells of rows 1 to rows, row by row; 0 does nothing. The header row is
 // never touched.

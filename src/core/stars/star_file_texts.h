@@ -1,14 +1,24 @@
 // The German texts about star files that the database window, the command line program and the
-// CSV exchange all tell: counts of records with their plural, what a file holds, the questions
-// before a file is emptied or replaced, and what an export or import wrote.
+// CSV exchange all tell: the heads of a table of records, counts of records with their plural,
+// what a file holds, the questions before a file is emptied or replaced, and what an export or
+// import wrote.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "stars/replacing.h"
+
+// A table of records has nine columns: the number, then the record's eight texts.
+inline constexpr int StarTableColumns = 9;
+
+// The header row's texts, columns 0 to 8.
+inline constexpr std::array<std::string_view, StarTableColumns> StarTableHeader = {
+    "Nr.",       "Name",      "Sternbild",  "Spektralk.", "Rektaszen.",
+    "Deklinat.", "Größenkl.", "Entf.in pc", "nördl.SHi."};
 
 // "1 Datensatz", "3 Datensätze".
 std::string RecordCountText(std::int64_t records);
