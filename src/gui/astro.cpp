@@ -5,6 +5,7 @@
 #include "calculator_look.h"
 #include "screen_fit.h"
 #include "window_look.h"
+#include "worksheet_dialog.h"
 
 TForm3* Form3 = nullptr;
 
@@ -28,6 +29,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
         Distances);
     FillWith(contents, TabbedNotebook1);
+    AddWorksheetButton(*TabbedNotebook1);
 
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));
