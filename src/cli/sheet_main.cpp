@@ -4,10 +4,24 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include "sheet_tool.h"
 
+namespace {
+
+// Qt's own notes about its platform (no runtime folder, and the like) are no message of this
+// program; only its critical ones are shown.
+void OnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toStdString() << "\n";
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(OnlyCriticalMessages);
     // The program shows no window: it lays out and writes PDF files on any machine, a display
     // or not.
     qputenv("QT_QPA_PLATFORM", "offscreen");

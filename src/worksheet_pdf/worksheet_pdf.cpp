@@ -130,6 +130,8 @@ QByteArray Pdf(const Worksheet& sheet, bool tasks, bool key) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kBodyPoints);
+    // No ligatures: the PDF's text stays searchable and copies as it was written.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     SheetWriter writer(document);
     if (tasks) {
