@@ -86,8 +86,7 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t fi
                                          std::uint64_t last) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < first ||
-        value > last) {
+    if (error != std::errc() || end != text.data() + text.size() || value < first || value > last) {
         return std::nullopt;
     }
     return value;
@@ -133,8 +132,8 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
         } else if (option == "--aufgaben") {
             const auto count = WholeNumber(value, kFewestTasks, kMostTasks);
             if (!count) {
-                return "--aufgaben: eine ganze Zahl von " + std::to_string(kFewestTasks) +
-                       " bis " + std::to_string(kMostTasks) + " erwartet, nicht „" + value + "“";
+                return "--aufgaben: eine ganze Zahl von " + std::to_string(kFewestTasks) + " bis " +
+                       std::to_string(kMostTasks) + " erwartet, nicht „" + value + "“";
             }
             request.tasks = static_cast<int>(*count);
         } else if (option == "--nummer") {
@@ -154,9 +153,9 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
         return "--nummer fehlt: die Nummer des Blatts";
     }
     if (files.size() != 1) {
-        return files.empty() ? "die PDF-Datei für das Aufgabenblatt fehlt"
-                             : "nur eine Datei für das Aufgabenblatt, nicht " +
-                                   std::to_string(files.size());
+        return files.empty()
+                   ? "die PDF-Datei für das Aufgabenblatt fehlt"
+                   : "nur eine Datei für das Aufgabenblatt, nicht " + std::to_string(files.size());
     }
     request.sheetFile = files[0];
     if (request.pages.empty()) {

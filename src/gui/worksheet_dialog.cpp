@@ -109,11 +109,11 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     chooseKey->setObjectName(QStringLiteral("LoesungsdateiWaehlen"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* write = buttons->addButton(QStringLiteral("Schreiben"),
-                                            QDialogButtonBox::AcceptRole);
+    QPushButton* write =
+        buttons->addButton(QStringLiteral("Schreiben"), QDialogButtonBox::AcceptRole);
     write->setObjectName(QStringLiteral("Schreiben"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"),
-                                             QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Abbrechen"));
 
     auto* form = new QFormLayout;

@@ -22,11 +22,11 @@ class WorksheetDialog : public QDialog {
 public:
     explicit WorksheetDialog(QWidget* parent = nullptr);
 
-    QTreeWidget* Aufgabenarten;              // the kinds of tasks, checkable
-    QSpinBox* Aufgaben;                      // how many tasks
-    QSpinBox* Blattnummer;                   // the sheet's number
+    QTreeWidget* Aufgabenarten;               // the kinds of tasks, checkable
+    QSpinBox* Aufgaben;                       // how many tasks
+    QSpinBox* Blattnummer;                    // the sheet's number
     QRadioButton* LoesungenNachSeitenumbruch; // the key after a page break
-    QRadioButton* LoesungenEigeneDatei;      // the key as a file of its own
+    QRadioButton* LoesungenEigeneDatei;       // the key as a file of its own
     QLineEdit* Blattdatei;
     QLineEdit* Loesungsdatei;
 

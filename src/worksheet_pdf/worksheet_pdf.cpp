@@ -151,10 +151,10 @@ QByteArray Pdf(const Worksheet& sheet, bool tasks, bool key) {
     pdf.setTitle(QStringLiteral("Aufgabenblatt ") + Number(sheet));
     pdf.setCreator(QStringLiteral("Zenitor"));
     pdf.setResolution(kResolution);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                            kMarginMillimetres, kMarginMillimetres),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
     document.print(&pdf);
     return bytes;
 }

@@ -42,8 +42,17 @@ template <int Choice> TaskDraft TemperatureTask(SheetRandom& random) {
 // "Winkel"
 
 constexpr std::size_t kAngleFields = 9;
-enum AngleField : std::size_t { kDegrees, kMinutes, kSeconds, kAngle, kArcMinutes, kArcSeconds,
-                                kSine, kCosine, kTangent };
+enum AngleField : std::size_t {
+    kDegrees,
+    kMinutes,
+    kSeconds,
+    kAngle,
+    kArcMinutes,
+    kArcSeconds,
+    kSine,
+    kCosine,
+    kTangent
+};
 
 TaskDraft LatitudeTask(SheetRandom& random) {
     const Town& town = random.Pick(Towns());
@@ -117,10 +126,10 @@ TaskDraft TimeTask(std::string question, TimeField field, std::string_view value
 
 TaskDraft YearsTask(SheetRandom& random) {
     const Planet& planet = random.Pick(Planets());
-    const std::string years =
-        planet.period == "1" ? "1 Jahr" : Shown(planet.period) + " Jahre";
-    return TimeTask(std::string(planet.body.nominative) + " braucht für einen Umlauf um die Sonne " +
-                        years + ". Gib diese Zeit in Monaten, Tagen, Stunden und Sekunden an.",
+    const std::string years = planet.period == "1" ? "1 Jahr" : Shown(planet.period) + " Jahre";
+    return TimeTask(std::string(planet.body.nominative) +
+                        " braucht für einen Umlauf um die Sonne " + years +
+                        ". Gib diese Zeit in Monaten, Tagen, Stunden und Sekunden an.",
                     kYears, planet.period);
 }
 

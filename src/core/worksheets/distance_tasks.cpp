@@ -22,9 +22,8 @@ enum TrigonometricField : std::size_t { kParsecs, kLightYears, kMetres, kParalla
 
 // The star's distance in light years as the trigonometric page gives it, to three digits.
 std::string LightYearsOf(const TableStar& star) {
-    return Significant(PageResult("trigonometric", {std::string(star.parsecs), "", "", ""},
-                                  kLightYears),
-                       3);
+    return Significant(
+        PageResult("trigonometric", {std::string(star.parsecs), "", "", ""}, kLightYears), 3);
 }
 
 TaskDraft TrigonometricDraft(std::string question, TrigonometricField given,
@@ -87,11 +86,10 @@ std::string ModulusOf(const TableStar& star) {
 
 // The star's absolute magnitude as the page "r, m" gives it, to two decimals.
 std::string AbsoluteOf(const TableStar& star) {
-    return WithDecimals(PageResult("photometric-distance-apparent",
-                                   {std::string(star.parsecs), "", std::string(star.magnitude),
-                                    "", ""},
-                                   3),
-                        2);
+    return WithDecimals(
+        PageResult("photometric-distance-apparent",
+                   {std::string(star.parsecs), "", std::string(star.magnitude), "", ""}, 3),
+        2);
 }
 
 TaskDraft OnlyDistanceTask(SheetRandom& random) {
@@ -105,8 +103,8 @@ TaskDraft OnlyDistanceTask(SheetRandom& random) {
 TaskDraft OnlyModulusTask(SheetRandom& random) {
     const TableStar& star = random.Pick(TableStars());
     const std::string modulus = ModulusOf(star);
-    return {"Der Entfernungsmodul von " + std::string(star.dative) + " beträgt m − M = " +
-                Shown(modulus) + ". Berechne " + His(star) +
+    return {"Der Entfernungsmodul von " + std::string(star.dative) +
+                " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                 "e Entfernung in Parsec und in Lichtjahren.",
             {modulus, "", ""}};
 }
@@ -124,8 +122,8 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
     const TableStar& star = random.Pick(TableStars());
     const std::string modulus = ModulusOf(star);
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
-                " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " +
-                His(star) + "e absolute Helligkeit und " + His(star) + "e Entfernung.",
+                " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
+                "e absolute Helligkeit und " + His(star) + "e Entfernung.",
             {std::string(star.magnitude), modulus, "", "", ""}};
 }
 
@@ -134,8 +132,8 @@ TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
     const std::string absolute = AbsoluteOf(star);
     const std::string modulus = ModulusOf(star);
     return {Nominative(star) + " hat die absolute Helligkeit M = " + Shown(absolute) +
-                " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " +
-                His(star) + "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
+                " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
+                "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
             {absolute, modulus, "", "", ""}};
 }
 
@@ -143,9 +141,8 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
     const TableStar& star = random.Pick(TableStars());
     const GivenDistance distance = EitherDistance(random, star);
     return {Nominative(star) + " ist " + distance.shown +
-                " von uns entfernt und hat die scheinbare Helligkeit m = " +
-                Shown(star.magnitude) + ". Berechne " + His(star) +
-                "e absolute Helligkeit und den Entfernungsmodul.",
+                " von uns entfernt und hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
+                ". Berechne " + His(star) + "e absolute Helligkeit und den Entfernungsmodul.",
             {distance.parsecs, distance.lightYears, std::string(star.magnitude), "", ""}};
 }
 
@@ -178,12 +175,11 @@ TaskDraft StarToStarTask(SheetRandom& random) {
         PickWhere(random, TableStars(), [&](const TableStar& star) { return &star != &first; });
     const auto text = [](std::string_view value) { return std::string(value); };
     return {"Berechne den Abstand zwischen " + std::string(first.dative) + " und " +
-                std::string(second.dative) + " in Parsec. " + Place(first) + "; " +
-                Place(second) + ".",
-            {text(first.parsecs), text(second.parsecs), text(first.hours), text(first.minutes),
-             "0", text(second.hours), text(second.minutes), "0", text(first.degrees),
-             text(first.arcMinutes), "0", text(second.degrees), text(second.arcMinutes), "0",
-             ""}};
+                std::string(second.dative) + " in Parsec. " + Place(first) + "; " + Place(second) +
+                ".",
+            {text(first.parsecs), text(second.parsecs), text(first.hours), text(first.minutes), "0",
+             text(second.hours), text(second.minutes), "0", text(first.degrees),
+             text(first.arcMinutes), "0", text(second.degrees), text(second.arcMinutes), "0", ""}};
 }
 
 } // namespace
@@ -195,14 +191,14 @@ std::vector<TaskKind> TrigonometricTasks() {
 }
 
 std::vector<TaskKind> PhotometricTasks() {
-    return {{"photometric-distance", "nur r: Entfernungsmodul aus der Entfernung",
-             OnlyDistanceTask},
-            {"photometric-modulus", "nur m-M: Entfernung aus dem Modul", OnlyModulusTask},
-            {"photometric-magnitudes", "m und M: Modul und Entfernung", BothMagnitudesTask},
-            {"photometric-apparent-modulus", "m, m-M: M und Entfernung", ApparentAndModulusTask},
-            {"photometric-absolute-modulus", "M, m-M: m und Entfernung", AbsoluteAndModulusTask},
-            {"photometric-distance-apparent", "r, m: M und Modul", DistanceAndApparentTask},
-            {"photometric-distance-absolute", "r, M: m und Modul", DistanceAndAbsoluteTask}};
+    return {
+        {"photometric-distance", "nur r: Entfernungsmodul aus der Entfernung", OnlyDistanceTask},
+        {"photometric-modulus", "nur m-M: Entfernung aus dem Modul", OnlyModulusTask},
+        {"photometric-magnitudes", "m und M: Modul und Entfernung", BothMagnitudesTask},
+        {"photometric-apparent-modulus", "m, m-M: M und Entfernung", ApparentAndModulusTask},
+        {"photometric-absolute-modulus", "M, m-M: m und Entfernung", AbsoluteAndModulusTask},
+        {"photometric-distance-apparent", "r, m: M und Modul", DistanceAndApparentTask},
+        {"photometric-distance-absolute", "r, M: m und Modul", DistanceAndAbsoluteTask}};
 }
 
 std::vector<TaskKind> StarToStarTasks() {

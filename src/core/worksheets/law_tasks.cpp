@@ -42,8 +42,7 @@ PlanetPair TwoPlanets(SheetRandom& random) {
 
 std::string Comparison(const Planet& known) {
     return " Zum Vergleich: " + std::string(known.body.nominative) + " umläuft die Sonne " +
-           InYears(known.period) + " im mittleren Abstand von " + Shown(known.orbitRadius) +
-           " AE.";
+           InYears(known.period) + " im mittleren Abstand von " + Shown(known.orbitRadius) + " AE.";
 }
 
 // The known planet's values and the asked one's given value, the asked one first or second on
@@ -99,8 +98,7 @@ struct Couple {
 
 Couple AnyCouple(SheetRandom& random) {
     const std::size_t planets = Planets().size();
-    const std::size_t index =
-        static_cast<std::size_t>(random.Below(planets + Moons().size()));
+    const std::size_t index = static_cast<std::size_t>(random.Below(planets + Moons().size()));
     if (index < planets) {
         const Planet& planet = Planets()[index];
         return {Sun(), planet.body, planet.orbitKm};
@@ -168,8 +166,7 @@ enum AccelerationField : std::size_t { kAcceleration, kMass, kRadius };
 
 const SolarBody& AnyBody(SheetRandom& random) {
     const std::size_t planets = Planets().size();
-    const std::size_t index =
-        static_cast<std::size_t>(random.Below(1 + planets + Moons().size()));
+    const std::size_t index = static_cast<std::size_t>(random.Below(1 + planets + Moons().size()));
     if (index == 0) {
         return Sun();
     }
@@ -187,10 +184,9 @@ TaskDraft AccelerationTask(SheetRandom& random) {
 
 TaskDraft BodyMassTask(SheetRandom& random) {
     const SolarBody& body = AnyBody(random);
-    return {"Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) +
-                " beträgt " + Shown(body.gravity) + " m/s², " + std::string(body.possessive) +
-                " Radius " + Shown(body.radius) + " km. Berechne " +
-                std::string(body.possessive) + "e Masse.",
+    return {"Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
+                Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
+                Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
             {std::string(body.gravity), "", std::string(body.radius)}};
 }
 

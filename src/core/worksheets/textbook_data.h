@@ -32,19 +32,19 @@ struct Planet {
 // A moon and its orbit about its planet.
 struct Moon {
     SolarBody body;
-    std::string_view planet;   // the nominative of the planet it circles: "Die Erde"
-    std::string_view period;   // days
-    std::string_view orbitKm;  // km, the mean distance from the planet
+    std::string_view planet;  // the nominative of the planet it circles: "Die Erde"
+    std::string_view period;  // days
+    std::string_view orbitKm; // km, the mean distance from the planet
 };
 
 // A star of the example star file, with its values from there and its parallax.
 struct TableStar {
-    std::string_view nominative; // "Sirius", "Der Polarstern"
-    std::string_view dative;     // "Sirius", "dem Polarstern"
-    std::string_view possessive; // "sein" or "ihr"
-    std::string_view magnitude;  // the apparent magnitude m
-    std::string_view parsecs;    // the distance in pc
-    std::string_view parallax;   // arcseconds, the reciprocal of the distance, three digits
+    std::string_view nominative;  // "Sirius", "Der Polarstern"
+    std::string_view dative;      // "Sirius", "dem Polarstern"
+    std::string_view possessive;  // "sein" or "ihr"
+    std::string_view magnitude;   // the apparent magnitude m
+    std::string_view parsecs;     // the distance in pc
+    std::string_view parallax;    // arcseconds, the reciprocal of the distance, three digits
     std::string_view declination; // degrees
     // The right ascension in hours and minutes, the declination in degrees and arc minutes,
     // each part with the sign of the angle.

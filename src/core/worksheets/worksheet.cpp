@@ -68,8 +68,7 @@ bool Repeats(const std::vector<WorksheetTask>& tasks, const std::string& questio
                        [&](const WorksheetTask& task) { return task.question == question; });
 }
 
-WorksheetTask DrawTask(SheetRandom& random,
-                       const std::vector<std::vector<const TaskKind*>>& kinds,
+WorksheetTask DrawTask(SheetRandom& random, const std::vector<std::vector<const TaskKind*>>& kinds,
                        const std::vector<WorksheetTask>& drawn) {
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const auto& page = random.Pick(std::span<const std::vector<const TaskKind*>>(kinds));

@@ -12,9 +12,9 @@ namespace {
 // machine or compiler that drew other numbers would draw other sheets.
 TEST(SheetRandom, DrawsTheReferenceSequence) {
     SheetRandom random(1234567);
-    const std::array<std::uint64_t, 5> expected = {
-        6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL,
-        4593380528125082431ULL, 16408922859458223821ULL};
+    const std::array<std::uint64_t, 5> expected = {6457827717110365317ULL, 3203168211198807973ULL,
+                                                   9817491932198370423ULL, 4593380528125082431ULL,
+                                                   16408922859458223821ULL};
     for (std::uint64_t value : expected) {
         EXPECT_EQ(random.Next(), value);
     }

@@ -99,8 +99,8 @@ std::string PdfText(const fs::path& pdf) {
     // A page number stands alone on a line, blank lines and the next page's form feed after it.
     std::string withoutPageNumbers;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const bool digitsOnly =
-            !lines[index].empty() && lines[index].find_first_not_of("0123456789") == std::string::npos;
+        const bool digitsOnly = !lines[index].empty() &&
+                                lines[index].find_first_not_of("0123456789") == std::string::npos;
         std::size_t next = index + 1;
         while (next < lines.size() && lines[next].empty()) {
             ++next;
@@ -143,8 +143,7 @@ void ExpectSheetAndKey(const Worksheet& sheet, const std::string& sheetText,
                        const std::string& keyText) {
     EXPECT_EQ(Count(sheetText, "(Rechner:"), sheet.tasks.size());
     EXPECT_NE(sheetText.find("Blatt-Nr." + std::to_string(sheet.number)), std::string::npos);
-    EXPECT_NE(keyText.find("Lösungen–Blatt-Nr." + std::to_string(sheet.number)),
-              std::string::npos);
+    EXPECT_NE(keyText.find("Lösungen–Blatt-Nr." + std::to_string(sheet.number)), std::string::npos);
     std::size_t inSheet = 0;
     std::size_t inKey = 0;
     for (std::size_t index = 0; index < sheet.tasks.size(); ++index) {

@@ -114,9 +114,9 @@ TEST(Worksheet, RefusesCountsNumbersAndChoicesOutOfRange) {
 }
 
 TEST(Worksheet, FindsItsTabsByTheirCommandLineNames) {
-    for (const char* name : {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "kepler",
-                             "gravitation", "fallbeschleunigung", "trigonometrisch",
-                             "fotometrisch", "stern-zu-stern"}) {
+    for (const char* name :
+         {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "kepler", "gravitation",
+          "fallbeschleunigung", "trigonometrisch", "fotometrisch", "stern-zu-stern"}) {
         const SheetPage* page = FindSheetPage(name);
         ASSERT_NE(page, nullptr) << name;
         EXPECT_FALSE(page->kinds.empty()) << name;
@@ -132,7 +132,7 @@ struct ShownCase {
 TEST(TaskText, PrintsTypedNumbersAsATextbook) {
     const ShownCase cases[] = {
         {"5,97E24", "5,97 · 10²⁴"}, {"384400", "384\u00A0400"}, {"1070400", "1\u00A0070\u00A0400"},
-        {"-16", "\u221216"},         {"1,88", "1,88"},          {"1,07E-3", "1,07 · 10⁻³"},
+        {"-16", "\u221216"},        {"1,88", "1,88"},           {"1,07E-3", "1,07 · 10⁻³"},
         {"2440", "2440"},
     };
     for (const ShownCase& c : cases) {
