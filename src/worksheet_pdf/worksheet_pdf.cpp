@@ -19,12 +19,17 @@
 
 namespace {
 
-constexpr int kBodyPoints = 11;
-constexpr int kTitlePoints = 16;
-constexpr int kResolution = 300;
-constexpr double kMarginMillimetres = 20;
-constexpr int kSpaceAboveHeading = 10;
-constexpr int kSpaceAboveLine = 2;
+// The sheet's look: A4 with margins of 2 cm, 11-point text, 16-point titles, a little room above
+// each task.
+struct SheetLook {
+    int bodyPoints = 11;
+    int titlePoints = 16;
+    int resolution = 300; // dots per inch of the PDF's page
+    double marginMillimetres = 20;
+    int spaceAboveHeading = 10;
+    int spaceAboveLine = 2;
+};
+constexpr SheetLook kLook;
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -39,10 +44,12 @@ class SheetWriter {
 public:
     explicit SheetWriter(QTextDocument& document) : cursor_(&document) {}
 
-    void Title(const QString& text) { Paragraph(text, kTitlePoints, true, 0); }
-    void Heading(const QString& text) { Paragraph(text, kBodyPoints, true, kSpaceAboveHeading); }
+    void Title(const QString& text) { Paragraph(text, kLook.titlePoints, true, 0); }
+    void Heading(const QString& text) {
+        Paragraph(text, kLook.bodyPoints, true, kLook.spaceAboveHeading);
+    }
     void Line(const QString& text, int indent = 0) {
-        Paragraph(text, kBodyPoints, false, kSpaceAboveLine, indent);
+        Paragraph(text, kLook.bodyPoints, false, kLook.spaceAboveLine, indent);
     }
     void NewPage() { pageBreak_ = true; }
 
@@ -129,7 +136,7 @@ QByteArray Pdf(const Worksheet& sheet, bool tasks, bool key) {
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(kBodyPoints);
+    font.setPointSize(kLook.bodyPoints);
     // No ligatures: the PDF's text stays searchable and copies as it was written.
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
@@ -150,11 +157,11 @@ QByteArray Pdf(const Worksheet& sheet, bool tasks, bool key) {
     QPdfWriter pdf(&buffer);
     pdf.setTitle(QStringLiteral("Aufgabenblatt ") + Number(sheet));
     pdf.setCreator(QStringLiteral("Zenitor"));
-    pdf.setResolution(kResolution);
-    pdf.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
+    pdf.setResolution(kLook.resolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kLook.marginMillimetres, kLook.marginMillimetres,
+                                            kLook.marginMillimetres, kLook.marginMillimetres),
+                                  QPageLayout::Millimeter));
     document.print(&pdf);
     return bytes;
 }

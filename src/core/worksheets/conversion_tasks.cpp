@@ -27,8 +27,9 @@ constexpr std::array<TemperatureDirection, 6> kDirections = {{
 template <int Choice> TaskDraft TemperatureTask(SheetRandom& random) {
     const TemperatureDirection& direction = kDirections[Choice];
     const bool kelvin = std::string(direction.from) == "K";
-    const TemperatureFact& fact = PickWhere(
-        random, TemperatureFacts(), [&](const TemperatureFact& f) { return f.kelvin == kelvin; });
+    const TemperatureFact& fact =
+        PickWhere(random, Textbook().temperatures,
+                  [&](const TemperatureFact& f) { return f.kelvin == kelvin; });
     std::string value(fact.value);
     std::string sentence = Filled(fact.sentence, Shown(value) + " " + direction.from);
     if (std::string(direction.from) == "°F" || std::string(direction.from) == "°R") {
@@ -55,7 +56,7 @@ enum AngleField : std::size_t {
 };
 
 TaskDraft LatitudeTask(SheetRandom& random) {
-    const Town& town = random.Pick(Towns());
+    const Town& town = random.Pick(Textbook().towns);
     TaskDraft draft{std::string(town.name) + " liegt auf " + std::string(town.latitudeDegrees) +
                         "° " + std::string(town.latitudeMinutes) + "′ " +
                         std::string(town.latitudeSeconds) +
@@ -69,7 +70,7 @@ TaskDraft LatitudeTask(SheetRandom& random) {
 }
 
 TaskDraft DeclinationTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     TaskDraft draft{"Die Deklination von " + std::string(star.dative) + " beträgt " +
                         Shown(star.declination) +
                         "°. Rechne sie in Grad, Bogenminuten und Bogensekunden um.",
@@ -80,7 +81,7 @@ TaskDraft DeclinationTask(SheetRandom& random) {
 
 template <AngleField Field> TaskDraft AngleFactTask(SheetRandom& random) {
     const bool minutes = Field == kArcMinutes;
-    const AngleFact& fact = random.Pick(minutes ? ArcMinuteFacts() : ArcSecondFacts());
+    const AngleFact& fact = random.Pick(minutes ? Textbook().arcMinutes : Textbook().arcSeconds);
     TaskDraft draft{Filled(fact.sentence, Shown(fact.value) + (minutes ? "′" : "″")) +
                         (minutes ? " Gib den Winkel in Grad und in Bogensekunden an."
                                  : " Gib den Winkel in Bogenminuten und in Grad an."),
@@ -125,7 +126,7 @@ TaskDraft TimeTask(std::string question, TimeField field, std::string_view value
 }
 
 TaskDraft YearsTask(SheetRandom& random) {
-    const Planet& planet = random.Pick(Planets());
+    const Planet& planet = random.Pick(Textbook().planets);
     const std::string years = planet.period == "1" ? "1 Jahr" : Shown(planet.period) + " Jahre";
     return TimeTask(std::string(planet.body.nominative) +
                         " braucht für einen Umlauf um die Sonne " + years +
@@ -134,7 +135,7 @@ TaskDraft YearsTask(SheetRandom& random) {
 }
 
 TaskDraft DaysTask(SheetRandom& random) {
-    const Moon& moon = random.Pick(Moons());
+    const Moon& moon = random.Pick(Textbook().moons);
     return TimeTask(std::string(moon.body.nominative) + " umläuft " +
                         std::string(PlanetOf(moon).body.accusative) + " in " + Shown(moon.period) +
                         " Tagen. Gib die Umlaufzeit in Stunden, Minuten und Sekunden an.",
@@ -142,7 +143,7 @@ TaskDraft DaysTask(SheetRandom& random) {
 }
 
 TaskDraft HoursTask(SheetRandom& random) {
-    const Planet& planet = random.Pick(Planets());
+    const Planet& planet = random.Pick(Textbook().planets);
     return TimeTask(std::string(planet.body.nominative) + " dreht sich in " +
                         Shown(planet.rotation) +
                         " Stunden einmal um sich selbst. Gib diese Zeit in Tagen, Sterntagen und "
@@ -151,7 +152,7 @@ TaskDraft HoursTask(SheetRandom& random) {
 }
 
 TaskDraft LightTimeTask(SheetRandom& random) {
-    const Planet& planet = random.Pick(Planets());
+    const Planet& planet = random.Pick(Textbook().planets);
     return TimeTask("Das Licht der Sonne braucht " + Shown(planet.lightTime) + " Sekunden bis " +
                         (planet.body.dative.starts_with("der ") ? "zur " : "zum ") +
                         std::string(planet.body.dative.substr(4)) +
@@ -166,7 +167,7 @@ constexpr std::array<const char*, 12> kMonthNames = {
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 TaskDraft LocalTimeTask(SheetRandom& random) {
-    const Town& town = random.Pick(Towns());
+    const Town& town = random.Pick(Textbook().towns);
     const int month = random.Between(1, 12);
     const int day = random.Between(1, 28);
     const int hour = random.Between(6, 22);

@@ -34,7 +34,7 @@ TaskDraft TrigonometricDraft(std::string question, TrigonometricField given,
 }
 
 TaskDraft ParallaxTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     return TrigonometricDraft("Die jährliche Parallaxe von " + std::string(star.dative) +
                                   " beträgt " + Shown(star.parallax) + "″. Berechne " + His(star) +
                                   "e Entfernung in Parsec, in Lichtjahren und in Metern.",
@@ -42,7 +42,7 @@ TaskDraft ParallaxTask(SheetRandom& random) {
 }
 
 TaskDraft ParsecTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     return TrigonometricDraft(Nominative(star) + " ist " + Shown(star.parsecs) +
                                   " pc von uns entfernt. Berechne " + His(star) +
                                   "e Parallaxe und " + His(star) +
@@ -51,7 +51,7 @@ TaskDraft ParsecTask(SheetRandom& random) {
 }
 
 TaskDraft LightYearTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const std::string lightYears = LightYearsOf(star);
     return TrigonometricDraft(Nominative(star) + " ist " + Shown(lightYears) +
                                   " Lichtjahre von uns entfernt. Rechne die Entfernung in Parsec "
@@ -93,7 +93,7 @@ std::string AbsoluteOf(const TableStar& star) {
 }
 
 TaskDraft OnlyDistanceTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const GivenDistance distance = EitherDistance(random, star);
     return {Nominative(star) + " ist " + distance.shown + " von uns entfernt. Berechne " +
                 His(star) + "en Entfernungsmodul m − M.",
@@ -101,7 +101,7 @@ TaskDraft OnlyDistanceTask(SheetRandom& random) {
 }
 
 TaskDraft OnlyModulusTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const std::string modulus = ModulusOf(star);
     return {"Der Entfernungsmodul von " + std::string(star.dative) +
                 " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
@@ -110,7 +110,7 @@ TaskDraft OnlyModulusTask(SheetRandom& random) {
 }
 
 TaskDraft BothMagnitudesTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const std::string absolute = AbsoluteOf(star);
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und die absolute Helligkeit M = " + Shown(absolute) +
@@ -119,7 +119,7 @@ TaskDraft BothMagnitudesTask(SheetRandom& random) {
 }
 
 TaskDraft ApparentAndModulusTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const std::string modulus = ModulusOf(star);
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
@@ -128,7 +128,7 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
 }
 
 TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const std::string absolute = AbsoluteOf(star);
     const std::string modulus = ModulusOf(star);
     return {Nominative(star) + " hat die absolute Helligkeit M = " + Shown(absolute) +
@@ -138,7 +138,7 @@ TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
 }
 
 TaskDraft DistanceAndApparentTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const GivenDistance distance = EitherDistance(random, star);
     return {Nominative(star) + " ist " + distance.shown +
                 " von uns entfernt und hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
@@ -147,7 +147,7 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
 }
 
 TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
-    const TableStar& star = random.Pick(TableStars());
+    const TableStar& star = random.Pick(Textbook().stars);
     const GivenDistance distance = EitherDistance(random, star);
     const std::string absolute = AbsoluteOf(star);
     return {Nominative(star) + " ist " + distance.shown +
@@ -170,9 +170,9 @@ std::string Place(const TableStar& star) {
 }
 
 TaskDraft StarToStarTask(SheetRandom& random) {
-    const TableStar& first = random.Pick(TableStars());
+    const TableStar& first = random.Pick(Textbook().stars);
     const TableStar& second =
-        PickWhere(random, TableStars(), [&](const TableStar& star) { return &star != &first; });
+        PickWhere(random, Textbook().stars, [&](const TableStar& star) { return &star != &first; });
     const auto text = [](std::string_view value) { return std::string(value); };
     return {"Berechne den Abstand zwischen " + std::string(first.dative) + " und " +
                 std::string(second.dative) + " in Parsec. " + Place(first) + "; " + Place(second) +

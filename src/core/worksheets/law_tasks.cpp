@@ -34,9 +34,9 @@ struct PlanetPair {
 };
 
 PlanetPair TwoPlanets(SheetRandom& random) {
-    const Planet& asked = random.Pick(Planets());
-    const Planet& known =
-        PickWhere(random, Planets(), [&](const Planet& planet) { return &planet != &asked; });
+    const Planet& asked = random.Pick(Textbook().planets);
+    const Planet& known = PickWhere(random, Textbook().planets,
+                                    [&](const Planet& planet) { return &planet != &asked; });
     return {asked, known};
 }
 
@@ -97,13 +97,14 @@ struct Couple {
 };
 
 Couple AnyCouple(SheetRandom& random) {
-    const std::size_t planets = Planets().size();
-    const std::size_t index = static_cast<std::size_t>(random.Below(planets + Moons().size()));
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(planets + Textbook().moons.size()));
     if (index < planets) {
-        const Planet& planet = Planets()[index];
+        const Planet& planet = Textbook().planets[index];
         return {Sun(), planet.body, planet.orbitKm};
     }
-    const Moon& moon = Moons()[index - planets];
+    const Moon& moon = Textbook().moons[index - planets];
     return {PlanetOf(moon).body, moon.body, moon.orbitKm};
 }
 
@@ -165,12 +166,14 @@ TaskDraft MassTask(SheetRandom& random) {
 enum AccelerationField : std::size_t { kAcceleration, kMass, kRadius };
 
 const SolarBody& AnyBody(SheetRandom& random) {
-    const std::size_t planets = Planets().size();
-    const std::size_t index = static_cast<std::size_t>(random.Below(1 + planets + Moons().size()));
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
     if (index == 0) {
         return Sun();
     }
-    return index <= planets ? Planets()[index - 1].body : Moons()[index - 1 - planets].body;
+    return index <= planets ? Textbook().planets[index - 1].body
+                            : Textbook().moons[index - 1 - planets].body;
 }
 
 TaskDraft AccelerationTask(SheetRandom& random) {

@@ -15,87 +15,48 @@ constexpr SolarBody kSun{"Die Sonne", "die Sonne", "der Sonne", "der Sonne",
 constexpr SolarBody kEarth{"Die Erde", "die Erde", "der Erde", "der Erde",
                            "ihr",      "5,97E24",  "6378",     "9,81"};
 
+// The bodies as a table, a row each.
+// clang-format off
 constexpr std::array<Planet, 8> kPlanets = {{
-    {{"Merkur", "den Merkur", "dem Merkur", "des Merkurs", "sein", "3,30E23", "2440", "3,70"},
-     "0,241",
-     "0,387",
-     "5,79E7",
-     "1408",
-     "193"},
-    {{"Venus", "die Venus", "der Venus", "der Venus", "ihr", "4,87E24", "6052", "8,87"},
-     "0,615",
-     "0,723",
-     "1,08E8",
-     "5833",
-     "361"},
-    {kEarth, "1", "1", "1,50E8", "23,93", "499"},
-    {{"Mars", "den Mars", "dem Mars", "des Mars", "sein", "6,42E23", "3396", "3,71"},
-     "1,88",
-     "1,52",
-     "2,28E8",
-     "24,62",
-     "760"},
-    {{"Jupiter", "den Jupiter", "dem Jupiter", "des Jupiters", "sein", "1,90E27", "71492", "24,8"},
-     "11,86",
-     "5,20",
-     "7,79E8",
-     "9,93",
-     "2596"},
-    {{"Saturn", "den Saturn", "dem Saturn", "des Saturns", "sein", "5,68E26", "60268", "10,4"},
-     "29,46",
-     "9,54",
-     "1,43E9",
-     "10,66",
-     "4759"},
-    {{"Uranus", "den Uranus", "dem Uranus", "des Uranus", "sein", "8,68E25", "25559", "8,87"},
-     "84,01",
-     "19,19",
-     "2,87E9",
-     "17,24",
-     "9576"},
-    {{"Neptun", "den Neptun", "dem Neptun", "des Neptuns", "sein", "1,02E26", "24764", "11,2"},
-     "164,8",
-     "30,07",
-     "4,50E9",
-     "16,11",
-     "15005"},
+    {"0,241", "0,387", "5,79E7", "1408", "193",
+     {"Merkur", "den Merkur", "dem Merkur", "des Merkurs", "sein", "3,30E23", "2440", "3,70"}},
+    {"0,615", "0,723", "1,08E8", "5833", "361",
+     {"Venus", "die Venus", "der Venus", "der Venus", "ihr", "4,87E24", "6052", "8,87"}},
+    {"1", "1", "1,50E8", "23,93", "499",
+     kEarth},
+    {"1,88", "1,52", "2,28E8", "24,62", "760",
+     {"Mars", "den Mars", "dem Mars", "des Mars", "sein", "6,42E23", "3396", "3,71"}},
+    {"11,86", "5,20", "7,79E8", "9,93", "2596",
+     {"Jupiter", "den Jupiter", "dem Jupiter", "des Jupiters", "sein", "1,90E27", "71492", "24,8"}},
+    {"29,46", "9,54", "1,43E9", "10,66", "4759",
+     {"Saturn", "den Saturn", "dem Saturn", "des Saturns", "sein", "5,68E26", "60268", "10,4"}},
+    {"84,01", "19,19", "2,87E9", "17,24", "9576",
+     {"Uranus", "den Uranus", "dem Uranus", "des Uranus", "sein", "8,68E25", "25559", "8,87"}},
+    {"164,8", "30,07", "4,50E9", "16,11", "15005",
+     {"Neptun", "den Neptun", "dem Neptun", "des Neptuns", "sein", "1,02E26", "24764", "11,2"}},
 }};
 
 constexpr std::array<Moon, 9> kMoons = {{
-    {{"Der Mond", "den Mond", "dem Mond", "des Mondes", "sein", "7,35E22", "1737", "1,62"},
-     "Die Erde",
-     "27,32",
-     "384400"},
-    {{"Io", "Io", "Io", "von Io", "sein", "8,93E22", "1822", "1,80"}, "Jupiter", "1,769", "421700"},
-    {{"Europa", "Europa", "Europa", "von Europa", "sein", "4,80E22", "1561", "1,31"},
-     "Jupiter",
-     "3,551",
-     "671100"},
-    {{"Ganymed", "Ganymed", "Ganymed", "von Ganymed", "sein", "1,48E23", "2634", "1,43"},
-     "Jupiter",
-     "7,155",
-     "1070400"},
-    {{"Kallisto", "Kallisto", "Kallisto", "von Kallisto", "sein", "1,08E23", "2410", "1,24"},
-     "Jupiter",
-     "16,69",
-     "1882700"},
-    {{"Titan", "Titan", "Titan", "von Titan", "sein", "1,35E23", "2575", "1,35"},
-     "Saturn",
-     "15,95",
-     "1221900"},
-    {{"Triton", "Triton", "Triton", "von Triton", "sein", "2,14E22", "1353", "0,78"},
-     "Neptun",
-     "5,877",
-     "354800"},
-    {{"Phobos", "Phobos", "Phobos", "von Phobos", "sein", "1,07E16", "11,1", "0,0057"},
-     "Mars",
-     "0,319",
-     "9376"},
-    {{"Deimos", "Deimos", "Deimos", "von Deimos", "sein", "1,48E15", "6,2", "0,003"},
-     "Mars",
-     "1,263",
-     "23460"},
+    {"Die Erde", "27,32", "384400",
+     {"Der Mond", "den Mond", "dem Mond", "des Mondes", "sein", "7,35E22", "1737", "1,62"}},
+    {"Jupiter", "1,769", "421700",
+     {"Io", "Io", "Io", "von Io", "sein", "8,93E22", "1822", "1,80"}},
+    {"Jupiter", "3,551", "671100",
+     {"Europa", "Europa", "Europa", "von Europa", "sein", "4,80E22", "1561", "1,31"}},
+    {"Jupiter", "7,155", "1070400",
+     {"Ganymed", "Ganymed", "Ganymed", "von Ganymed", "sein", "1,48E23", "2634", "1,43"}},
+    {"Jupiter", "16,69", "1882700",
+     {"Kallisto", "Kallisto", "Kallisto", "von Kallisto", "sein", "1,08E23", "2410", "1,24"}},
+    {"Saturn", "15,95", "1221900",
+     {"Titan", "Titan", "Titan", "von Titan", "sein", "1,35E23", "2575", "1,35"}},
+    {"Neptun", "5,877", "354800",
+     {"Triton", "Triton", "Triton", "von Triton", "sein", "2,14E22", "1353", "0,78"}},
+    {"Mars", "0,319", "9376",
+     {"Phobos", "Phobos", "Phobos", "von Phobos", "sein", "1,07E16", "11,1", "0,0057"}},
+    {"Mars", "1,263", "23460",
+     {"Deimos", "Deimos", "Deimos", "von Deimos", "sein", "1,48E15", "6,2", "0,003"}},
 }};
+// clang-format on
 
 constexpr std::array<TableStar, 17> kStars = {{
     {"Sirius", "Sirius", "sein", "-1,46", "2,64", "0,379", "-16,72", "6", "45", "-16", "-43,2"},
@@ -190,24 +151,8 @@ const Planet& PlanetOf(const Moon& moon) {
 const SolarBody& Sun() {
     return kSun;
 }
-std::span<const Planet> Planets() {
-    return kPlanets;
-}
-std::span<const Moon> Moons() {
-    return kMoons;
-}
-std::span<const TableStar> TableStars() {
-    return kStars;
-}
-std::span<const Town> Towns() {
-    return kTowns;
-}
-std::span<const TemperatureFact> TemperatureFacts() {
-    return kTemperatures;
-}
-std::span<const AngleFact> ArcMinuteFacts() {
-    return kArcMinutes;
-}
-std::span<const AngleFact> ArcSecondFacts() {
-    return kArcSeconds;
+const TextbookTables& Textbook() {
+    static const TextbookTables tables{kPlanets,      kMoons,      kStars,     kTowns,
+                                       kTemperatures, kArcMinutes, kArcSeconds};
+    return tables;
 }

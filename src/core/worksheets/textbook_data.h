@@ -21,20 +21,20 @@ struct SolarBody {
 // A planet: the body and its orbit about the sun, its turn about itself and the light's way to
 // it from the sun.
 struct Planet {
-    SolarBody body;
     std::string_view period;      // years
     std::string_view orbitRadius; // AE, the mean distance from the sun
     std::string_view orbitKm;     // km
     std::string_view rotation;    // hours, the sidereal rotation
     std::string_view lightTime;   // seconds the sunlight needs to reach it
+    SolarBody body;
 };
 
 // A moon and its orbit about its planet.
 struct Moon {
-    SolarBody body;
     std::string_view planet;  // the nominative of the planet it circles: "Die Erde"
     std::string_view period;  // days
     std::string_view orbitKm; // km, the mean distance from the planet
+    SolarBody body;
 };
 
 // A star of the example star file, with its values from there and its parallax.
@@ -83,10 +83,15 @@ struct AngleFact {
 const SolarBody& Sun();
 // The planet the moon circles.
 const Planet& PlanetOf(const Moon& moon);
-std::span<const Planet> Planets();
-std::span<const Moon> Moons();
-std::span<const TableStar> TableStars();
-std::span<const Town> Towns();
-std::span<const TemperatureFact> TemperatureFacts();
-std::span<const AngleFact> ArcMinuteFacts();
-std::span<const AngleFact> ArcSecondFacts();
+// Every table of the textbook.
+struct TextbookTables {
+    std::span<const Planet> planets;
+    std::span<const Moon> moons;
+    std::span<const TableStar> stars; // the example file's, in its order
+    std::span<const Town> towns;
+    std::span<const TemperatureFact> temperatures;
+    std::span<const AngleFact> arcMinutes; // values in arc minutes
+    std::span<const AngleFact> arcSeconds; // values in arc seconds
+};
+
+const TextbookTables& Textbook();
