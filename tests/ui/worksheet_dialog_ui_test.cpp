@@ -23,6 +23,11 @@ bool IsPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }
 
+// A radio button spans its row; the user clicks on its circle.
+void ClickCircle(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
 void CheckAll(QTreeWidget* tree, Qt::CheckState state) {
     for (int group = 0; group < tree->topLevelItemCount(); ++group) {
         tree->topLevelItem(group)->setCheckState(0, state);
@@ -83,7 +88,7 @@ private slots:
 
         dialog->Aufgaben->setValue(5);
         dialog->Blattnummer->setValue(4711);
-        Click(dialog->LoesungenEigeneDatei);
+        ClickCircle(dialog->LoesungenEigeneDatei);
         QTRY_VERIFY(dialog->Loesungsdatei->isEnabled());
         const QString sheet = folder_.filePath(QStringLiteral("blatt.pdf"));
         const QString key = folder_.filePath(QStringLiteral("loesungen.pdf"));
@@ -99,7 +104,8 @@ private slots:
         WorksheetDialog* dialog = OpenDialog();
         QVERIFY(dialog != nullptr);
         CheckAll(dialog->Aufgabenarten, Qt::Unchecked);
-        Click(dialog->LoesungenNachSeitenumbruch);
+        ClickCircle(dialog->LoesungenNachSeitenumbruch);
+        QTRY_VERIFY(dialog->LoesungenNachSeitenumbruch->isChecked());
         const QString sheet = folder_.filePath(QStringLiteral("keine.pdf"));
         TypeInto(dialog->Blattdatei, sheet);
         const FailureBoxSeen box =
@@ -114,7 +120,8 @@ private slots:
         WorksheetDialog* dialog = OpenDialog();
         QVERIFY(dialog != nullptr);
         CheckAll(dialog->Aufgabenarten, Qt::Checked);
-        Click(dialog->LoesungenNachSeitenumbruch);
+        ClickCircle(dialog->LoesungenNachSeitenumbruch);
+        QTRY_VERIFY(dialog->LoesungenNachSeitenumbruch->isChecked());
         const QString missingFolder = folder_.filePath(QStringLiteral("fehlt"));
         const QString sheet = missingFolder + QStringLiteral("/blatt.pdf");
         TypeInto(dialog->Blattdatei, sheet);
