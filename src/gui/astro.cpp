@@ -7,6 +7,7 @@
 #include "screen_fit.h"
 #include "solution_panel.h"
 #include "window_look.h"
+#include "worksheet_dialog.h"
 
 TForm3* Form3 = nullptr;
 
@@ -30,6 +31,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
         Distances);
     FillWith(contents, TabbedNotebook1);
+    AddWorksheetButton(*TabbedNotebook1);
 
     // The notebooks are made here, each page's controls when its tab is first shown.
     pages_ = new NotebookPages(*TabbedNotebook1);
