@@ -3,16 +3,11 @@
 // database untouched by the export, the question before a file with records is replaced, and
 // the failures of a faulty CSV file and of the file the database has open. The tests share the
 // one window and run in order, in a temporary folder that is the current folder.
-#include <functional>
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,77 +20,6 @@
 #include "ui_test_support.h"
 
 namespace {
-
-// What a dialog showed before the test answered it.
-struct DialogSeen {
-    QString kind; // "file" or "box"
-    QString title;
-    QString text; // a box's text
-    QStringList filters;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Answers the dialogs a command opens, in order: a file dialog with a path, a message box with
-// the text of one of its buttons. Each is read the moment it is shown, and its answer queued,
-// so that the dialog's own event loop runs it first thing.
-class DialogAnswerer : public QObject {
-public:
-    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
-    QList<DialogSeen> seen;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || answers_.isEmpty()) {
-            return false;
-        }
-        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            seen.append(
-                {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
-            const QString path = answers_.takeFirst();
-            QPointer<QFileDialog> guard(dialog);
-            QMetaObject::invokeMethod(
-                dialog,
-                [guard, path] {
-                    if (guard) {
-                        guard->selectFile(path);
-                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
-                    }
-                },
-                Qt::QueuedConnection);
-        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
-            QPointer<QAbstractButton> answer;
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == answers_.first()) {
-                    answer = button;
-                }
-            }
-            answers_.removeFirst();
-            QPointer<QMessageBox> guard(box);
-            QMetaObject::invokeMethod(
-                box,
-                [guard, answer] {
-                    if (answer) {
-                        answer->click();
-                    } else if (guard) {
-                        guard->reject();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QStringList answers_;
-};
-
-QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
-    DialogAnswerer answerer(answers);
-    qApp->installEventFilter(&answerer);
-    trigger();
-    qApp->removeEventFilter(&answerer);
-    return answerer.seen;
-}
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -200,4 +203,102 @@ QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QS
     trigger();
     qApp->removeEventFilter(&answerer);
     return seen;
+}
+
+namespace {
+
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
+    QList<DialogSeen> seen;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || answers_.isEmpty()) {
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            AnswerFile(dialog);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            AnswerBox(box);
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
+            ReadPreview(preview);
+        }
+        return false;
+    }
+
+private:
+    void AnswerFile(QFileDialog* dialog) {
+        seen.append(
+            {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
+        const QString path = answers_.takeFirst();
+        QPointer<QFileDialog> guard(dialog);
+        QMetaObject::invokeMethod(
+            dialog,
+            [guard, path] {
+                if (guard) {
+                    guard->selectFile(path);
+                    static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    void AnswerBox(QMessageBox* box) {
+        seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
+        QPointer<QAbstractButton> answer;
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answers_.first()) {
+                answer = button;
+            }
+        }
+        answers_.removeFirst();
+        QPointer<QMessageBox> guard(box);
+        QMetaObject::invokeMethod(
+            box,
+            [guard, answer] {
+                if (answer) {
+                    answer->click();
+                } else if (guard) {
+                    guard->reject();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The preview lays its pages out once it is shown; it is read then and closed.
+    void ReadPreview(QPrintPreviewDialog* preview) {
+        answers_.removeFirst();
+        const int index = static_cast<int>(seen.size());
+        DialogSeen read;
+        read.kind = QStringLiteral("preview");
+        read.title = preview->windowTitle();
+        seen.append(read);
+        QPointer<QPrintPreviewDialog> guard(preview);
+        QMetaObject::invokeMethod(
+            preview,
+            [this, guard, index] {
+                if (!guard) {
+                    return;
+                }
+                auto* pages = guard->findChild<QPrintPreviewWidget*>();
+                if (pages != nullptr) {
+                    pages->updatePreview();
+                    seen[index].pages = pages->pageCount();
+                }
+                guard->reject();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QStringList answers_;
+};
+
+} // namespace
+
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
+    DialogAnswerer answerer(answers);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+    return answerer.seen;
 }

@@ -71,3 +71,19 @@ struct QuestionBoxSeen : FailureBoxSeen {
 // Runs the trigger expecting one question box and answers it with the button of that text
 // ("Ja", "Nein"), so the trigger returns.
 QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);
+
+// What a dialog showed before the test answered it.
+struct DialogSeen {
+    QString kind; // "file", "box" or "preview"
+    QString title;
+    QString text; // a box's text
+    QStringList filters;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int pages = 0; // the pages a print preview shows
+};
+
+// Runs the trigger answering the dialogs it opens, in order: a file dialog with a path, a
+// message box with the text of one of its buttons, a print preview with anything (it is read
+// and closed). Each is read the moment it is shown, and its answer queued, so that the dialog's
+// own event loop runs it first thing.
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
