@@ -80,19 +80,22 @@ double InkedShare(const QImage& picture) {
     return picture.isNull() ? 0 : double(inked) / (double(picture.width()) * picture.height());
 }
 
-// The height of the tallest word of a PDF file, in points: the texts of a chart painted onto
-// the page keep their size against the chart.
-double TallestWord(const QString& path) {
-    const QString boxes = QString::fromUtf8(Poppler(
-        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+// The size of the largest word of a PDF file, in points: the lesser side of its box, so that
+// the axis titles set upright count by their height too. The texts of a chart painted onto the
+// page keep their size against the chart.
+double LargestWord(const QString& path) {
+    const QString boxes = QString::fromUtf8(
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
     static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" "
-                       "yMax=\"([-\\d.]+)\">"));
-    double tallest = 0;
+        QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                       "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">"));
+    double largest = 0;
     for (const QRegularExpressionMatch& match : word.globalMatch(boxes)) {
-        tallest = std::max(tallest, match.captured(2).toDouble() - match.captured(1).toDouble());
+        const double width = match.captured(3).toDouble() - match.captured(1).toDouble();
+        const double height = match.captured(4).toDouble() - match.captured(2).toDouble();
+        largest = std::max(largest, std::min(width, height));
     }
-    return tallest;
+    return largest;
 }
 
 // The numbers of the fixture's stars ("Stern 12") on a page, in order.
@@ -166,12 +169,9 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
+        startFolder = EnterFolderWithExampleFile(folder, QStringLiteral(ZENITOR_EXAMPLE_FILE));
+        QVERIFY(!startFolder.isEmpty());
         WriteEveryRecord(Path("vierzig.txt").toStdString(), Fixture());
-        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
-        QFile::setPermissions(QStringLiteral("sterne.txt"), QFile::ReadOwner | QFile::WriteOwner);
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
     }
@@ -251,6 +251,18 @@ private slots:
         QCOMPARE(seen[0].pages, listPages);
     }
 
+    void theStarFileReadIsNeverWrittenOver() {
+        const QByteArray before = FileBytes(Path("vierzig.txt"));
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
+                          {Path("vierzig.txt"), YesButtonAnswer, QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 3); // the dialog's own question, then the refusal
+        QCOMPARE(seen[2].icon, QMessageBox::Critical);
+        QVERIFY2(seen[2].text.contains(QString::fromUtf8("nicht überschrieben")),
+                 qPrintable(seen[2].text));
+        QCOMPARE(FileBytes(Path("vierzig.txt")), before);
+    }
+
     void aFullDiskIsToldAndLeavesNoFile() {
         const QStringList files = FolderFiles();
         star_file_system::InjectWriteFaultForTesting(1000, ENOSPC);
@@ -294,8 +306,8 @@ private slots:
                 QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" in ") + text));
             }
         }
-        const double tallest = TallestWord(Path("karten.pdf"));
-        QVERIFY2(tallest > 3 && tallest < 20, qPrintable(QString::number(tallest)));
+        const double largest = LargestWord(Path("karten.pdf"));
+        QVERIFY2(largest > 3 && largest < 20, qPrintable(QString::number(largest)));
         for (int page = 1; page <= 2; ++page) {
             const QImage picture = PdfPagePicture(Path("karten.pdf"), page);
             QVERIFY(!picture.isNull());

@@ -35,6 +35,15 @@ private:
     std::string text_;
 };
 
+// The diagram shows magnitudes from -30 to +30, beyond all stars; a value outside would squeeze
+// every star into one line and give the axis labels of hundreds of digits.
+constexpr double MostDiagramMagnitude = 30.0;
+constexpr const char* DiagramMagnitudeRange = " außerhalb von -30 bis +30";
+
+bool WithinDiagram(double magnitude) {
+    return magnitude >= -MostDiagramMagnitude && magnitude <= MostDiagramMagnitude;
+}
+
 std::string ShownName(const StarRecord& record) {
     std::string name = record.name.Get();
     return name.empty() ? "(ohne Namen)" : name;
@@ -68,6 +77,9 @@ void PlaceInDiagram(const std::string& name, const StarRecord& record, const Rec
                         : "Spektralklasse unbekannt");
     }
     reasons.AddUnless(magnitude, "Größenklasse");
+    if (magnitude.IsRead() && !WithinDiagram(magnitude.value)) {
+        reasons.Add(std::string("Größenklasse") + DiagramMagnitudeRange);
+    }
     if (distance.IsRead() && distance.value == 0.0) {
         reasons.Add("Entfernung 0");
     } else if (distance.IsRead() && distance.value < 0.0) {
@@ -75,12 +87,16 @@ void PlaceInDiagram(const std::string& name, const StarRecord& record, const Rec
     } else {
         reasons.AddUnless(distance, "Entfernung");
     }
+    const double absoluteMagnitude =
+        reasons.Any() ? 0.0 : AbsoluteMagnitude(magnitude.value, distance.value);
+    if (!reasons.Any() && !WithinDiagram(absoluteMagnitude)) {
+        reasons.Add(std::string("absolute Helligkeit") + DiagramMagnitudeRange);
+    }
     if (reasons.Any()) {
         charts.diagramLeftOut.push_back({name, reasons.Text()});
         return;
     }
-    charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass),
-                              AbsoluteMagnitude(magnitude.value, distance.value),
+    charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass), absoluteMagnitude,
                               spectralClass->group, SpectralColour(spectralClass->classIndex)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "stars/star_file.h"
 #include "stars/whole_files.h"
+#include "stars/windows1252.h"
 
 std::vector<PageSpan> SplitIntoPages(std::size_t lines, std::size_t linesPerPage) {
     const std::size_t perPage = std::max<std::size_t>(linesPerPage, 1);
@@ -27,7 +28,8 @@ std::string StarFileHeading(const std::string& starFile) {
 
 DocumentNotSavedFailure::DocumentNotSavedFailure(const std::string& fileName,
                                                  const std::string& cause)
-    : Failure("Die Datei „" + fileName + "“ konnte nicht gespeichert werden: " + cause) {}
+    : Failure("Die Datei " + QuotedForMessage(fileName) +
+              " konnte nicht gespeichert werden: " + cause) {}
 
 void SaveDocumentFile(const std::string& fileName, const std::string& bytes) {
     try {

@@ -26,7 +26,8 @@ std::string PageNumberText(std::size_t page, std::size_t pages);
 // The heading of what is printed of a star file: "Sterndatei: sterne.txt".
 std::string StarFileHeading(const std::string& starFile);
 
-// Raised when a document could not be saved, naming the file and the cause:
+// Raised when a document could not be saved, naming the file (its control characters escaped)
+// and the cause:
 // "Die Datei „blatt.pdf“ konnte nicht gespeichert werden: Dateizugriff verweigert".
 class DocumentNotSavedFailure : public Failure {
 public:

@@ -14,6 +14,7 @@
 #include "file_dialogs.h"
 #include "printed_document.h"
 #include "printing/printed_pages.h"
+#include "stars/replacing.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ void ShowPrintPreview(QWidget* parent, PrintedDocument& document) {
     preview.exec();
 }
 
-void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QString& startPath) {
+void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QString& startPath,
+                         const std::string& readFile) {
     const std::string fileName =
         ChooseFile(parent, {QStringLiteral("Als PDF speichern"), startPath,
                             QStringLiteral("PDF-Dokumente (*.pdf);;") + AllFilesFilter(),
@@ -138,5 +140,6 @@ void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QStri
     if (fileName.empty()) {
         return;
     }
+    MayReplace(fileName, readFile, [](const HeldContents&) { return true; });
     SaveAsPdf(document, fileName);
 }

@@ -25,5 +25,7 @@ void SaveAsPdf(PrintedDocument& document, const std::string& fileName);
 void ShowPrintPreview(QWidget* parent, PrintedDocument& document);
 
 // "Als PDF speichern…": asks for the file, starting at the given path, and saves the document
-// there. Cancelling saves nothing.
-void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QString& startPath);
+// there. Cancelling saves nothing. The dialog asks before an existing file; the file the
+// document was read from (empty: none) is never written over.
+void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QString& startPath,
+                         const std::string& readFile);

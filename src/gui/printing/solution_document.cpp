@@ -77,7 +77,7 @@ void PrintSolution(QWidget* parent, const QString& pageTitle, const std::string&
 void SaveSolutionAsPdf(QWidget* parent, const QString& pageTitle, const std::string& solutionText) {
     SolutionDocument document(pageTitle, QString::fromStdString(solutionText),
                               QDate::currentDate());
-    SaveAsPdfWithDialog(parent, document, QStringLiteral("rechenweg.pdf"));
+    SaveAsPdfWithDialog(parent, document, QStringLiteral("rechenweg.pdf"), {});
 }
 
 std::string SolutionPdf(const QString& pageTitle, const std::string& solutionText, QDate date) {

@@ -11,18 +11,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -32,6 +28,7 @@
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
+#include "picture_files.h"
 #include "point_names.h"
 #include "printing/document_output.h"
 #include "printing/printed_pages.h"
@@ -320,42 +317,14 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
 }
 
 void StarChartsWindow::SaveImageClick() {
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), QString(),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) {
-        return;
+    const QString path = ChoosePictureFile(this);
+    if (!path.isEmpty()) {
+        SaveVisibleChart(path);
     }
-    // A name typed without its ending gets the one of the chosen kind.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    }
-    SaveVisibleChart(path);
 }
 
 void StarChartsWindow::SaveVisibleChart(const QString& path) {
-    QChartView* view = ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView;
-    bool saved = false;
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(view->size());
-        svg.setViewBox(view->rect());
-        svg.setTitle(windowTitle());
-        QPainter painter;
-        saved = painter.begin(&svg);
-        if (saved) {
-            view->render(&painter);
-            saved = painter.end();
-        }
-    } else {
-        saved = view->grab().save(path, "PNG");
-    }
-    if (!saved || QFileInfo(path).size() == 0) {
-        throw Failure("Das Bild konnte nicht gespeichert werden: " + path.toStdString());
-    }
+    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle());
 }
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {
@@ -372,8 +341,9 @@ void StarChartsWindow::PrintClick() {
 
 void StarChartsWindow::SavePdfClick() {
     ChartPagesDocument pages = ChartPages();
-    SaveAsPdfWithDialog(
-        this, pages, PathBeside(database_.StarFile.BoundName(), QStringLiteral("-diagramme.pdf")));
+    const std::string starFile = database_.StarFile.BoundName();
+    SaveAsPdfWithDialog(this, pages, PathBeside(starFile, QStringLiteral("-diagramme.pdf")),
+                        starFile);
 }
 
 // The module's one export, found by the program on the first "Sterndiagramme…".
