@@ -66,7 +66,7 @@ void PageBinder::Apply(const std::vector<Write>& writes) {
 void PageBinder::Start() {
     const PageOutcome outcome = ::Start(page_, Input());
     Apply(outcome.writes);
-    emit solutionChanged(QString::fromStdString(SolutionText(outcome.solution)));
+    SetSolution(QString::fromStdString(SolutionText(outcome.solution)));
     if (outcome.failure) {
         ShowFailureMessage(outcome.failure->shownMessage, outcome.failure->field);
     }
@@ -74,5 +74,10 @@ void PageBinder::Start() {
 
 void PageBinder::Clear() {
     Apply(::Clear(page_));
-    emit solutionChanged(QString());
+    SetSolution(QString());
+}
+
+void PageBinder::SetSolution(const QString& text) {
+    solution_ = text;
+    emit solutionChanged(solution_);
 }

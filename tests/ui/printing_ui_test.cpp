@@ -35,30 +35,6 @@
 
 namespace {
 
-// The output of a poppler tool run on a PDF file; empty when it fails.
-QByteArray Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-// The text of each page of a PDF file as pdftotext finds it.
-QStringList PdfPages(const QString& path) {
-    QStringList pages = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
-                                                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                   path, QStringLiteral("-")}))
-                            .split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast(); // after the last page's form feed
-    }
-    return pages;
-}
-
 // One page of a PDF file drawn at 30 dots per inch.
 QImage PdfPagePicture(const QString& path, int page) {
     const QString number = QString::number(page);
@@ -215,7 +191,7 @@ private slots:
         QCOMPARE(seen[0].filters.first(), QStringLiteral("PDF-Dokumente (*.pdf)"));
         QVERIFY(Snapshot(form2, QStringLiteral("vierzig.txt")) == before);
 
-        const QStringList pages = PdfPages(Path("liste.pdf"));
+        const QStringList pages = PdfPageTexts(Path("liste.pdf"));
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
         listPages = static_cast<int>(pages.size());
         std::vector<int> listed;
@@ -289,7 +265,7 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Als PDF speichern"));
 
-        const QStringList pages = PdfPages(Path("karten.pdf"));
+        const QStringList pages = PdfPageTexts(Path("karten.pdf"));
         QCOMPARE(pages.size(), 2);
         const QStringList sky = {QStringLiteral("Sternkarte"), QStringLiteral("Rektaszension (h)"),
                                  QStringLiteral("Deklination"), QStringLiteral("Sirius"),
@@ -341,7 +317,7 @@ private slots:
             AnswerDialogs([&] { SaveSolutionAsPdf(form2, QStringLiteral("Kepler"), text); },
                           {Path("rechenweg.pdf")});
         QCOMPARE(seen.size(), 1);
-        const QStringList pages = PdfPages(Path("rechenweg.pdf"));
+        const QStringList pages = PdfPageTexts(Path("rechenweg.pdf"));
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
         QString all;
         for (const QString& page : pages) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -329,4 +330,26 @@ QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& e
         return {};
     }
     return before;
+}
+
+QByteArray Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QStringList PdfPageTexts(const QString& path) {
+    QStringList pages = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                   path, QStringLiteral("-")}))
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast(); // after the last page's form feed
+    }
+    return pages;
 }

@@ -101,3 +101,10 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // "sterne.txt"; returns the folder that was current before, empty when a step failed.
 class QTemporaryDir;
 QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile);
+
+// The output of a poppler tool (pdftotext, pdftoppm) run with the arguments; empty when it
+// fails.
+QByteArray Poppler(const QString& tool, const QStringList& arguments);
+
+// The text of each page of a PDF file as pdftotext finds it.
+QStringList PdfPageTexts(const QString& path);
