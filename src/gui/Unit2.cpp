@@ -18,13 +18,17 @@
 #include "database_binder.h"
 #include "exchange/exchange_commands.h"
 #include "failure_box.h"
+#include "file_dialogs.h"
 #include "installed_sky_catalogue.h"
+#include "printing/document_output.h"
+#include "printing/star_list_document.h"
 #include "regional_settings.h"
 #include "return_key.h"
 #include "star_charts_module.h"
 #include "stars/database_buttons.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
+#include "stars/whole_files.h"
 #include "window_look.h"
 
 TForm2* Form2 = nullptr;
@@ -73,6 +77,8 @@ void TForm2::ConnectHandlers() {
             &TForm2::Guarded<&TForm2::CatalogueLookupClick>);
     connect(CatalogueCompareAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::CatalogueCompareClick>);
+    connect(PrintAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::PrintClick>);
+    connect(SavePdfAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::SavePdfClick>);
 }
 
 bool TForm2::Run(DatabaseCommand command) {
@@ -209,8 +215,9 @@ void TForm2::StarChartsClick() {
 }
 
 void TForm2::UpdateExtrasMenu() {
-    StarChartsAction->setEnabled(BoundFileCommandsEnabled(database_));
-    ExportCsvAction->setEnabled(BoundFileCommandsEnabled(database_));
+    for (QAction* action : {StarChartsAction, ExportCsvAction, PrintAction, SavePdfAction}) {
+        action->setEnabled(BoundFileCommandsEnabled(database_));
+    }
 }
 
 // "Als CSV exportieren…": every record of the bound file into a CSV file the user chooses.
@@ -260,4 +267,24 @@ void TForm2::CatalogueCompareClick() {
     RecordFromTexts(binder_->Texts(), shown);
     const CatalogueComparison comparison = CompareWithCatalogue(shown, InstalledCatalogueLookup());
     TellWritten(this, ComparisonText(comparison, shown, DecimalSeparator()));
+}
+
+// "Drucken…" and "Als PDF speichern…": every record of the bound file, read through a handle of
+// its own as the export reads it.
+void TForm2::PrintClick() {
+    if (!BoundFileCommandsEnabled(database_)) {
+        return;
+    }
+    const std::string starFile = database_.StarFile.BoundName();
+    StarListDocument list(ReadEveryRecord(starFile), starFile, QDate::currentDate());
+    ShowPrintPreview(this, list);
+}
+
+void TForm2::SavePdfClick() {
+    if (!BoundFileCommandsEnabled(database_)) {
+        return;
+    }
+    const std::string starFile = database_.StarFile.BoundName();
+    StarListDocument list(ReadEveryRecord(starFile), starFile, QDate::currentDate());
+    SaveAsPdfWithDialog(this, list, PathBeside(starFile, QStringLiteral(".pdf")), starFile);
 }

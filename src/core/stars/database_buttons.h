@@ -20,5 +20,6 @@ void AtTheEnd(DatabaseOutcome& outcome);
 // "<" back at the first record: only ">" goes on.
 void AtTheStart(DatabaseOutcome& outcome);
 
-// "Sterndiagramme…" and "Als CSV exportieren…" work on the bound star file.
+// "Sterndiagramme…", "Als CSV exportieren…", "Drucken…" and "Als PDF speichern…" work on the
+// bound star file.
 bool BoundFileCommandsEnabled(const StarDatabase& database);
