@@ -5,17 +5,17 @@
 
 namespace {
 
-// The cells of one row, filled as the window fills a row of its table.
-class RowCells : public TableCells {
-public:
-    explicit RowCells(StarListRow& row) : row_(row) {}
-    void SetCell(int, int column, const std::string& text) override {
-        row_[static_cast<std::size_t>(column)] = text;
+// The row as the window's table shows the record.
+StarListRow RowOf(const StarRecord& record, int number) {
+    DatabaseOutcome shown;
+    ShowRecordInRow(record, number, shown);
+    StarListRow row;
+    for (const DatabaseWrite& write : shown.writes) {
+        const TableCell& cell = std::get<TableCell>(write);
+        row[static_cast<std::size_t>(cell.column)] = cell.text;
     }
-
-private:
-    StarListRow& row_;
-};
+    return row;
+}
 
 } // namespace
 
@@ -25,10 +25,7 @@ std::vector<StarListRow> StarListRows(const std::vector<StarRecord>& records) {
         if (IsDeleted(record)) {
             continue;
         }
-        StarListRow row;
-        RowCells cells(row);
-        ShowRecordInRow(record, static_cast<int>(rows.size() + 1), cells);
-        rows.push_back(std::move(row));
+        rows.push_back(RowOf(record, static_cast<int>(rows.size() + 1)));
     }
     return rows;
 }

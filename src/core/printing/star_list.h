@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stars/database_commands.h"
+#include "stars/star_file_texts.h"
 #include "stars/star_record.h"
 
 // One row: the number, then the record's eight texts, under the table's column headings
