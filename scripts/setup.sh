@@ -6,13 +6,15 @@ set -euo pipefail
 # Qt Charts' CMake files need Qt's OpenGL development files, which its package does not pull in.
 # libcsv reads CSV files, in the program and in the build step that makes the example file.
 # dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to make the Debian package.
+# The test through the accessibility bus needs a D-Bus session, at-spi2-core and pyatspi.
 packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth
           dpkg-dev file)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
                locales libcap2-bin e2fsprogs xdotool imagemagick x11-utils clang-format
-               lintian desktop-file-utils devscripts appstream)
+               lintian desktop-file-utils devscripts appstream
+               dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

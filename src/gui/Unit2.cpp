@@ -91,6 +91,7 @@ struct Form2Adapters {
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     CreateControls();
     SetTabOrder();
+    NameControls();
     adapters_.reset(new Form2Adapters{
         StarTextField(*Edit1),   StarTextField(*Edit2),     StarTextField(*Edit3),
         StarTextField(*Edit4),   StarTextField(*Edit5),     StarTextField(*Edit9),

@@ -9,6 +9,7 @@
 
 #include "pages/page.h"
 
+class QLabel;
 class QWidget;
 
 class PageBinder : public QObject {
@@ -32,6 +33,8 @@ signals:
 private:
     PageInput Input() const;
     void Apply(const std::vector<Write>& writes);
+    // A result label's new text, as a screen reader reads it out.
+    void AnnounceResult(QLabel& label) const;
 
     const PageDescription& page_;
     QWidget& widget_;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -90,6 +91,13 @@ void StartProgramOnce() {
     }
     started = true;
     QStandardPaths::setTestModeEnabled(true);
+    // A large desktop font, as a pupil who needs large text sets it.
+    if (const int points = qEnvironmentVariableIntValue("ZENITOR_TEST_DESKTOP_FONT_POINTS");
+        points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
     CreateWindows();
     StartWatchdog();
 }
