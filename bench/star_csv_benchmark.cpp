@@ -1,7 +1,7 @@
 // Star files to and from CSV with 100,000 stars: the CSV text of the records, reading and
-// checking it back into records, and both ways through files (the star file read through a
-// handle of its own, the target written and renamed into place). The files lie in the
-// temporary folder and are removed at the end.
+// checking it back into records, one field of 16 MiB, and both ways through files (the star file
+// read through a handle of its own, the target written and renamed into place). The files lie in
+// the temporary folder and are removed at the end.
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -65,6 +65,23 @@ void ReadingAndCheckingCsv(benchmark::State& state) {
 }
 BENCHMARK(ReadingAndCheckingCsv)->Unit(benchmark::kMillisecond);
 
+// One quoted field of 16 MiB over many lines: libcsv's buffer grows with the field, not by a
+// small block at a time.
+void ReadingOneLongField(benchmark::State& state) {
+    std::string text = "Name;Sternbild;Spektralklasse;Rektaszension (h);Deklination (°);"
+                       "Größenklasse;Entfernung (pc);Nördl.Sternhimmel\n\"";
+    const std::string line(1023, 'x');
+    while (text.size() < (std::size_t{16} << 20)) {
+        text += line + "\n";
+    }
+    text += "\";;;;;;;ja\n";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadStarCsv(text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(ReadingOneLongField)->Unit(benchmark::kMillisecond);
+
 void ExportAndImportThroughFiles(benchmark::State& state) {
     const std::string stars = TemporaryPath("sterne.txt");
     const std::string csv = TemporaryPath("sterne.csv");
@@ -72,7 +89,7 @@ void ExportAndImportThroughFiles(benchmark::State& state) {
     WriteEveryRecord(stars, Records());
     for (auto _ : state) {
         ExportStarFileToCsv(stars, csv);
-        WriteEveryRecord(copy, ReadStarCsvFile(csv));
+        ImportStarCsv(CheckStarCsvFile(csv), copy);
     }
     state.SetItemsProcessed(state.iterations() * Stars);
     for (const std::string& path : {stars, csv, copy}) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "stars/windows1252.h"
 #include "zenitor_version.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr std::string_view HelpText =
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
     "  --version  zeigt die Versionsnummer und endet\n"
+    "  --startmeldung TEXT\n"
+    "             zeigt TEXT beim Start in einem Meldungsfenster (für den Starter des\n"
+    "             Startmenüs, der selbst kein Fenster zeigen kann)\n"
     "\n"
     "Weitere Optionen gibt es nicht. Die Optionen von Qt, etwa -platform oder -style,\n"
     "werden an Qt weitergegeben.\n";
@@ -37,11 +41,27 @@ std::optional<int> AnswerInformationOption(int argc, const char* const argv[]) {
     return std::nullopt;
 }
 
+std::optional<std::string> TakeStartMessage(int& argc, char* argv[]) {
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (std::string_view(argv[index]) == StartMessageOption) {
+            std::string text = argv[index + 1];
+            // argv[argc] stays the null pointer that ends the list.
+            for (int moved = index; moved + 2 <= argc; ++moved) {
+                argv[moved] = argv[moved + 2];
+            }
+            argc -= 2;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) {
     if (argc <= 1) {
         return std::nullopt;
     }
-    std::cerr << "zenitor: unbekanntes Argument \"" << argv[1]
+    // Escaped: an argument's control characters must not steer the terminal.
+    std::cerr << "zenitor: unbekanntes Argument \"" << EscapedControls(argv[1])
               << "\"; zenitor --help zeigt die Aufrufmöglichkeiten.\n";
     return 2;
 }

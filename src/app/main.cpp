@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "command_line.h"
+#include "stars/star_file_system.h"
 #include "startup.h"
 
 int main(int argc, char* argv[]) {
@@ -9,9 +10,15 @@ int main(int argc, char* argv[]) {
     }
     // Qt takes its own options out of argc and argv.
     QApplication application(argc, argv);
+    const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
     if (const std::optional<int> status = RejectRemainingArguments(argc, argv)) {
         return *status;
     }
+    // A write cut short by the end of a session leaves no temporary file.
+    star_file_system::RemoveTemporaryFilesOnSignals();
     CreateWindows();
+    if (startMessage) {
+        ShowStartMessage(QString::fromLocal8Bit(*startMessage));
+    }
     return application.exec();
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <sstream>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <system_error>
 
-#include "exchange/star_csv_writer.h"
+#include "descriptor_output.h"
 #include "exchange/star_exchange.h"
 #include "numeric/failures.h"
-#include "numeric/utf8_text.h"
-#include "stars/database_commands.h"
-#include "stars/database_file_commands.h"
+#include "star_table.h"
+#include "stars/replacing.h"
 #include "stars/star_file.h"
+#include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -26,18 +29,21 @@ constexpr const char* HelpText =
     "und Excel.\n"
     "\n"
     "Befehle:\n"
-    "  export STERNDATEI [CSVDATEI]\n"
+    "  export STERNDATEI [CSVDATEI] [--ersetzen]\n"
     "      schreibt alle Datensätze der Sterndatei als CSV-Datei (UTF-8 mit BOM, \";\"\n"
-    "      zwischen den Feldern); ohne CSVDATEI auf die Standardausgabe\n"
+    "      zwischen den Feldern); ohne CSVDATEI auf die Standardausgabe. Ein Text, den eine\n"
+    "      Tabellenkalkulation als Formel läse (Anfang =, +, -, @), erhält ein ' davor.\n"
     "  import CSVDATEI STERNDATEI [--ersetzen]\n"
     "      macht aus einer CSV-Datei (UTF-8 oder Windows-1252, \";\" oder \",\", eine\n"
     "      Kopfzeile) eine Sterndatei. Jede Zeile wird zuerst geprüft; hat eine Zeile ein\n"
-    "      Problem, wird nichts geschrieben. Eine Sterndatei, die schon Datensätze enthält,\n"
-    "      wird nur mit --ersetzen ersetzt.\n"
+    "      Problem, wird nichts geschrieben.\n"
     "  list STERNDATEI\n"
     "      zeigt die Datensätze als Tabelle\n"
     "  --help\n"
     "      zeigt diese Hilfe\n"
+    "\n"
+    "Eine Zieldatei, die nicht leer ist, wird nur mit --ersetzen ersetzt; die gelesene\n"
+    "Datei wird nie überschrieben. Dateien dürfen auch Pipes sein, etwa <(cat sterne.txt).\n"
     "\n"
     "Spalten der CSV-Datei: Name;Sternbild;Spektralklasse;Rektaszension (h);\n"
     "Deklination (°);Größenklasse;Entfernung (pc);Nördl.Sternhimmel (\"ja\" oder \"nein\")\n"
@@ -53,6 +59,29 @@ struct Streams {
     }
 };
 
+// Raised when the standard output takes no more: a full disk, a closed pipe.
+class OutputFailure : public Failure {
+public:
+    explicit OutputFailure(const std::ostream& out) : Failure(TextOf(out)) {}
+
+private:
+    static std::string TextOf(const std::ostream& out) {
+        std::string text = "Die Standardausgabe kann nicht geschrieben werden";
+        const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+        if (buffer != nullptr && buffer->Error() != 0) {
+            text += ": " + IoErrorMessage(star_file_system::CodeOfSystemError(buffer->Error()));
+        }
+        return text;
+    }
+};
+
+void Emit(std::ostream& out, std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) {
+        throw OutputFailure(out);
+    }
+}
+
 // Wrong usage: what is wrong, and where help is.
 int Usage(const Streams& streams, const std::string& message) {
     streams.Tell(message);
@@ -66,50 +95,110 @@ template <class Step> auto OnFile(const std::string& file, Step&& step) {
     try {
         return step();
     } catch (const IoFailure& failure) {
-        throw Failure("„" + file + "“: " + failure.what());
+        throw Failure(QuotedForMessage(file) + ": " + failure.what());
     }
-}
-
-int Export(const std::vector<std::string>& files, const Streams& streams) {
-    const std::vector<StarRecord> records =
-        OnFile(files[0], [&] { return ReadEveryRecord(files[0]); });
-    if (files.size() == 1) {
-        streams.out << StarCsvText(records);
-        streams.out.flush();
-        return streams.out ? ToolSucceeded : ToolBadInput;
-    }
-    OnFile(files[1], [&] { ReplaceWholeFile(files[1], StarCsvText(records)); });
-    streams.Tell(WrittenRecordsText(records.size(), files[1]));
-    return ToolSucceeded;
-}
-
-int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
-    const std::string& csvFile = files[0];
-    const std::string& starFile = files[1];
-    const std::vector<StarRecord> records =
-        OnFile(csvFile, [&] { return ReadStarCsvFile(csvFile); });
-    if (const std::int64_t held = RecordsInFile(starFile); held > 0 && !replace) {
-        streams.Tell(HeldRecordsText(starFile, held) + " Sie wird nur mit " +
-                     std::string(ReplaceOption) + " ersetzt");
-        return ToolBadInput;
-    }
-    OnFile(starFile, [&] { WriteEveryRecord(starFile, records); });
-    streams.Tell(WrittenRecordsText(records.size(), starFile));
-    return ToolSucceeded;
 }
 
 struct Command {
     const char* name;
     std::size_t fewestFiles;
     std::size_t mostFiles;
+    bool replaces;         // takes --ersetzen
     const char* arguments; // as the usage message names them
 };
 
 constexpr std::array<Command, 3> Commands = {{
-    {"export", 1, 2, "STERNDATEI [CSVDATEI]"},
-    {"import", 2, 2, "CSVDATEI STERNDATEI [--ersetzen]"},
-    {"list", 1, 1, "STERNDATEI"},
+    {"export", 1, 2, true, "STERNDATEI [CSVDATEI] [--ersetzen]"},
+    {"import", 2, 2, true, "CSVDATEI STERNDATEI [--ersetzen]"},
+    {"list", 1, 1, false, "STERNDATEI"},
 }};
+
+std::string CallText(const Command& command) {
+    return std::string("Aufruf: ") + ProgramName + " " + command.name + " " + command.arguments;
+}
+
+// Mixed-up arguments: a CSV file named where a star file belongs would be read as garbage.
+void CheckIsNoCsvFile(const std::string& starFile, const Command& command) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(starFile, error)) {
+        return; // a pipe is read once, by the command itself
+    }
+    char start[8] = {};
+    const std::size_t got =
+        OnFile(starFile, [&] { return FileReader(starFile).Read(start, sizeof start); });
+    if (BeginsLikeStarCsv(std::string_view(start, got))) {
+        throw Failure(QuotedForMessage(starFile) + " ist eine CSV-Datei und keine Sterndatei; " +
+                      CallText(command));
+    }
+}
+
+// Replace only on purpose: false, and said, when the target holds something and --ersetzen
+// is not given.
+bool MayWrite(const std::string& target, const std::string& source, bool replace,
+              const Streams& streams) {
+    HeldContents held;
+    if (MayReplace(target, source, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        })) {
+        return true;
+    }
+    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
+                 std::string(ReplaceOption) + " ersetzt");
+    return false;
+}
+
+int Export(const std::vector<std::string>& files, bool replace, const Streams& streams,
+           const Command& command) {
+    const std::string& starFile = files[0];
+    CheckIsNoCsvFile(starFile, command);
+    if (files.size() == 1) {
+        OnFile(starFile, [&] {
+            return WriteStarFileAsCsv(starFile,
+                                      [&](std::string_view block) { Emit(streams.out, block); });
+        });
+        return ToolSucceeded;
+    }
+    const std::string& csvFile = files[1];
+    if (!MayWrite(csvFile, starFile, replace, streams)) {
+        return ToolBadInput;
+    }
+    // Begun with the first block, once the star file is open: a missing star file is told first.
+    std::optional<FileReplacement> replacement;
+    const std::size_t records = OnFile(starFile, [&] {
+        return WriteStarFileAsCsv(starFile, [&](std::string_view block) {
+            OnFile(csvFile, [&] {
+                if (!replacement) {
+                    replacement.emplace(csvFile);
+                }
+                replacement->Write(block);
+            });
+        });
+    });
+    OnFile(csvFile, [&] { replacement->Finish(); });
+    streams.Tell(WrittenRecordsText(records, csvFile));
+    return ToolSucceeded;
+}
+
+int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
+    const std::string& csvFile = files[0];
+    const std::string& starFile = files[1];
+    const CheckedStarCsv csv = OnFile(csvFile, [&] { return CheckStarCsvFile(csvFile); });
+    if (!MayWrite(starFile, csvFile, replace, streams)) {
+        return ToolBadInput;
+    }
+    OnFile(starFile, [&] { ImportStarCsv(csv, starFile); });
+    streams.Tell(WrittenRecordsText(csv.records, starFile));
+    return ToolSucceeded;
+}
+
+int List(const std::string& starFile, const Streams& streams, const Command& command) {
+    CheckIsNoCsvFile(starFile, command);
+    OnFile(starFile, [&] {
+        WriteStarTable(starFile, [&](std::string_view line) { Emit(streams.out, line); });
+    });
+    return ToolSucceeded;
+}
 
 int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (arguments.empty()) {
@@ -117,86 +206,52 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     }
     const std::string& name = arguments[0];
     if (name == "--help" || name == "-h") {
-        streams.out << HelpText;
+        Emit(streams.out, HelpText);
         return ToolSucceeded;
     }
     const auto command = std::find_if(Commands.begin(), Commands.end(),
                                       [&](const Command& c) { return name == c.name; });
     if (command == Commands.end()) {
-        return Usage(streams, "unbekannter Befehl „" + name + "“");
+        return Usage(streams, "unbekannter Befehl " + QuotedForMessage(name));
     }
     std::vector<std::string> files;
     bool replace = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (name == "import" && argument == ReplaceOption) {
+        if (command->replaces && argument == ReplaceOption) {
             replace = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return Usage(streams, "unbekannte Option „" + argument + "“");
+            return Usage(streams, "unbekannte Option " + QuotedForMessage(argument));
         } else {
             files.push_back(argument);
         }
     }
     if (files.size() < command->fewestFiles || files.size() > command->mostFiles) {
-        return Usage(streams, std::string("Aufruf: ") + ProgramName + " " + command->name + " " +
-                                  command->arguments);
+        return Usage(streams, CallText(*command));
     }
     if (name == "export") {
-        return Export(files, streams);
+        return Export(files, replace, streams, *command);
     }
     if (name == "import") {
         return Import(files, replace, streams);
     }
-    streams.out << OnFile(files[0], [&] { return StarTableText(files[0]); });
-    return ToolSucceeded;
+    return List(files[0], streams, *command);
 }
 
 } // namespace
 
-std::string StarTableText(const std::string& starFile) {
-    const std::vector<StarRecord> records = ReadEveryRecord(starFile);
-    std::vector<std::array<std::string, StarTableColumns>> rows;
-    rows.reserve(records.size() + 1);
-    rows.emplace_back();
-    std::copy(StarTableHeader.begin(), StarTableHeader.end(), rows[0].begin());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        auto& row = rows.emplace_back();
-        row[0] = std::to_string(i + 1);
-        const auto texts = records[i].Texts();
-        for (std::size_t column = 1; column < StarTableColumns; ++column) {
-            row[column] = ControlsAsBlanks(texts[column - 1]->Get());
-        }
-    }
-    std::array<std::size_t, StarTableColumns> widths{};
-    for (const auto& row : rows) {
-        for (std::size_t column = 0; column < StarTableColumns; ++column) {
-            widths[column] = std::max(widths[column], CharacterCount(row[column]));
-        }
-    }
-    std::string table;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t column = 0; column < StarTableColumns; ++column) {
-            if (column > 0) {
-                line += "  ";
-            }
-            const std::size_t padding = widths[column] - CharacterCount(row[column]);
-            // Numbers stand to the right, texts to the left.
-            line += column == 0 ? std::string(padding, ' ') + row[column]
-                                : row[column] + std::string(padding, ' ');
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        table += line + "\n";
-    }
-    return table;
-}
-
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Streams streams{out, err};
     try {
-        return Run(arguments, streams);
+        const int status = Run(arguments, streams);
+        if (!out.flush()) {
+            throw OutputFailure(out);
+        }
+        return status;
     } catch (const Failure& failure) {
         streams.Tell(failure.ShownMessage());
+    } catch (const std::bad_alloc&) {
+        streams.Tell(OutOfMemoryFailure::Message);
     } catch (const std::exception& fault) {
         streams.Tell(std::string("Interner Fehler: ") + fault.what());
     }

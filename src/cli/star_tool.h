@@ -8,15 +8,12 @@
 
 // Exit statuses.
 inline constexpr int ToolSucceeded = 0;
-inline constexpr int ToolBadInput = 1;   // a file missing or unreadable, a CSV file with problems
+inline constexpr int ToolBadInput = 1;   // a file missing or unreadable, a CSV file with problems,
+                                         // a full standard output
 inline constexpr int ToolWrongUsage = 2; // an unknown command, too few or too many arguments
 
-// The option without which import leaves a star file that holds records as it is.
+// The option without which export and import leave a file that holds something as it is.
 inline constexpr const char* ReplaceOption = "--ersetzen";
 
 // Runs the command given by the arguments (the program's name not among them); the exit status.
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-
-// The records of a star file as a table: the window's column names, each column as wide as its
-// longest text, a blanked record as its number alone.
-std::string StarTableText(const std::string& starFile);

@@ -25,7 +25,7 @@
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
-#include "stars/whole_files.h"
+#include "stars/replacing.h"
 #include "whole_texts.h"
 #include "widget_fields.h"
 #include "window_look.h"
@@ -329,30 +329,33 @@ void TForm2::ExportCsvClick() {
         return;
     }
     CheckNotOpenInDatabase(database_, csvFile);
+    // The dialog has asked before an existing file; the star file read is never written over.
+    MayReplace(csvFile, starFile, [](const HeldContents&) { return true; });
     const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
     TellWritten(this, WrittenRecordsText(written, csvFile));
 }
 
 // "Aus CSV importieren…": the CSV file is checked whole before a star file is asked for; a
-// star file that holds records is replaced only after the question "Neue Datei anlegen" asks
-// too, and never while the database has it open.
+// star file that holds something is replaced only after a question as "Neue Datei anlegen"
+// asks it, and never while the database has it open or when it is the CSV file itself.
 void TForm2::ImportCsvClick() {
     const std::string csvFile = ChooseCsvFileToRead(this);
     if (csvFile.empty()) {
         return;
     }
-    const std::vector<StarRecord> records = ReadStarCsvFile(csvFile);
+    const CheckedStarCsv csv = CheckStarCsvFile(csvFile);
     const std::string starFile = ChooseStarFileToWrite(this);
     if (starFile.empty()) {
         return;
     }
     CheckNotOpenInDatabase(database_, starFile);
-    if (const std::int64_t held = RecordsInFile(starFile);
-        held > 0 && !adapters_->question.AnswerIsYes(ReplacingQuestionText(starFile, held))) {
+    if (!MayReplace(starFile, csvFile, [&](const HeldContents& held) {
+            return adapters_->question.AnswerIsYes(ReplacingQuestionText(starFile, held));
+        })) {
         return;
     }
-    WriteEveryRecord(starFile, records);
-    TellWritten(this, WrittenRecordsText(records.size(), starFile));
+    ImportStarCsv(csv, starFile);
+    TellWritten(this, WrittenRecordsText(csv.records, starFile));
 }
 
 // "Stern aus dem Katalog…": the catalogue is read when first asked for (a catalogue that cannot

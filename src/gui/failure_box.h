@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,8 @@ template <class Handler> void RunGuarded(Handler&& handler) noexcept {
         std::forward<Handler>(handler)();
     } catch (const Failure& failure) {
         ShowFailureBox(failure);
+    } catch (const std::bad_alloc&) {
+        ShowFailureBox(OutOfMemoryFailure());
     } catch (const std::exception& fault) {
         ShowUnexpectedFault(fault.what());
     } catch (...) {

@@ -1,10 +1,12 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "astro.h"
+#include "failure_box.h"
 #include "program_icon.h"
 #include "regional_settings.h"
 #include "translations.h"
@@ -24,4 +26,13 @@ void CreateWindows() {
     // Failure handling needs no step here: every handler runs through RunGuarded, which shows
     // a failure in the failure box captioned with the application title.
     Form1->show();
+}
+
+void ShowStartMessage(const QString& text) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, Form1);
+    box->setObjectName(QStringLiteral("StartMessageBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -5,3 +5,9 @@
 // translation for the regional settings, creates Form1, then Form2 with its creation step,
 // then Form3; reads the decimal separator; shows Form1.
 void CreateWindows();
+
+class QString;
+
+// A message of the desktop menu's launcher (the folder ~/Zenitor could not be made, ...) in a
+// warning box over the main window, shown once the program runs; the program goes on.
+void ShowStartMessage(const QString& text);

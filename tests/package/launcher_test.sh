@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests the desktop entry's launcher in an unpacked package: launcher_test.sh UNPACKED_FOLDER.
 # The launcher runs in a copy of the package whose program is a stand-in that writes down the
-# folder it was started in and its arguments, with HOME pointing at a scratch folder.
+# folder it was started in and its arguments (one a line), with HOME pointing at a scratch
+# folder.
 set -euo pipefail
 unpacked=$(realpath "$1")
 scratch=$(mktemp -d)
@@ -14,7 +15,7 @@ example="$tree/usr/share/zenitor/sterne.txt"
 cat >"$tree/usr/bin/zenitor" <<'STANDIN'
 #!/bin/sh
 pwd >"$ZENITOR_TEST_RECORD"
-echo "$*" >>"$ZENITOR_TEST_RECORD"
+printf '%s\n' "$@" >>"$ZENITOR_TEST_RECORD"
 exit 7
 STANDIN
 chmod +x "$tree/usr/bin/zenitor"
@@ -25,8 +26,21 @@ fail() {
     failures=$((failures + 1))
 }
 
+# What the launcher said on standard error is what the program is asked to show in its box;
+# a launcher with nothing to say asks for nothing.
+expect_shown_message() {
+    if [[ -z "$messages" ]]; then
+        [[ -z "$arguments" ]] || fail "the program was asked for more: $arguments"
+    else
+        [[ "$arguments" == "--startmeldung"$'\n'"${messages#zenitor: }" ]] ||
+            fail "the program was not asked to show \"$messages\": $arguments"
+    fi
+}
+
 # Runs the launcher with the given HOME (or none: "-") from the folder $scratch/elsewhere and
-# the arguments "--one two"; sets $status, $started_in, $arguments and $messages.
+# the arguments "--one two"; sets $status, $started_in, $arguments (what the program got before
+# them, one a line) and $messages. A launcher that has something to say has the program show it:
+# "--startmeldung TEXT" before the user's arguments.
 launch() {
     local home="$1"
     rm -f "$scratch/record"
@@ -36,10 +50,14 @@ launch() {
     status=0
     messages=$(cd "$scratch/elsewhere" && "${environment[@]}" "$launcher" --one two 2>&1) || status=$?
     started_in=$(sed -n 1p "$scratch/record" 2>/dev/null || true)
-    arguments=$(sed -n 2p "$scratch/record" 2>/dev/null || true)
+    arguments=$(sed -n '2,$p' "$scratch/record" 2>/dev/null || true)
     [[ "$status" == 7 ]] || fail "exit status $status, not the program's 7"
-    [[ "$arguments" == "--one two" ]] || fail "the program got \"$arguments\""
+    [[ "$arguments" == *"--one"$'\n'"two" ]] || fail "the program got \"$arguments\""
+    arguments=${arguments%--one$'\n'two}
+    arguments=${arguments%$'\n'}
+    expect_shown_message
 }
+
 
 case="first start: the folder is made and gets the example file"
 home="$scratch/home-new"
@@ -67,6 +85,27 @@ ln -s "$scratch/nowhere" "$home/Zenitor/sterne.txt"
 launch "$home"
 [[ "$(readlink "$home/Zenitor/sterne.txt")" == "$scratch/nowhere" ]] || fail "the link was replaced"
 [[ ! -e "$scratch/nowhere" ]] || fail "written through the link"
+
+# Links planted under every name a temporary copy named after the launcher's process would get
+# point at a file of someone else's: nothing is written through them, and none becomes
+# "sterne.txt".
+case="links planted for the temporary copy are never followed"
+home="$scratch/home-planted"
+mkdir -p "$home/Zenitor"
+echo "someone else's file" >"$scratch/victim"
+cp "$scratch/victim" "$scratch/victim.before"
+# One process (perl is part of every Debian system) plants them all, for the next process ids.
+last_pid=$(cat /proc/sys/kernel/ns_last_pid)
+perl -e 'symlink($ARGV[0], "$ARGV[1]/.sterne.txt.$_") or die for $ARGV[2] .. $ARGV[3]' \
+    "$scratch/victim" "$home/Zenitor" $((last_pid + 1)) $((last_pid + 400))
+launch "$home"
+cmp -s "$scratch/victim" "$scratch/victim.before" || fail "written through a planted link"
+[[ -f "$home/Zenitor/sterne.txt" && ! -L "$home/Zenitor/sterne.txt" ]] ||
+    fail "sterne.txt is no plain file"
+cmp -s "$example" "$home/Zenitor/sterne.txt" || fail "no copy of the example file"
+[[ "$(find "$home/Zenitor" -name '.sterne.txt.*' ! -type l | wc -l)" == 0 ]] ||
+    fail "a temporary copy is left"
+[[ -z "$messages" ]] || fail "said: $messages"
 
 case="an existing folder without sterne.txt gets the example file"
 home="$scratch/home-empty-folder"

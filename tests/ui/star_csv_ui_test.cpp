@@ -26,82 +26,6 @@
 
 namespace {
 
-// What a dialog showed before the test answered it.
-struct DialogSeen {
-    QString kind; // "file" or "box"
-    QString title;
-    QString text; // a box's text
-    QStringList filters;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Answers the dialogs a command opens, in order: a file dialog with a path, a message box with
-// the text of one of its buttons. Each is read the moment it is shown, and its answer queued,
-// so that the dialog's own event loop runs it first thing.
-class DialogAnswerer : public QObject {
-public:
-    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
-    QList<DialogSeen> seen;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || answers_.isEmpty()) {
-            return false;
-        }
-        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            seen.append(
-                {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
-            const QString path = answers_.takeFirst();
-            QPointer<QFileDialog> guard(dialog);
-            QMetaObject::invokeMethod(
-                dialog,
-                [guard, path] {
-                    if (guard) {
-                        guard->selectFile(path);
-                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
-                    }
-                },
-                Qt::QueuedConnection);
-        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
-            QPointer<QAbstractButton> answer;
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == answers_.first()) {
-                    answer = button;
-                }
-            }
-            answers_.removeFirst();
-            QPointer<QMessageBox> guard(box);
-            QMetaObject::invokeMethod(
-                box,
-                [guard, answer] {
-                    if (answer) {
-                        answer->click();
-                    } else if (guard) {
-                        guard->reject();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QStringList answers_;
-};
-
-QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
-    DialogAnswerer answerer(answers);
-    qApp->installEventFilter(&answerer);
-    trigger();
-    qApp->removeEventFilter(&answerer);
-    return answerer.seen;
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -124,18 +48,13 @@ private:
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
     void WriteFile(const char* name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        QVERIFY(WriteFileBytes(Path(name), bytes));
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
-        QFile::setPermissions(QStringLiteral("sterne.txt"), QFile::ReadOwner | QFile::WriteOwner);
+        startFolder = EnterFolderWithExampleFile(folder, QStringLiteral(ZENITOR_EXAMPLE_FILE));
+        QVERIFY(!startFolder.isEmpty());
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
     }
@@ -176,8 +95,9 @@ private slots:
         QCOMPARE(seen[1].text,
                  Utf8(WrittenRecordsText(17, Path("export.csv").toStdString())) + QLatin1Char('.'));
         QVERIFY(Snapshot(form2, QStringLiteral("sterne.txt")) == before);
-        QCOMPARE(Bytes(Path("export.csv")), QByteArray::fromStdString(StarFileAsCsv("sterne.txt")));
-        QVERIFY(Bytes(Path("export.csv")).startsWith("\xEF\xBB\xBF" + CsvHeader));
+        QCOMPARE(FileBytes(Path("export.csv")),
+                 QByteArray::fromStdString(StarFileAsCsv("sterne.txt")));
+        QVERIFY(FileBytes(Path("export.csv")).startsWith("\xEF\xBB\xBF" + CsvHeader));
     }
 
     void importUnderAnotherNameGivesTheSameFile() {
@@ -190,13 +110,13 @@ private slots:
         QCOMPARE(seen[1].title, QStringLiteral("Neue Sterndatei speichern"));
         QCOMPARE(seen[2].text,
                  Utf8(WrittenRecordsText(17, Path("kopie.txt").toStdString())) + QLatin1Char('.'));
-        QCOMPARE(Bytes(Path("kopie.txt")), Bytes(QStringLiteral("sterne.txt")));
+        QCOMPARE(FileBytes(Path("kopie.txt")), FileBytes(QStringLiteral("sterne.txt")));
     }
 
     void aFileWithRecordsIsReplacedOnlyAfterYes() {
         WriteFile("zwei.csv", CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\r\n"
                                           "Sirius;;;;;;;nein\r\n");
-        const QByteArray copy = Bytes(Path("kopie.txt"));
+        const QByteArray copy = FileBytes(Path("kopie.txt"));
         const auto importTwo = [&](const QString& answer) {
             return AnswerDialogs(
                 [&] { form2->ImportCsvAction->trigger(); },
@@ -206,11 +126,12 @@ private slots:
         const QList<DialogSeen> refused = importTwo(QStringLiteral("Nein"));
         QCOMPARE(refused.size(), 3);
         QCOMPARE(refused[2].icon, QMessageBox::Question);
-        QCOMPARE(refused[2].text, Utf8(ReplacingQuestionText(Path("kopie.txt").toStdString(), 17)));
-        QCOMPARE(Bytes(Path("kopie.txt")), copy);
+        QCOMPARE(refused[2].text,
+                 Utf8(ReplacingQuestionText(Path("kopie.txt").toStdString(), {17 * 169, 17})));
+        QCOMPARE(FileBytes(Path("kopie.txt")), copy);
 
         QCOMPARE(importTwo(QStringLiteral("Ja")).size(), 4);
-        QCOMPARE(Bytes(Path("kopie.txt")).size(), 2 * 169);
+        QCOMPARE(FileBytes(Path("kopie.txt")).size(), 2 * 169);
     }
 
     void aFaultyCsvFileIsToldBeforeAStarFileIsAskedFor() {
@@ -226,7 +147,7 @@ private slots:
     }
 
     void theFileTheDatabaseHasOpenIsNotReplaced() {
-        const QByteArray before = Bytes(QStringLiteral("sterne.txt"));
+        const QByteArray before = FileBytes(QStringLiteral("sterne.txt"));
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
                           {Path("zwei.csv"), Path("sterne.txt"), QStringLiteral("OK")});
@@ -234,7 +155,53 @@ private slots:
         QCOMPARE(seen[2].icon, QMessageBox::Critical);
         QVERIFY2(seen[2].text.contains(QString::fromUtf8("in der Sterndatenbank geöffnet")),
                  qPrintable(seen[2].text));
-        QCOMPARE(Bytes(QStringLiteral("sterne.txt")), before);
+        QCOMPARE(FileBytes(QStringLiteral("sterne.txt")), before);
+    }
+
+    // A pupil's notes hold no record, but they are no empty file either.
+    void aFileWithoutARecordIsReplacedOnlyAfterYes() {
+        WriteFile("notizen.txt", "Sirius, Wega\n");
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                          {Path("zwei.csv"), Path("notizen.txt"), QStringLiteral("Nein")});
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2].icon, QMessageBox::Question);
+        QCOMPARE(seen[2].text,
+                 QStringLiteral("Die Datei „%1“ ist nicht leer (13 Bytes).\nSoll sie ersetzt "
+                                "werden? Ihr Inhalt geht dabei verloren.")
+                     .arg(Path("notizen.txt")));
+        QCOMPARE(FileBytes(Path("notizen.txt")), QByteArray("Sirius, Wega\n"));
+    }
+
+    void importNeverWritesOverTheCsvFileItReads() {
+        const QByteArray before = FileBytes(Path("zwei.csv"));
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                          {Path("zwei.csv"), Path("zwei.csv"), QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2].icon, QMessageBox::Critical);
+        QCOMPARE(seen[2].text, QStringLiteral("Die Datei „%1“ wird gelesen und darum nicht "
+                                              "überschrieben; bitte eine andere Zieldatei nennen.")
+                                   .arg(Path("zwei.csv")));
+        QCOMPARE(FileBytes(Path("zwei.csv")), before);
+    }
+
+    // Closed, the star file stays bound and can be exported, but not onto itself, even after
+    // the dialog's question was answered with yes.
+    void exportNeverWritesOverTheStarFileItReads() {
+        Click(form2->Button7); // "Datei schließen "
+        QVERIFY(form2->ExportCsvAction->isEnabled());
+        const QByteArray before = FileBytes(QStringLiteral("sterne.txt"));
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->ExportCsvAction->trigger(); },
+                          {Path("sterne.txt"), YesButtonAnswer, QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[1].kind, QStringLiteral("box")); // the dialog's own question
+        QCOMPARE(seen[2].icon, QMessageBox::Critical);
+        QCOMPARE(seen[2].text, QStringLiteral("Die Datei „%1“ wird gelesen und darum nicht "
+                                              "überschrieben; bitte eine andere Zieldatei nennen.")
+                                   .arg(Path("sterne.txt")));
+        QCOMPARE(FileBytes(QStringLiteral("sterne.txt")), before);
     }
 };
 

@@ -3,12 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -21,6 +26,9 @@ namespace {
 struct ModalWatch {
     bool armed = false;
     FailureBoxSeen seen;
+    // Dialogs a DialogAnswerer has answered: they close by themselves, also when a box they
+    // opened has just closed and they are the modal widget for a moment.
+    QList<QPointer<QWidget>> answered;
 };
 
 ModalWatch& Watch() {
@@ -51,7 +59,7 @@ void ReadAndClose(QMessageBox* box) {
 
 void CheckForModalDialog() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
+    if (modal == nullptr || !modal->isVisible() || Watch().answered.contains(modal)) {
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -150,6 +158,23 @@ void Click(QAbstractButton* button) {
 
 namespace {
 
+// Queues the click on the box's button, which the box's own event loop runs first thing,
+// before any timer; without a button the box is rejected.
+void QueueClick(QMessageBox* box, QAbstractButton* button) {
+    QPointer<QAbstractButton> target(button);
+    QPointer<QMessageBox> guard(box);
+    QMetaObject::invokeMethod(
+        box,
+        [target, guard] {
+            if (target) {
+                target->click();
+            } else if (guard) {
+                guard->reject();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // Reads a message box the moment it is shown and queues the click on the answer, which the
 // box's own event loop runs first thing, before any timer.
 class QuestionAnswerer : public QObject {
@@ -178,19 +203,7 @@ public:
         if (box->defaultButton() != nullptr) {
             seen_.defaultButton = box->defaultButton()->text();
         }
-        QPointer<QAbstractButton> target(answerButton != nullptr ? answerButton
-                                                                 : box->escapeButton());
-        QPointer<QMessageBox> guard(box);
-        QMetaObject::invokeMethod(
-            box,
-            [target, guard] {
-                if (target) {
-                    target->click();
-                } else if (guard) {
-                    guard->reject();
-                }
-            },
-            Qt::QueuedConnection);
+        QueueClick(box, answerButton != nullptr ? answerButton : box->escapeButton());
         return false;
     }
 
@@ -208,4 +221,91 @@ QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QS
     trigger();
     qApp->removeEventFilter(&answerer);
     return seen;
+}
+
+namespace {
+
+// Answers the dialogs a command opens, in order: a file dialog with a path, a message box with
+// the text of one of its buttons. Each is read the moment it is shown, and its answer queued,
+// so that the dialog's own event loop runs it first thing.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QStringList answers) : answers_(std::move(answers)) {}
+    QList<DialogSeen> seen;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || answers_.isEmpty()) {
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            Watch().answered.append(dialog);
+            seen.append(
+                {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
+            const QString path = answers_.takeFirst();
+            QPointer<QFileDialog> guard(dialog);
+            QMetaObject::invokeMethod(
+                dialog,
+                [guard, path] {
+                    if (guard) {
+                        guard->selectFile(path);
+                        // A focused name field keeps its text on selectFile: typed, as a user
+                        // types the name.
+                        if (auto* name =
+                                guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                            name->setText(QFileInfo(path).fileName());
+                        }
+                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
+            QAbstractButton* answer = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answers_.first()) {
+                    answer = button;
+                }
+            }
+            if (answers_.first() == YesButtonAnswer) {
+                answer = box->button(QMessageBox::Yes);
+            }
+            answers_.removeFirst();
+            QueueClick(box, answer);
+        }
+        return false;
+    }
+
+private:
+    QStringList answers_;
+};
+
+} // namespace
+
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers) {
+    DialogAnswerer answerer(answers);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+    return answerer.seen;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile) {
+    const QString before = QDir::currentPath();
+    const QString copy = QStringLiteral("sterne.txt");
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()) || !QFile::copy(exampleFile, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
+        return {};
+    }
+    return before;
 }

@@ -71,3 +71,31 @@ struct QuestionBoxSeen : FailureBoxSeen {
 // Runs the trigger expecting one question box and answers it with the button of that text
 // ("Ja", "Nein"), so the trigger returns.
 QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);
+
+// What a dialog showed before the test answered it.
+struct DialogSeen {
+    QString kind; // "file" or "box"
+    QString title;
+    QString text; // a box's text
+    QStringList filters;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// The answer that clicks a box's "Yes" button in whatever language it speaks.
+inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
+
+// Runs the trigger and answers the dialogs it opens, in order: a file dialog with a path, a
+// message box with the text of one of its buttons (or YesButtonAnswer). Each is read the moment
+// it is shown, and its answer queued, so that the dialog's own event loop runs it first thing.
+QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
+
+// Every byte of the file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
+// Writes the bytes as the whole file; false when that fails.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Makes the folder the current folder and copies the example file into it as a writable
+// "sterne.txt"; returns the folder that was current before, empty when a step failed.
+class QTemporaryDir;
+QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile);

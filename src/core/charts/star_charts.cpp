@@ -41,6 +41,15 @@ private:
     std::vector<std::string> parts_;
 };
 
+// The diagram shows magnitudes from -30 to +30, beyond all stars; a value outside would squeeze
+// every star into one line and give the axis labels of hundreds of digits.
+constexpr double MostDiagramMagnitude = 30.0;
+constexpr const char* DiagramMagnitudeRange = " außerhalb von -30 bis +30";
+
+bool WithinDiagram(double magnitude) {
+    return magnitude >= -MostDiagramMagnitude && magnitude <= MostDiagramMagnitude;
+}
+
 bool IsDeleted(const StarRecord& record) {
     // The north text does not count: a deleted record may still say "ja" or "nein".
     const auto texts = record.Texts();
@@ -92,6 +101,7 @@ std::string PlaceInDiagram(const std::string& name, const StarRecord& record,
                            const ReadValues& values, StarCharts& charts) {
     const std::string spectralText = record.spectralClass.Get();
     const std::optional<SpectralClass>& spectralClass = values.spectralClass;
+    const RecordValue& magnitude = values.magnitude;
     const RecordValue& distance = values.distance;
     Reasons reasons;
     if (!spectralClass) {
@@ -99,7 +109,10 @@ std::string PlaceInDiagram(const std::string& name, const StarRecord& record,
                         ? "Spektralklasse fehlt"
                         : "Spektralklasse unbekannt");
     }
-    reasons.AddUnless(values.magnitude, "Größenklasse");
+    reasons.AddUnless(magnitude, "Größenklasse");
+    if (magnitude.IsRead() && !WithinDiagram(magnitude.value)) {
+        reasons.Add(std::string("Größenklasse") + DiagramMagnitudeRange);
+    }
     if (distance.IsRead() && distance.value == 0.0) {
         reasons.Add("Entfernung 0");
     } else if (distance.IsRead() && distance.value < 0.0) {
@@ -107,12 +120,16 @@ std::string PlaceInDiagram(const std::string& name, const StarRecord& record,
     } else {
         reasons.AddUnless(distance, "Entfernung");
     }
+    const double absoluteMagnitude =
+        reasons.Any() ? 0.0 : AbsoluteMagnitude(magnitude.value, distance.value);
+    if (!reasons.Any() && !WithinDiagram(absoluteMagnitude)) {
+        reasons.Add(std::string("absolute Helligkeit") + DiagramMagnitudeRange);
+    }
     if (reasons.Any()) {
         charts.diagramLeftOut.push_back({name, reasons.Text()});
         return reasons.Text();
     }
-    charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass),
-                              AbsoluteMagnitude(values.magnitude.value, distance.value),
+    charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass), absoluteMagnitude,
                               spectralClass->group, SpectralColour(spectralClass->classIndex)});
     return {};
 }

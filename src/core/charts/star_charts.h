@@ -87,7 +87,8 @@ Rgb SpectralColour(int classIndex);
 // The ecliptic from 0 h to 24 h in equal steps of right ascension, both ends included.
 std::vector<EclipticPoint> EclipticLine(int steps);
 
-// A record whose texts are all empty is a deleted one and appears nowhere.
+// A record whose texts are all empty is a deleted one and appears nowhere. The diagram leaves
+// out a star whose magnitude or absolute magnitude lies outside -30 to +30.
 StarCharts ChartsOfRecords(const std::vector<StarRecord>& records);
 
 // The charts of the file bound in the database, which stays exactly as it is: its file, its

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
 #include <new>
 
 #include <csv.h>
 
+#include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
 #include "numeric/utf8_text.h"
 #include "stars/windows1252.h"
@@ -18,24 +21,18 @@ constexpr std::size_t QuotedTextLimit = 24;
 constexpr int RowNotBegun = 0;
 constexpr int FieldBegun = 2;
 
+// libcsv grows a field's buffer by its block size at a time: the block grows with the buffer,
+// so that a long field costs a few enlargements, and a line is fed in pieces of at most this
+// many bytes, so that a long line does too.
+constexpr std::size_t SmallestBlock = 128;
+constexpr std::size_t LongestPiece = std::size_t{1} << 16;
+
 std::string Quoted(std::string_view text) {
-    return "„" + ShortenedInTheMiddle(text, QuotedTextLimit) + "“";
+    return QuotedForMessage(ShortenedInTheMiddle(text, QuotedTextLimit));
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
-}
-
-// The text as UTF-8, without a byte-order mark: bytes that are UTF-8 throughout are taken as
-// they are, any others as Windows-1252.
-std::string AsUtf8(std::string_view bytes) {
-    if (StartsWith(bytes, Utf8ByteOrderMark)) {
-        bytes.remove_prefix(Utf8ByteOrderMark.size());
-    }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
-    return Windows1252ToUtf8(bytes);
 }
 
 // ";" when the first line holds one, else ",".
@@ -65,13 +62,50 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+std::string ByteText(char byte) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    return std::string("0x") + Digits[value >> 4] + Digits[value & 0xF];
+}
+
+// Just after the line end at or behind `start`: LF, CRLF or a lone CR.
+std::size_t EndOfLine(std::string_view text, std::size_t start) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        return text.size();
+    }
+    return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+}
+
+// Just after the run of empty lines at `start`, each counted: LF, CRLF and a lone CR.
+std::size_t SkipEmptyLines(std::string_view text, std::size_t start, std::int64_t& line) {
+    // Eight LF line ends at a time: a text may hold millions of empty lines.
+    constexpr std::uint64_t LineEnds = 0x0A0A0A0A0A0A0A0Au;
+    std::size_t at = start;
+    std::uint64_t word = 0;
+    while (at + sizeof word <= text.size() &&
+           (std::memcpy(&word, text.data() + at, sizeof word), word == LineEnds)) {
+        at += sizeof word;
+        line += sizeof word;
+    }
+    while (at < text.size() && (text[at] == '\n' || text[at] == '\r')) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            ++at;
+        }
+        ++at;
+        ++line;
+    }
+    return at;
+}
+
 // Feeds the text to libcsv one physical line at a time, so that each star line is known by the
 // line it starts on, and checks every row as it ends.
 class Reader {
 public:
-    explicit Reader(StarCsvReading& out) : out_(out) {}
+    Reader(bool utf8, const std::function<void(const StarRecord&)>& record, std::size_t listed)
+        : utf8_(utf8), record_(record), listed_(listed) {}
 
-    void Read(std::string_view text) {
+    CsvProblems Read(std::string_view text) {
         csv_parser parser{};
         // Not strict: a quote inside an unquoted field is a character of the text.
         if (csv_init(&parser, 0) != 0) {
@@ -80,22 +114,27 @@ public:
         csv_set_delim(&parser, static_cast<unsigned char>(SeparatorOf(text)));
         // Blanks belong to the texts: nothing is trimmed.
         csv_set_space_func(&parser, [](unsigned char) { return 0; });
-        int line = 1;
+        std::int64_t line = 1;
         std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = EndOfLine(text, start);
-            // A row not yet begun begins on this line or a later one.
-            if (parser.pstate == RowNotBegun) {
-                rowLine_ = line;
+        try {
+            while (start < text.size()) {
+                // A row not yet begun begins on this line or a later one; an empty line
+                // between rows is nothing to libcsv.
+                if (parser.pstate == RowNotBegun) {
+                    if (text[start] == '\r' || text[start] == '\n') {
+                        start = SkipEmptyLines(text, start, line);
+                        continue;
+                    }
+                    rowLine_ = line;
+                }
+                const std::size_t end = EndOfLine(text, start);
+                Feed(parser, LineAsUtf8(text.substr(start, end - start), line));
+                start = end;
+                ++line;
             }
-            const std::string_view chunk = text.substr(start, end - start);
-            if (csv_parse(&parser, chunk.data(), chunk.size(), &Reader::OnField, &Reader::OnRowEnd,
-                          this) != chunk.size()) {
-                csv_free(&parser);
-                throw std::bad_alloc(); // without strict parsing only memory can run out
-            }
-            start = end;
-            ++line;
+        } catch (...) {
+            csv_free(&parser);
+            throw;
         }
         // A quoted field still open at the end has taken every line after its start.
         const bool quoteOpen = parser.pstate == FieldBegun && parser.quoted != 0;
@@ -108,16 +147,47 @@ public:
         if (!headerSeen_ && !quoteOpen) {
             Problem(1, "Kopfzeile fehlt, die Datei ist leer");
         }
+        // A problem of a character lies on a line after the first of its star.
+        std::stable_sort(problems_.listed.begin(), problems_.listed.end(),
+                         [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+        return std::move(problems_);
     }
 
 private:
-    // Just after the line end at or behind `start`: LF, CRLF or a lone CR.
-    static std::size_t EndOfLine(std::string_view text, std::size_t start) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            return text.size();
+    void Feed(csv_parser& parser, std::string_view chunk) {
+        for (std::size_t at = 0; at < chunk.size(); at += LongestPiece) {
+            csv_set_blk_size(&parser, std::max(SmallestBlock, parser.entry_size));
+            const std::string_view piece = chunk.substr(at, LongestPiece);
+            if (csv_parse(&parser, piece.data(), piece.size(), &Reader::OnField, &Reader::OnRowEnd,
+                          this) != piece.size()) {
+                throw std::bad_alloc(); // without strict parsing only memory can run out
+            }
         }
-        return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    }
+
+    // The line as UTF-8 text. In a UTF-8 text a byte that starts no valid character is a
+    // problem of its line and stands as "?", so that it is told once.
+    std::string_view LineAsUtf8(std::string_view line, std::int64_t number) {
+        if (!utf8_) {
+            if (EndOfAscii(line, 0) == line.size()) {
+                return line; // the same in both
+            }
+            converted_ = Windows1252ToUtf8(line);
+            return converted_;
+        }
+        std::size_t bad = FirstInvalidUtf8Byte(line);
+        if (bad == std::string_view::npos) {
+            return line;
+        }
+        Problem(number, "ungültiges Zeichen (Byte " + ByteText(line[bad]) +
+                            "); die Datei ist nicht durchgehend UTF-8");
+        converted_.assign(line);
+        while (bad != std::string_view::npos) {
+            converted_[bad] = '?';
+            const std::size_t next = FirstInvalidUtf8Byte(std::string_view(converted_).substr(bad));
+            bad = next == std::string_view::npos ? next : bad + next;
+        }
+        return converted_;
     }
 
     static void OnField(void* data, std::size_t length, void* self) {
@@ -131,7 +201,12 @@ private:
         reader.fields_.clear();
     }
 
-    void Problem(int line, std::string text) { out_.problems.push_back({line, std::move(text)}); }
+    void Problem(std::int64_t line, std::string text) {
+        if (problems_.listed.size() < listed_) {
+            problems_.listed.push_back({line, std::move(text)});
+        }
+        ++problems_.count;
+    }
 
     void CheckRow() {
         if (fields_.size() == 1 && IsBlank(fields_[0])) {
@@ -161,14 +236,16 @@ private:
         StarRecord record{};
         if (std::all_of(fields_.begin(), fields_.end(),
                         [](const std::string& field) { return field.empty(); })) {
-            out_.records.push_back(record); // blanked
+            Hand(record); // blanked
             return;
         }
-        const std::size_t problemsBefore = out_.problems.size();
+        const std::size_t problemsBefore = problems_.count;
         const auto texts = record.Texts();
         for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-            CheckText(fields_[column], StarCsvColumns[column].problem);
-            texts[column]->Set(fields_[column]);
+            const std::string_view text = WithoutFormulaGuard(fields_[column]);
+            if (CheckText(text, StarCsvColumns[column].problem)) {
+                texts[column]->Set(text);
+            }
         }
         const std::string& north = fields_[StarCsvFlagColumn];
         if (!IsNorthText(north)) {
@@ -177,25 +254,41 @@ private:
                                   std::string(CsvNorthYes) + "“ oder „" + std::string(CsvNorthNo) +
                                   "“");
         }
-        if (out_.problems.size() == problemsBefore) {
+        if (problems_.count == problemsBefore) {
             record.SetNorth(AsciiLowerCase(north) == CsvNorthYes);
-            out_.records.push_back(record);
+            Hand(record);
         }
     }
 
-    void CheckText(const std::string& field, std::string_view column) {
+    // Records matter only while the text has no problem.
+    void Hand(const StarRecord& record) {
+        if (!problems_.Any()) {
+            record_(record);
+        }
+    }
+
+    // True when a star file can hold the text.
+    bool CheckText(std::string_view field, std::string_view column) {
         if (const std::string lacking = FirstCharacterOutsideWindows1252(field); !lacking.empty()) {
             Problem(rowLine_, std::string(column) + " mit " + Quoted(lacking) +
                                   ", das eine Sterndatei nicht speichern kann");
-        } else if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {
+            return false;
+        }
+        if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {
             Problem(rowLine_, std::string(column) + " länger als " +
                                   std::to_string(RecordText::Capacity) + " Zeichen");
+            return false;
         }
+        return true;
     }
 
-    StarCsvReading& out_;
+    const bool utf8_;
+    const std::function<void(const StarRecord&)>& record_;
+    const std::size_t listed_;
+    CsvProblems problems_;
     std::vector<std::string> fields_;
-    int rowLine_ = 1;
+    std::string converted_;
+    std::int64_t rowLine_ = 1;
     bool headerSeen_ = false;
 };
 
@@ -203,15 +296,15 @@ std::string ProblemCountText(std::size_t count) {
     return count == 1 ? "1 Problem" : std::to_string(count) + " Probleme";
 }
 
-std::string FailureText(std::string_view fileName, const std::vector<CsvProblem>& problems) {
-    std::string text = "Die CSV-Datei „" + std::string(fileName) + "“ wurde nicht übernommen (" +
-                       ProblemCountText(problems.size()) + "):";
-    const std::size_t listed = std::min(problems.size(), ListedCsvProblems);
+std::string FailureText(std::string_view fileName, const CsvProblems& problems) {
+    std::string text = "Die CSV-Datei " + QuotedForMessage(fileName) + " wurde nicht übernommen (" +
+                       ProblemCountText(problems.count) + "):";
+    const std::size_t listed = std::min(problems.listed.size(), ListedCsvProblems);
     for (std::size_t i = 0; i < listed; ++i) {
-        text += "\n" + problems[i].Shown();
+        text += "\n" + problems.listed[i].Shown();
     }
-    if (problems.size() > listed) {
-        text += "\n… und " + std::to_string(problems.size() - listed) + " weitere";
+    if (problems.count > listed) {
+        text += "\n… und " + std::to_string(problems.count - listed) + " weitere";
     }
     return text;
 }
@@ -222,27 +315,44 @@ std::string CsvProblem::Shown() const {
     return "Zeile " + std::to_string(line) + ": " + text;
 }
 
+CsvProblems ReadStarCsv(std::string_view bytes,
+                        const std::function<void(const StarRecord&)>& record, std::size_t listed) {
+    if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
+        return {{{1, "UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}}, 1};
+    }
+    bool utf8 = StartsWith(bytes, Utf8ByteOrderMark);
+    if (utf8) {
+        bytes.remove_prefix(Utf8ByteOrderMark.size());
+    }
+    utf8 = utf8 || HoldsMultiByteUtf8(bytes);
+    return Reader(utf8, record, listed).Read(bytes);
+}
+
 StarCsvReading ReadStarCsv(std::string_view bytes) {
     StarCsvReading reading;
-    if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
-        reading.problems.push_back(
-            {1, "UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"});
-        return reading;
-    }
-    Reader(reading).Read(AsUtf8(bytes));
-    if (!reading.problems.empty()) {
+    CsvProblems problems = ReadStarCsv(
+        bytes, [&](const StarRecord& record) { reading.records.push_back(record); },
+        std::numeric_limits<std::size_t>::max());
+    if (problems.Any()) {
         reading.records.clear();
     }
+    reading.problems = std::move(problems.listed);
     return reading;
 }
 
-StarCsvFailure::StarCsvFailure(std::string_view fileName, const std::vector<CsvProblem>& problems)
+StarCsvFailure::StarCsvFailure(std::string_view fileName, const CsvProblems& problems)
     : Failure(FailureText(fileName, problems)) {}
 
-std::vector<StarRecord> StarRecordsOfCsv(std::string_view bytes, std::string_view fileName) {
-    StarCsvReading reading = ReadStarCsv(bytes);
-    if (!reading.problems.empty()) {
-        throw StarCsvFailure(fileName, reading.problems);
+void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
+                      const std::function<void(const StarRecord&)>& each) {
+    const CsvProblems problems = ReadStarCsv(bytes, each, ListedCsvProblems);
+    if (problems.Any()) {
+        throw StarCsvFailure(fileName, problems);
     }
-    return std::move(reading.records);
+}
+
+std::vector<StarRecord> StarRecordsOfCsv(std::string_view bytes, std::string_view fileName) {
+    std::vector<StarRecord> records;
+    ForEachStarOfCsv(bytes, fileName, [&](const StarRecord& record) { records.push_back(record); });
+    return records;
 }

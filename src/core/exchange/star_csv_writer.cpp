@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
 
 namespace {
@@ -40,22 +41,32 @@ std::string CsvField(std::string_view text, char separator) {
     return quoted + '"';
 }
 
-std::string StarCsvText(const std::vector<StarRecord>& records) {
+std::string StarCsvHead() {
     std::string out(Utf8ByteOrderMark);
     std::array<std::string, StarCsvColumnCount> fields;
     for (std::size_t column = 0; column < StarCsvColumnCount; ++column) {
         fields[column] = StarCsvColumns[column].header;
     }
     AppendLine(out, fields);
+    return out;
+}
+
+void AppendStarCsvLine(std::string& out, const StarRecord& record) {
+    std::array<std::string, StarCsvColumnCount> fields;
+    const auto texts = record.Texts();
+    for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
+        fields[column] = GuardedAgainstFormulas(texts[column]->Get());
+    }
+    fields[StarCsvFlagColumn] = IsBlanked(record)  ? std::string()
+                                : record.northFlag ? std::string(CsvNorthYes)
+                                                   : std::string(CsvNorthNo);
+    AppendLine(out, fields);
+}
+
+std::string StarCsvText(const std::vector<StarRecord>& records) {
+    std::string out = StarCsvHead();
     for (const StarRecord& record : records) {
-        const auto texts = record.Texts();
-        for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-            fields[column] = texts[column]->Get();
-        }
-        fields[StarCsvFlagColumn] = IsBlanked(record)  ? std::string()
-                                    : record.northFlag ? std::string(CsvNorthYes)
-                                                       : std::string(CsvNorthNo);
-        AppendLine(out, fields);
+        AppendStarCsvLine(out, record);
     }
     return out;
 }

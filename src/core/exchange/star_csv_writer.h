@@ -11,9 +11,16 @@
 inline constexpr char StarCsvSeparator = ';';
 
 // One line per record, in order. A field holding ";", a quote or a line break is quoted, its
-// quotes doubled. A blanked record (every text empty) is a line of empty fields, so that line
+// quotes doubled; a text a spreadsheet would take for a formula is guarded by a "'" (see
+// formula_guard.h). A blanked record (every text empty) is a line of empty fields, so that line
 // numbers keep telling the record's position in the file.
 std::string StarCsvText(const std::vector<StarRecord>& records);
+
+// The byte-order mark and the header line that begin the text.
+std::string StarCsvHead();
+
+// Appends the line of one record.
+void AppendStarCsvLine(std::string& out, const StarRecord& record);
 
 // The field as it stands between separators.
 std::string CsvField(std::string_view text, char separator);

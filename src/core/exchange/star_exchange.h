@@ -1,16 +1,25 @@
 // Star files to and from CSV files, as the window's "Extras" menu and the command line program
-// use them. Star files are read through a handle of their own and written only as a whole: a
-// temporary file beside the target, renamed over it once every byte is on the disk.
+// use them. Files are read from their start to their end, pipes too, and written only as a
+// whole: a temporary file beside the target, renamed over it once every byte is on the disk.
+// Star files and CSV files are read and written in blocks, so that memory does not grow with
+// them; only the bytes of a CSV file being imported are held.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/failures.h"
 #include "stars/star_record.h"
 
 struct StarDatabase;
+
+// Every record of the star file as CSV text, handed to `write` in blocks in order. Raises
+// IoFailure, or what `write` raises; the number of records.
+std::size_t WriteStarFileAsCsv(const std::string& starFile,
+                               const std::function<void(std::string_view)>& write);
 
 // Every record of the star file as CSV text. Raises IoFailure.
 std::string StarFileAsCsv(const std::string& starFile);
@@ -19,8 +28,25 @@ std::string StarFileAsCsv(const std::string& starFile);
 // records written. Raises IoFailure.
 std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& csvFile);
 
-// The records of the CSV file, all checked. Raises IoFailure or StarCsvFailure.
+// A CSV file read whole and checked line by line: its name, its bytes and the number of
+// records they give. Raises IoFailure or StarCsvFailure.
+struct CheckedStarCsv {
+    std::string fileName;
+    std::string bytes;
+    std::size_t records = 0;
+};
+CheckedStarCsv CheckStarCsvFile(const std::string& csvFile);
+
+// Writes the records of a checked CSV file as the whole new content of the star file, one by
+// one as they are read. Raises IoFailure.
+void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile);
+
+// The records of the CSV file, all checked and held. Raises IoFailure or StarCsvFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);
+
+// True when the bytes begin as a CSV star list does (a byte-order mark or the first column's
+// name): a star file never does, for its first byte is the length of a name.
+bool BeginsLikeStarCsv(std::string_view bytes);
 
 // "17 Datensätze nach „…“ geschrieben", told when an export or import has succeeded.
 std::string WrittenRecordsText(std::size_t records, const std::string& fileName);

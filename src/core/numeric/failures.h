@@ -60,6 +60,13 @@ public:
     OverflowFailure();
 };
 
+// "Zu wenig Arbeitsspeicher": memory ran out, in the program or in the system.
+class OutOfMemoryFailure : public Failure {
+public:
+    static constexpr const char* Message = "Zu wenig Arbeitsspeicher";
+    OutOfMemoryFailure() : Failure(Message) {}
+};
+
 // The message as the failure box shows it: a "." appended when the last character sorts
 // after ".".
 std::string TextForFailureBox(std::string_view message);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "stars/database_commands.h"
-#include "stars/whole_files.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -81,23 +81,32 @@ std::string RecordCountText(std::int64_t records) {
 }
 
 std::string HeldRecordsText(std::string_view fileName, std::int64_t records) {
-    return "Die Datei „" + std::string(fileName) + "“ enthält " + RecordCountText(records) + ".";
+    return "Die Datei " + QuotedForMessage(fileName) + " enthält " + RecordCountText(records) + ".";
 }
 
-std::string EmptyingQuestionText(std::string_view fileName, std::int64_t records) {
-    return HeldRecordsText(fileName, records) +
-           "\nSoll sie geleert werden? Die Datensätze gehen dabei verloren.";
+namespace {
+
+// "Die Datensätze gehen dabei verloren." or, for a file without a whole record, its content.
+std::string WhatIsLostText(const HeldContents& held) {
+    return held.records > 0 ? "Die Datensätze gehen dabei verloren."
+                            : "Ihr Inhalt geht dabei verloren.";
 }
 
-std::string ReplacingQuestionText(std::string_view fileName, std::int64_t records) {
-    return HeldRecordsText(fileName, records) +
-           "\nSoll sie ersetzt werden? Die Datensätze gehen dabei verloren.";
+} // namespace
+
+std::string EmptyingQuestionText(std::string_view fileName, const HeldContents& held) {
+    return HeldContentsText(fileName, held) + "\nSoll sie geleert werden? " + WhatIsLostText(held);
+}
+
+std::string ReplacingQuestionText(std::string_view fileName, const HeldContents& held) {
+    return HeldContentsText(fileName, held) + "\nSoll sie ersetzt werden? " + WhatIsLostText(held);
 }
 
 void CreateStarFile(StarDatabase& database, DatabaseControls& controls, YesNoQuestion& question) {
     const std::string name = controls.Edit7.Text();
-    if (const std::int64_t records = RecordsInFile(name);
-        records > 0 && !question.AnswerIsYes(EmptyingQuestionText(name, records))) {
+    if (!MayReplace(name, "", [&](const HeldContents& held) {
+            return question.AnswerIsYes(EmptyingQuestionText(name, held));
+        })) {
         return;
     }
     StarFile& file = database.StarFile;
@@ -137,9 +146,13 @@ void AppendCurrentStar(StarDatabase& database) {
     if (!database.FileOpenFlag) {
         Checked(file, [&] { file.OpenExisting(); });
     }
-    const std::int64_t count = Checked(file, [&] { return file.RecordCount(); });
-    Checked(file, [&] { file.MoveTo(count); });
-    Checked(file, [&] { file.WriteNext(database.CurrentStar); });
+    {
+        // The end is counted and written while no other program appends.
+        const AppendingLock lock(file);
+        const std::int64_t count = Checked(file, [&] { return file.RecordCount(); });
+        Checked(file, [&] { file.MoveTo(count); });
+        Checked(file, [&] { file.WriteNext(database.CurrentStar); });
+    }
     Checked(file, [&] { file.CloseStarFile(); });
     database.FileOpenFlag = false;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "numeric/failures.h"
+#include "stars/replacing.h"
 #include "stars/star_database.h"
 
 // A button as the commands see it: enabled or not.
@@ -65,13 +66,13 @@ void ClearAll(DatabaseControls& controls);
 std::string RecordCountText(std::int64_t records);
 // "Die Datei „…“ enthält 3 Datensätze."
 std::string HeldRecordsText(std::string_view fileName, std::int64_t records);
-// The question asked before a file that holds records is emptied.
-std::string EmptyingQuestionText(std::string_view fileName, std::int64_t records);
-// The question asked before a file that holds records is replaced by other records.
-std::string ReplacingQuestionText(std::string_view fileName, std::int64_t records);
+// The question asked before a file that holds something is emptied.
+std::string EmptyingQuestionText(std::string_view fileName, const HeldContents& held);
+// The question asked before a file that holds something is replaced by other records.
+std::string ReplacingQuestionText(std::string_view fileName, const HeldContents& held);
 
 // "Neue Datei anlegen": creates the file named in Edit7, or empties it; a file that holds
-// records is emptied only when the user answers yes. After "Nein" nothing has changed.
+// something is emptied only when the user answers yes. After "Nein" nothing has changed.
 void CreateStarFile(StarDatabase& database, DatabaseControls& controls, YesNoQuestion& question);
 
 // "bekannte Datei öffnen": opens the file named in Edit7; a failed opening shows
@@ -81,7 +82,8 @@ void OpenKnownStarFile(StarDatabase& database, DatabaseControls& controls);
 // "Beispieldatei": opens "sterne.txt" from the current folder; a failed opening is a failure.
 void OpenExampleStarFile(StarDatabase& database, DatabaseControls& controls);
 
-// "DS in Datei schreiben": appends CurrentStar, whatever it holds, and closes the file.
+// "DS in Datei schreiben": appends CurrentStar, whatever it holds, and closes the file. Other
+// programs appending to the same file at the same time wait for each other: no record is lost.
 void AppendCurrentStar(StarDatabase& database);
 
 // "Dateiinhalt ausgeben": reads the file from its position to its end, showing the first 17

@@ -1,6 +1,7 @@
 #include "stars/star_file.h"
 
 #include <cstring>
+#include <utility>
 
 #include "stars/star_file_system.h"
 
@@ -35,12 +36,18 @@ std::string IoErrorMessage(int code) {
         return "Zu wenig Speicherplatz";
     case 106:
         return "Ungültige numerische Eingabe";
+    case star_file_system::SymbolicLinkLoop:
+        return "Die symbolischen Verknüpfungen des Namens bilden eine Schleife";
+    case star_file_system::OutOfMemory:
+        return OutOfMemoryFailure::Message;
     default:
         return "E/A-Fehler " + std::to_string(code);
     }
 }
 
 IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)), code_(code) {}
+
+IoFailure::IoFailure(int code, std::string message) : Failure(std::move(message)), code_(code) {}
 
 StarFile::~StarFile() {
     if (IsOpen()) {
@@ -77,6 +84,16 @@ void StarFile::SetReadAhead(bool on) {
     DropReadAhead();
     if (!on) {
         aheadBlock_.reset();
+    }
+}
+
+bool StarFile::LockForAppending() {
+    return IsOpen() && star_file_system::LockForAppending(handle_) == 0;
+}
+
+void StarFile::UnlockAfterAppending() {
+    if (IsOpen()) {
+        star_file_system::UnlockAfterAppending(handle_);
     }
 }
 

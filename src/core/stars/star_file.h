@@ -18,6 +18,10 @@ public:
     explicit IoFailure(int code);
     int Code() const { return code_; }
 
+protected:
+    // A failure of the code with a message that says more than the code's own.
+    IoFailure(int code, std::string message);
+
 private:
     int code_;
 };
@@ -36,8 +40,8 @@ std::string IoErrorMessage(int code);
 // and the system's refusals as the platform file maps them (2, 3, 4, 5, 101, 1000 + errno).
 // A failed read leaves the record and the position as they were; a failed write leaves the
 // file as it was, never holding part of a record, and the position where it was.
-// Files are opened read-write with no locks. A file removed or replaced by another program
-// while open is still the file this object reads and writes, until it is closed.
+// Files are opened read-write with no locks but the one of an append. A file removed or replaced by
+// another program while open is still the file this object reads and writes, until it is closed.
 //
 // A command that reads many records in a row (a listing, a search) switches read-ahead on for
 // its own duration: ReadNext then fetches records in blocks of about 1 MiB and hands them out
@@ -70,6 +74,12 @@ public:
     const std::string& BoundName() const { return name_; }
 
     void SetReadAhead(bool on);
+
+    // An advisory lock of the open file that other programs appending to it wait for; best
+    // effort, never a pending code: a file system without such locks appends unlocked. Closing
+    // the file ends the lock too.
+    bool LockForAppending();
+    void UnlockAfterAppending();
 
     // Checked use: after running an operation, raises the pending code as an IoFailure.
     void RaisePending();
@@ -110,6 +120,23 @@ public:
 
 private:
     StarFile& file_;
+};
+
+// The lock for appending for the duration of one append, also when the append fails.
+class AppendingLock {
+public:
+    explicit AppendingLock(StarFile& file) : file_(file), locked_(file.LockForAppending()) {}
+    ~AppendingLock() {
+        if (locked_) {
+            file_.UnlockAfterAppending();
+        }
+    }
+    AppendingLock(const AppendingLock&) = delete;
+    AppendingLock& operator=(const AppendingLock&) = delete;
+
+private:
+    StarFile& file_;
+    bool locked_;
 };
 
 // Runs one operation of a star file checked: afterwards a pending code is raised.

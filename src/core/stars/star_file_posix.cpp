@@ -3,13 +3,18 @@
 #include "stars/star_file_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,10 +24,11 @@ namespace {
 constexpr int MissingFile = 2;
 constexpr int BadPath = 3;
 constexpr int TooManyOpenFiles = 4;
-constexpr int AccessRefused = 5;
 constexpr int DiskFull = 101;
 constexpr int NegativeSeek = 131;
 constexpr int OtherSystemErrorBase = 1000;
+static_assert(SymbolicLinkLoop == OtherSystemErrorBase + ELOOP);
+static_assert(OutOfMemory == OtherSystemErrorBase + ENOMEM);
 
 struct WriteFault {
     std::size_t bytes;
@@ -30,7 +36,9 @@ struct WriteFault {
 };
 std::optional<WriteFault> injectedWriteFault;
 
-int CodeOfError(int error) {
+} // namespace
+
+int CodeOfSystemError(int error) {
     switch (error) {
     case ENOENT:
         return MissingFile;
@@ -53,6 +61,8 @@ int CodeOfError(int error) {
         return OtherSystemErrorBase + error;
     }
 }
+
+namespace {
 
 bool FolderExists(const std::string& path) {
     struct stat info {};
@@ -77,7 +87,7 @@ int CodeOfOpenError(int error, const std::string& name, bool createEmpty) {
         }
         return MissingFile;
     }
-    return CodeOfError(error);
+    return CodeOfSystemError(error);
 }
 
 // One write system call, or the injected fault of a test.
@@ -140,7 +150,7 @@ int OpenWithFlags(const std::string& name, int flags, bool createEmpty, int& han
     if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) < 0) {
         const int error = errno;
         ::close(opened);
-        return CodeOfError(error);
+        return CodeOfSystemError(error);
     }
     handle = opened;
     return 0;
@@ -178,25 +188,10 @@ int CheckReplaceable(const std::string& path, const struct stat& info) {
     }
     const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (probe < 0) {
-        return CodeOfError(errno);
+        return CodeOfSystemError(errno);
     }
     ::close(probe);
     return 0;
-}
-
-// Writes, flushes and closes the temporary file; the first error, or 0.
-int FillAndClose(int handle, const void* data, std::size_t size, mode_t mode) {
-    int error = ::fchmod(handle, mode) < 0 ? errno : 0;
-    if (error == 0) {
-        error = WriteAll(handle, 0, data, size);
-    }
-    if (error == 0 && ::fsync(handle) < 0) {
-        error = errno;
-    }
-    if (::close(handle) < 0 && error == 0 && errno != EINTR) {
-        error = errno;
-    }
-    return error;
 }
 
 // Best effort: the rename reaches the disk with its folder.
@@ -206,6 +201,79 @@ void SyncFolder(const std::string& folder) {
         ::fsync(handle);
         ::close(handle);
     }
+}
+
+// Reads until `size` bytes are read or the file ends, however few bytes each read gives:
+// `readOnce(into, count, done)` reads once, as read() does, after `done` bytes.
+template <class ReadOnce>
+int ReadUntilFullOrEnd(void* data, std::size_t size, std::size_t& got, ReadOnce&& readOnce) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    got = 0;
+    while (got < size) {
+        const ssize_t read = readOnce(bytes + got, size - got, got);
+        if (read < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return CodeOfSystemError(errno);
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
+// The temporary file of the replacement under way, for the signal handler: the path is written
+// while no signal handler looks at it (`temporaryKnown` is 0), then announced.
+std::array<char, PATH_MAX + 1> temporaryPath{};
+volatile std::sig_atomic_t temporaryKnown = 0;
+
+constexpr std::array<int, 3> EndingSignals = {SIGINT, SIGTERM, SIGHUP};
+
+// Blocks the ending signals for its lifetime, so that a temporary file cannot be made and
+// lost before it is known.
+class EndingSignalsBlocked {
+public:
+    EndingSignalsBlocked() {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int signal : EndingSignals) {
+            sigaddset(&blocked, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &blocked, &before_);
+    }
+    ~EndingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+    EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+void AnnounceTemporary(const std::string& path) {
+    temporaryKnown = 0;
+    if (path.size() < temporaryPath.size()) {
+        std::memcpy(temporaryPath.data(), path.c_str(), path.size() + 1);
+        temporaryKnown = 1;
+    }
+}
+
+void ForgetTemporary() {
+    temporaryKnown = 0;
+}
+
+// Only async-signal-safe calls: unlink, signal, raise. The signal stays blocked while the
+// handler runs and ends the program, with the default action, as soon as it returns.
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+    const int savedError = errno;
+    if (temporaryKnown != 0) {
+        ::unlink(temporaryPath.data());
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    errno = savedError;
 }
 
 } // namespace
@@ -219,13 +287,52 @@ int Open(const std::string& name, bool createEmpty, int& handle) {
 }
 
 int OpenForReading(const std::string& name, int& handle) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+        // Read until its writer ends it, as programs read pipes: wait for the writer.
+        int opened = -1;
+        do {
+            opened = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        } while (opened < 0 && errno == EINTR);
+        if (opened < 0) {
+            return CodeOfOpenError(errno, name, false);
+        }
+        handle = opened;
+        return 0;
+    }
     return OpenWithFlags(name, O_RDONLY, false, handle);
+}
+
+int KindOf(int handle, FileKind& kind, std::int64_t& size) {
+    struct stat info {};
+    if (::fstat(handle, &info) < 0) {
+        return CodeOfSystemError(errno);
+    }
+    size = 0;
+    if (S_ISREG(info.st_mode)) {
+        kind = FileKind::Plain;
+        size = info.st_size;
+    } else if (S_ISDIR(info.st_mode)) {
+        kind = FileKind::Folder;
+    } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        kind = FileKind::Device;
+    } else {
+        kind = FileKind::Stream;
+    }
+    return 0;
+}
+
+int ReadOn(int handle, void* data, std::size_t size, std::size_t& got) {
+    return ReadUntilFullOrEnd(data, size, got,
+                              [handle](unsigned char* into, std::size_t count, std::size_t) {
+                                  return ::read(handle, into, count);
+                              });
 }
 
 int Close(int handle) {
     // On Linux the handle is released even when close() reports an error: never retry.
     if (::close(handle) < 0 && errno != EINTR) {
-        return CodeOfError(errno);
+        return CodeOfSystemError(errno);
     }
     return 0;
 }
@@ -233,7 +340,7 @@ int Close(int handle) {
 int SizeInBytes(int handle, std::int64_t& size) {
     struct stat info {};
     if (::fstat(handle, &info) < 0) {
-        return CodeOfError(errno);
+        return CodeOfSystemError(errno);
     }
     size = info.st_size;
     return 0;
@@ -249,29 +356,18 @@ int ByteOffsetOfRecord(std::int64_t record, std::size_t recordSize, std::int64_t
     std::int64_t end = 0;
     if (__builtin_mul_overflow(record, size, &offset) ||
         __builtin_add_overflow(offset, size, &end)) {
-        return CodeOfError(EOVERFLOW);
+        return CodeOfSystemError(EOVERFLOW);
     }
     return 0;
 }
 
 int ReadAt(int handle, std::int64_t offset, void* data, std::size_t size, std::size_t& got) {
-    auto* bytes = static_cast<unsigned char*>(data);
-    got = 0;
-    while (got < size) {
-        const ssize_t read = ::pread(handle, bytes + got, size - got,
-                                     static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
-        if (read < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return CodeOfError(errno);
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    return 0;
+    return ReadUntilFullOrEnd(
+        data, size, got,
+        [handle, offset](unsigned char* into, std::size_t count, std::size_t done) {
+            return ::pread(handle, into, count,
+                           static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        });
 }
 
 int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t size) {
@@ -303,46 +399,137 @@ int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t 
         while (::ftruncate(handle, static_cast<off_t>(oldSize)) < 0 && errno == EINTR) {
         }
     }
-    return CodeOfError(error);
+    return CodeOfSystemError(error);
 }
 
-int ReplaceWhole(const std::string& name, const void* data, std::size_t size) {
+Replacement::~Replacement() {
+    Abandon();
+}
+
+void Replacement::Abandon() {
+    if (handle_ >= 0) {
+        ::close(handle_);
+        handle_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        ForgetTemporary();
+        temporary_.clear();
+    }
+}
+
+int Replacement::Fail(int error) {
+    Abandon();
+    return CodeOfSystemError(error);
+}
+
+int Replacement::Begin(const std::string& name) {
+    Abandon();
     if (name.empty() || name.find('\0') != std::string::npos) {
         return BadPath;
     }
-    const std::string path = ReplacedPath(name);
+    path_ = ReplacedPath(name);
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists) {
-        if (const int code = CheckReplaceable(path, existing); code != 0) {
+    exists_ = ::stat(path_.c_str(), &existing) == 0;
+    if (exists_) {
+        if (const int code = CheckReplaceable(path_, existing); code != 0) {
             return code;
         }
+        owner_ = existing.st_uid;
+        group_ = existing.st_gid;
     }
-    const std::string folder = FolderOf(path);
-    const auto slash = path.find_last_of('/');
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "/." + base + ".neu-XXXXXX";
-    const int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (handle < 0) {
-        return CodeOfOpenError(errno, path, true);
-    }
-    int error = FillAndClose(handle, data, size, ModeOfReplacement(exists ? &existing : nullptr));
-    if (error == 0) {
-        if (exists) {
-            // Best effort: root replacing another user's file leaves it that user's.
-            [[maybe_unused]] const int ignored =
-                ::chown(temporary.c_str(), existing.st_uid, existing.st_gid);
+    mode_ = ModeOfReplacement(exists_ ? &existing : nullptr);
+    const auto slash = path_.find_last_of('/');
+    const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    std::string temporary = FolderOf(path_) + "/." + base + ".neu-XXXXXX";
+    {
+        const EndingSignalsBlocked blocked;
+        handle_ = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (handle_ < 0) {
+            return CodeOfOpenError(errno, path_, true);
         }
-        if (::rename(temporary.c_str(), path.c_str()) < 0) {
-            error = errno;
-        }
+        temporary_ = temporary;
+        AnnounceTemporary(temporary_);
     }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return CodeOfError(error);
+    written_ = 0;
+    if (::fchmod(handle_, static_cast<mode_t>(mode_)) < 0) {
+        return Fail(errno);
     }
-    SyncFolder(folder);
     return 0;
+}
+
+int Replacement::Write(const void* data, std::size_t size) {
+    if (handle_ < 0) {
+        return AccessRefused;
+    }
+    if (const int error = WriteAll(handle_, written_, data, size); error != 0) {
+        return Fail(error);
+    }
+    written_ += static_cast<std::int64_t>(size);
+    return 0;
+}
+
+int Replacement::Finish() {
+    if (handle_ < 0) {
+        return AccessRefused;
+    }
+    if (::fsync(handle_) < 0) {
+        return Fail(errno);
+    }
+    const int closing = ::close(handle_);
+    handle_ = -1;
+    if (closing < 0 && errno != EINTR) {
+        return Fail(errno);
+    }
+    if (exists_) {
+        // Best effort: root replacing another user's file leaves it that user's.
+        [[maybe_unused]] const int ignored = ::chown(temporary_.c_str(), owner_, group_);
+    }
+    if (::rename(temporary_.c_str(), path_.c_str()) < 0) {
+        return Fail(errno);
+    }
+    ForgetTemporary();
+    temporary_.clear();
+    SyncFolder(FolderOf(path_));
+    return 0;
+}
+
+int ReplaceWhole(const std::string& name, const void* data, std::size_t size) {
+    Replacement replacement;
+    int code = replacement.Begin(name);
+    if (code == 0) {
+        code = replacement.Write(data, size);
+    }
+    return code != 0 ? code : replacement.Finish();
+}
+
+void RemoveTemporaryFilesOnSignals() {
+    for (const int signal : EndingSignals) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (const int other : EndingSignals) {
+            sigaddset(&action.sa_mask, other);
+        }
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+int LockForAppending(int handle) {
+    while (::flock(handle, LOCK_EX) < 0) {
+        if (errno != EINTR) {
+            return CodeOfSystemError(errno);
+        }
+    }
+    return 0;
+}
+
+int UnlockAfterAppending(int handle) {
+    return ::flock(handle, LOCK_UN) < 0 ? CodeOfSystemError(errno) : 0;
 }
 
 void InjectWriteFaultForTesting(std::size_t bytes, int error) {

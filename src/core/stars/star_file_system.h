@@ -11,12 +11,34 @@
 
 namespace star_file_system {
 
+// Refused access: no right to read or write, or no file of the kind needed.
+inline constexpr int AccessRefused = 5;
+
+// Two system errors among the others whose messages say what happened.
+inline constexpr int SymbolicLinkLoop = 1040; // 1000 + ELOOP
+inline constexpr int OutOfMemory = 1012;      // 1000 + ENOMEM
+
+// The code of a system error number, as every function here answers it.
+int CodeOfSystemError(int error);
+
 // Opens the named file for reading and writing, shared with other programs (no locks).
 // With `createEmpty` the file is created, or an existing one emptied.
 int Open(const std::string& name, bool createEmpty, int& handle);
 
-// Opens an existing file for reading only, shared with other programs.
+// Opens an existing file for reading only, shared with other programs. A named pipe is opened as
+// programs that read it do: once a program opens it for writing.
 int OpenForReading(const std::string& name, int& handle);
+
+// What an open file is: a plain file has a size and can be read again; a pipe or a socket is a
+// stream, read once until its writer ends it; folders and devices are no files to read.
+enum class FileKind { Plain, Stream, Folder, Device };
+
+// The kind of the open file, and the size the system reports for a plain file (0 for others).
+int KindOf(int handle, FileKind& kind, std::int64_t& size);
+
+// Reads on from the file's current position until `size` bytes are read or the file ends, however
+// few bytes each read gives: `got` is the number read. Works on pipes as well as on plain files.
+int ReadOn(int handle, void* data, std::size_t size, std::size_t& got);
 
 int Close(int handle);
 
@@ -33,12 +55,51 @@ int ReadAt(int handle, std::int64_t offset, void* data, std::size_t size, std::s
 // a record. A write stopped for lack of space (disk full, quota, file size limit) is 101.
 int WriteWholeAt(int handle, std::int64_t offset, const void* data, std::size_t size);
 
-// Puts a whole new content in place of the named file, or creates it: the bytes go into a
-// temporary file in the same folder, are flushed to the disk and the temporary file is renamed
-// over the target. On any failure the temporary file is removed and the target stays exactly as
-// it was. A target that exists must be writable; the new file keeps its permissions. A symbolic
-// link is followed, so the file it names is replaced and the link stays.
+// A whole new content for the named file, or a new file: the bytes go piece by piece into a
+// temporary file of a unique name (".NAME.neu-XXXXXX") in the same folder; Finish flushes it to
+// the disk and renames it over the target. A replacement that fails or is never finished
+// removes its temporary file, also when the program is ended by a signal (see
+// RemoveTemporaryFilesOnSignals), and the target stays exactly as it was. A target that exists
+// must be writable; the new file keeps its permissions. A symbolic link is followed, so the file
+// it names is replaced and the link stays.
+class Replacement {
+public:
+    Replacement() = default;
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement(); // removes the temporary file of a replacement not finished
+
+    int Begin(const std::string& name);
+    int Write(const void* data, std::size_t size);
+    int Finish();
+
+private:
+    int Fail(int error); // removes the temporary file; the code of the system error
+    void Abandon();
+
+    std::string path_; // the file replaced: the one a link names, or the name itself
+    std::string temporary_;
+    int handle_ = -1;
+    std::int64_t written_ = 0;
+    bool exists_ = false;
+    unsigned mode_ = 0;
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
+};
+
+// A whole replacement of the named file by the bytes, begun, written and finished.
 int ReplaceWhole(const std::string& name, const void* data, std::size_t size);
+
+// From now on SIGINT, SIGTERM and SIGHUP first remove the temporary file of a replacement under
+// way, then end the program as they would have. Signals the program was told to ignore stay
+// ignored.
+void RemoveTemporaryFilesOnSignals();
+
+// Takes an advisory lock of the whole open file for appending to it, waiting while another
+// program holds it; the lock ends when the file is closed or UnlockAfterAppending is called.
+// Programs that append through this lock never write two records at the same place.
+int LockForAppending(int handle);
+int UnlockAfterAppending(int handle);
 
 // For tests: the next write system call stores at most `bytes` bytes and then fails with the
 // system error `error`.

@@ -1,13 +1,16 @@
 #include "stars/whole_files.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
-
-#include "stars/star_file.h"
-#include "stars/star_file_system.h"
+#include <memory>
 
 namespace {
+
+using star_file_system::FileKind;
+
+// Pieces of about 1 MiB: whole records when reading records.
+constexpr std::size_t BlockBytes = std::size_t{1} << 20;
+constexpr std::size_t RecordsPerBlock = BlockBytes / sizeof(StarRecord);
 
 void RaiseUnlessZero(int code) {
     if (code != 0) {
@@ -15,60 +18,96 @@ void RaiseUnlessZero(int code) {
     }
 }
 
-// Opens the named file for reading, lets `fill` read it (given the handle and the file's size,
-// answering a code) and closes it again; a code of either is raised.
-template <class Fill> void ReadFromStart(const std::string& fileName, Fill&& fill) {
-    int handle = -1;
-    RaiseUnlessZero(star_file_system::OpenForReading(fileName, handle));
-    int code = 0;
-    try {
-        std::int64_t size = 0;
-        code = star_file_system::SizeInBytes(handle, size);
-        if (code == 0) {
-            code = fill(handle, size);
-        }
-    } catch (...) {
-        star_file_system::Close(handle);
-        throw;
+std::string NoFileText(FileKind kind) {
+    return kind == FileKind::Folder ? "Das ist ein Ordner, keine Datei"
+                                    : "Das ist ein Gerät, keine Datei";
+}
+
+// Room for a plain file's reported size and one byte more, so that the read finding its end
+// needs no more; a file that grew meanwhile is still read whole.
+void ReserveFor(std::string& bytes, const FileReader& reader) {
+    const auto size = static_cast<std::uint64_t>(reader.ReportedSize());
+    if (size > 0 && size < bytes.max_size()) {
+        bytes.reserve(static_cast<std::size_t>(size) + 1);
     }
-    const int closing = star_file_system::Close(handle);
-    RaiseUnlessZero(code != 0 ? code : closing);
 }
 
 } // namespace
 
-std::int64_t RecordsInFile(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::path path(fileName);
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return 0;
+NoFileFailure::NoFileFailure(FileKind kind)
+    : IoFailure(star_file_system::AccessRefused, NoFileText(kind)) {}
+
+FileReader::FileReader(const std::string& fileName) {
+    RaiseUnlessZero(star_file_system::OpenForReading(fileName, handle_));
+    const int code = star_file_system::KindOf(handle_, kind_, reportedSize_);
+    if (code != 0 || kind_ == FileKind::Folder || kind_ == FileKind::Device) {
+        star_file_system::Close(handle_);
+        if (code != 0) {
+            throw IoFailure(code);
+        }
+        throw NoFileFailure(kind_);
     }
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<std::int64_t>(bytes / sizeof(StarRecord));
+}
+
+FileReader::~FileReader() {
+    star_file_system::Close(handle_);
+}
+
+std::size_t FileReader::Read(void* data, std::size_t size) {
+    std::size_t got = 0;
+    RaiseUnlessZero(star_file_system::ReadOn(handle_, data, size, got));
+    return got;
 }
 
 std::string ReadWholeFile(const std::string& fileName) {
+    FileReader reader(fileName);
     std::string bytes;
-    ReadFromStart(fileName, [&](int handle, std::int64_t size) {
-        bytes.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        const int code = star_file_system::ReadAt(handle, 0, bytes.data(), bytes.size(), got);
-        bytes.resize(got); // a file shortened meanwhile
-        return code;
-    });
+    ReserveFor(bytes, reader);
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            bytes.resize(std::max(bytes.capacity(), filled + BlockBytes));
+        }
+        const std::size_t wanted = bytes.size() - filled;
+        const std::size_t got = reader.Read(bytes.data() + filled, wanted);
+        filled += got;
+        if (got < wanted) {
+            break; // the end of the file
+        }
+    }
+    bytes.resize(filled);
     return bytes;
 }
 
+namespace {
+
+void ForEachRecordOf(FileReader& reader, const std::function<void(const StarRecord&)>& each) {
+    const auto block = std::make_unique_for_overwrite<StarRecord[]>(RecordsPerBlock);
+    constexpr std::size_t Wanted = RecordsPerBlock * sizeof(StarRecord);
+    while (true) {
+        const std::size_t got = reader.Read(block.get(), Wanted);
+        for (std::size_t i = 0; i < got / sizeof(StarRecord); ++i) {
+            each(block[i]);
+        }
+        if (got < Wanted) {
+            return; // the end of the file: a shorter trailing part is no record
+        }
+    }
+}
+
+} // namespace
+
+void ForEachRecord(const std::string& fileName,
+                   const std::function<void(const StarRecord&)>& each) {
+    FileReader reader(fileName);
+    ForEachRecordOf(reader, each);
+}
+
 std::vector<StarRecord> ReadEveryRecord(const std::string& fileName) {
+    FileReader reader(fileName);
     std::vector<StarRecord> records;
-    ReadFromStart(fileName, [&](int handle, std::int64_t size) {
-        records.resize(static_cast<std::size_t>(size) / sizeof(StarRecord));
-        std::size_t got = 0;
-        const int code = star_file_system::ReadAt(handle, 0, records.data(),
-                                                  records.size() * sizeof(StarRecord), got);
-        records.resize(got / sizeof(StarRecord)); // a file shortened meanwhile
-        return code;
-    });
+    records.reserve(static_cast<std::size_t>(reader.ReportedSize()) / sizeof(StarRecord));
+    ForEachRecordOf(reader, [&](const StarRecord& record) { records.push_back(record); });
     return records;
 }
 
@@ -77,6 +116,27 @@ void WriteEveryRecord(const std::string& fileName, const std::vector<StarRecord>
                                                    records.size() * sizeof(StarRecord)));
 }
 
-void ReplaceWholeFile(const std::string& fileName, const std::string& bytes) {
+void ReplaceWholeFile(const std::string& fileName, std::string_view bytes) {
     RaiseUnlessZero(star_file_system::ReplaceWhole(fileName, bytes.data(), bytes.size()));
+}
+
+FileReplacement::FileReplacement(const std::string& fileName) {
+    RaiseUnlessZero(replacement_.Begin(fileName));
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+    collected_.append(bytes);
+    if (collected_.size() >= BlockBytes) {
+        WriteCollected();
+    }
+}
+
+void FileReplacement::WriteCollected() {
+    RaiseUnlessZero(replacement_.Write(collected_.data(), collected_.size()));
+    collected_.clear();
+}
+
+void FileReplacement::Finish() {
+    WriteCollected();
+    RaiseUnlessZero(replacement_.Finish());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -123,17 +124,48 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+std::size_t EndOfAscii(std::string_view bytes, std::size_t at) {
+    // Eight bytes at a time: long texts are mostly ASCII.
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    while (at + sizeof(std::uint64_t) <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & HighBits) != 0) {
+            break;
+        }
+        at += sizeof word;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
+
+std::size_t FirstInvalidUtf8Byte(std::string_view bytes) {
     std::size_t at = 0;
-    while (at < bytes.size()) {
+    while ((at = EndOfAscii(bytes, at)) < bytes.size()) {
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(bytes, at, codePoint);
         if (length == 0) {
-            return false;
+            return at;
         }
         at += length;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return FirstInvalidUtf8Byte(bytes) == std::string_view::npos;
+}
+
+bool HoldsMultiByteUtf8(std::string_view bytes) {
+    for (std::size_t at = EndOfAscii(bytes, 0); at < bytes.size(); at = EndOfAscii(bytes, at + 1)) {
+        char32_t codePoint = 0;
+        if (DecodeUtf8(bytes, at, codePoint) > 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string FirstCharacterOutsideWindows1252(std::string_view utf8) {
@@ -149,23 +181,60 @@ std::string FirstCharacterOutsideWindows1252(std::string_view utf8) {
     return "";
 }
 
-std::string ControlsAsBlanks(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+namespace {
+
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+// Every character of the text, or for a byte that starts none the byte alone, with whether it
+// is a control character or such a byte.
+template <class Each> void ForEachCharacter(std::string_view utf8, Each&& each) {
     std::size_t at = 0;
     while (at < utf8.size()) {
         char32_t codePoint = 0;
         const std::size_t decoded = DecodeUtf8(utf8, at, codePoint);
-        // A byte that starts no valid character stays, to become "?" in the record.
         const std::size_t length = decoded == 0 ? 1 : decoded;
-        const bool control =
-            decoded != 0 && (codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F));
+        each(utf8.substr(at, length), decoded == 0, decoded != 0 && IsControl(codePoint));
+        at += length;
+    }
+}
+
+} // namespace
+
+std::string EscapedControls(std::string_view utf8) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size());
+    ForEachCharacter(utf8, [&](std::string_view character, bool invalid, bool control) {
+        if (!invalid && !control) {
+            out.append(character);
+            return;
+        }
+        // A C1 control is escaped by its code point, not by its two UTF-8 bytes.
+        const auto last = static_cast<unsigned char>(character.back());
+        const unsigned value = character.size() == 2 ? 0x80u | (last & 0x3Fu) : last;
+        out += "\\x";
+        out += Digits[value >> 4];
+        out += Digits[value & 0xF];
+    });
+    return out;
+}
+
+std::string QuotedForMessage(std::string_view utf8) {
+    return "„" + EscapedControls(utf8) + "“";
+}
+
+std::string ControlsAsBlanks(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    // A byte that starts no valid character stays, to become "?" in the record.
+    ForEachCharacter(utf8, [&](std::string_view character, bool, bool control) {
         if (control) {
             out += ' ';
         } else {
-            out.append(utf8.substr(at, length));
+            out.append(character);
         }
-        at += length;
-    }
+    });
     return out;
 }

@@ -1,6 +1,7 @@
 // Texts are Windows-1252 in star records and UTF-8 everywhere else.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ std::string Windows1252ToUtf8(std::string_view windows1252);
 // True when the bytes are UTF-8 throughout (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 
+// The offset of the first byte at or after `at` that is no ASCII character, or the size.
+std::size_t EndOfAscii(std::string_view bytes, std::size_t at);
+
+// The offset of the first byte that starts no valid UTF-8 character, or npos.
+std::size_t FirstInvalidUtf8Byte(std::string_view bytes);
+
+// True when the bytes hold at least one valid UTF-8 character of more than one byte: then they
+// were written as UTF-8, for such sequences hardly ever arise from another encoding.
+bool HoldsMultiByteUtf8(std::string_view bytes);
+
 // The first character of the UTF-8 text that Windows-1252 has no byte for (it would be stored
 // as "?"), or an empty text when there is none. A byte that starts no valid character is such
 // a character on its own.
@@ -22,3 +33,11 @@ std::string FirstCharacterOutsideWindows1252(std::string_view utf8);
 // Typed or pasted text as a star text keeps it: every control character (C0, DEL and C1:
 // tabs, line breaks, ...) becomes a blank. Everything else stays as it is.
 std::string ControlsAsBlanks(std::string_view utf8);
+
+// A text as a message shows it: every control character (C0, DEL and C1: ESC, NUL, line breaks,
+// ...) and every byte that starts no valid character written as "\x1B", so that no message can
+// steer a terminal or break a line. Everything else stays as it is.
+std::string EscapedControls(std::string_view utf8);
+
+// The text in German quotes, its control characters escaped: „Sirius\x1B[2J“.
+std::string QuotedForMessage(std::string_view utf8);

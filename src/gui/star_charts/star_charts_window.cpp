@@ -11,18 +11,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -33,6 +29,7 @@
 #include "failure_box.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
+#include "picture_files.h"
 #include "point_names.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
@@ -329,42 +326,14 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
 }
 
 void StarChartsWindow::SaveImageClick() {
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), QString(),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) {
-        return;
+    const QString path = ChoosePictureFile(this);
+    if (!path.isEmpty()) {
+        SaveVisibleChart(path);
     }
-    // A name typed without its ending gets the one of the chosen kind.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    }
-    SaveVisibleChart(path);
 }
 
 void StarChartsWindow::SaveVisibleChart(const QString& path) {
-    QChartView* view = ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView;
-    bool saved = false;
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(view->size());
-        svg.setViewBox(view->rect());
-        svg.setTitle(windowTitle());
-        QPainter painter;
-        saved = painter.begin(&svg);
-        if (saved) {
-            view->render(&painter);
-            saved = painter.end();
-        }
-    } else {
-        saved = view->grab().save(path, "PNG");
-    }
-    if (!saved || QFileInfo(path).size() == 0) {
-        throw Failure("Das Bild konnte nicht gespeichert werden: " + path.toStdString());
-    }
+    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle());
 }
 
 // The module's one export, found by the program on the first "Sterndiagramme…".

@@ -201,6 +201,32 @@ TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
     EXPECT_FALSE(charts.table[3].distanceParsecs.has_value());
 }
 
+// Magnitudes no star has would squeeze every star of the diagram into one line: such a star is
+// listed with the reason, and the axis keeps to the stars that are drawn.
+TEST(StarCharts, DiagramLeavesOutMagnitudesBeyondThirty) {
+    const std::vector<StarRecord> records = {
+        Star("Gut", "G2V", "1", "2", "1,0", "10"),
+        Star("Riesig", "G2V", "1", "2", "1E300", "10"),
+        Star("Grell", "G2V", "1", "2", "-30,5", "10"),
+        Star("Fern", "G2V", "1", "2", "1,0", "1E300"),
+        Star("Rand", "G2V", "1", "2", "30", "10"),
+    };
+    const StarCharts charts = ChartsOfRecords(records);
+    ASSERT_EQ(charts.diagram.size(), 2u);
+    EXPECT_EQ(charts.diagram[0].name, "Gut");
+    EXPECT_EQ(charts.diagram[1].name, "Rand");
+    std::vector<std::string> listed;
+    for (const LeftOutStar& star : charts.diagramLeftOut) {
+        listed.push_back(star.name + ": " + star.reason);
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"Riesig: Größenklasse außerhalb von -30 bis +30",
+                                        "Grell: Größenklasse außerhalb von -30 bis +30",
+                                        "Fern: absolute Helligkeit außerhalb von -30 bis +30"}));
+    // The sky chart needs no magnitude beyond its dot sizes.
+    EXPECT_EQ(charts.sky.size(), 5u);
+}
+
 TEST(StarCharts, BoundFileIsReadWholeWithoutTouchingTheDatabase) {
     TemporaryFolder folder;
     const std::string path = folder.File("viele.dat");

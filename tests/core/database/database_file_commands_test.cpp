@@ -128,17 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CreatingOverAnEmptyFileAsksNothing", "", Nothing,
                     [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
                     [](TestWindow& w) { EXPECT_TRUE(w.question.asked.empty()); }},
-        CommandCase{"CreatingOverRecordsEmptiesTheFileWhenTheAnswerIsJa", ABC,
-                    [](TestWindow& w, const std::string&) { w.question.answerYes = true; },
-                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
-                    [](TestWindow& w) {
-                        ASSERT_EQ(w.question.asked.size(), 1u);
-                        EXPECT_EQ(w.question.asked[0], EmptyingQuestionText(w.Edit7.Text(), 3));
-                        EXPECT_NE(w.question.asked[0].find(w.Edit7.Text()), std::string::npos);
-                        EXPECT_NE(w.question.asked[0].find("3 Datensätze"), std::string::npos);
-                        EXPECT_TRUE(w.database.FileOpenFlag);
-                        EXPECT_TRUE(w.FileButtonsEnabled());
-                    }},
+        CommandCase{
+            "CreatingOverRecordsEmptiesTheFileWhenTheAnswerIsJa", ABC,
+            [](TestWindow& w, const std::string&) { w.question.answerYes = true; },
+            [](TestWindow& w, const std::string& path) { w.Create(path); }, "", "",
+            [](TestWindow& w) {
+                ASSERT_EQ(w.question.asked.size(), 1u);
+                EXPECT_EQ(w.question.asked[0], EmptyingQuestionText(w.Edit7.Text(), {3 * 169, 3}));
+                EXPECT_NE(w.question.asked[0].find(w.Edit7.Text()), std::string::npos);
+                EXPECT_NE(w.question.asked[0].find("3 Datensätze"), std::string::npos);
+                EXPECT_TRUE(w.database.FileOpenFlag);
+                EXPECT_TRUE(w.FileButtonsEnabled());
+            }},
         CommandCase{"CreatingOverRecordsKeepsEverythingWhenTheAnswerIsNein", ABC,
                     [](TestWindow& w, const std::string& path) {
                         WriteBytes(Beside(path, "other.txt"), BytesOf(B));
@@ -154,6 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                         // The file opened before is still open, and still the bound one.
                         w.List();
                         EXPECT_EQ(w.tab.Cell(1, 1), "B");
+                    }},
+        // A pupil's notes of fewer bytes than a record hold no record, but they are no
+        // empty file either.
+        CommandCase{"CreatingOverAShortTextFileAsksFirst", "meine Notizen\n", Nothing,
+                    [](TestWindow& w, const std::string& path) { w.Create(path); }, "",
+                    std::nullopt,
+                    [](TestWindow& w) {
+                        ASSERT_EQ(w.question.asked.size(), 1u);
+                        EXPECT_EQ(w.question.asked[0],
+                                  "Die Datei „" + w.Edit7.Text() +
+                                      "“ ist nicht leer (14 Bytes).\nSoll sie geleert werden? "
+                                      "Ihr Inhalt geht dabei verloren.");
+                        EXPECT_FALSE(w.database.FileOpenFlag);
                     }},
         CommandCase{"CreatingInAMissingFolderFails", std::nullopt, Nothing,
                     [](TestWindow& w, const std::string& path) {

@@ -1,7 +1,12 @@
 // CSV texts as spreadsheets and editors save them, read into star records: the stars each
 // valid text gives, and the line-numbered problems each faulty text gives, with nothing read.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -83,11 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "enklasse;Entfernung (pc);N\xF6rdl.Sternhimmel\r\n"
                   "Sirius;Gro\xDF"
                   "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
-                  {Sirius()}},
-        ValidCase{"ByteOrderMarkBeforeWindows1252",
-                  Bom + Header +
-                      "\r\nSirius;Gro\xDF"
-                      "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
                   {Sirius()}},
         ValidCase{"CommasWithQuotedDecimals",
                   CommaHeader + "\n" +
@@ -184,6 +184,37 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"Utf16",
                    "\xFF\xFEN\0a\0",
                    {"Zeile 1: UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}},
+        // UTF-8 but for one byte: the byte is told with its line, not the file read as
+        // Windows-1252 with every umlaut garbled.
+        FaultyCase{"ByteOrderMarkBeforeWindows1252",
+                   Bom + Header +
+                       "\r\nSirius;Gro\xDF"
+                       "er Hund;A1V;6,75;-16,72;-1,46;2,64;nein\r\n",
+                   {"Zeile 2: ungültiges Zeichen (Byte 0xDF); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        FaultyCase{"OneStrayByteInUtf8",
+                   Header + "\nSirius;Großer Hund;A1V;6,75;-16,72;-1,46;2,64;nein\n"
+                            "\xFC"
+                            "berriese;;;;;;;ja\nWega;Leier;;;;;;ja\n",
+                   {"Zeile 3: ungültiges Zeichen (Byte 0xFC); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        // Twenty umlauts in UTF-8 are twenty characters, not forty.
+        FaultyCase{"StrayByteBesideTwentyUmlauts",
+                   Header + "\nÄÖÜäöüßÄÖÜäöüßÄÖÜäöü;;;;;;;ja\n\x81;;;;;;;ja\n",
+                   {"Zeile 3: ungültiges Zeichen (Byte 0x81); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        FaultyCase{"EveryLineWithAStrayByteIsTold",
+                   Header + "\nA\xE4;;;;;;;ja\nB;;;;;;;ja\nC\xF6\xFC;;;;;;;ja\n",
+                   {"Zeile 2: ungültiges Zeichen (Byte 0xE4); die Datei ist nicht durchgehend "
+                    "UTF-8",
+                    "Zeile 4: ungültiges Zeichen (Byte 0xF6); die Datei ist nicht durchgehend "
+                    "UTF-8"}},
+        // Quoted texts in problems show control characters escaped, never raw.
+        FaultyCase{"ControlCharactersAreEscapedInProblems",
+                   Header + "\nWega;;;;;;;\x1B[2J\x1B[31m\n" + std::string("Deneb;;;;;;;a\0b", 15) +
+                       "\n",
+                   {"Zeile 2: Nördl.Sternhimmel „\\x1B[2J\\x1B[31m“ statt „ja“ oder „nein“",
+                    "Zeile 3: Nördl.Sternhimmel „a\\x00b“ statt „ja“ oder „nein“"}},
         FaultyCase{"GoodLinesBesideABadOneGiveNothing",
                    Header + "\n" + SiriusLine + "\n" + SiriusLine + ";x\n" + SiriusLine + "\n",
                    {"Zeile 3: 9 Felder statt 8"}}),
@@ -216,6 +247,89 @@ TEST(StarCsvFailure, NamesOneProblemInTheSingular) {
         EXPECT_STREQ(failure.what(), "Die CSV-Datei „leer.csv“ wurde nicht übernommen (1 Problem):"
                                      "\nZeile 1: Kopfzeile fehlt, die Datei ist leer");
     }
+}
+
+// A text of more than 2^31 lines, most of them empty, and a faulty star on its last line: the
+// problem names that line. The text is one block of line ends mapped again and again into one
+// stretch of addresses, so that it takes 2 GiB of addresses but hardly any memory.
+class MappedText {
+public:
+    MappedText(const std::string& first, std::size_t repeats, const std::string& last) {
+        const std::size_t size = (repeats + 2) * Block;
+        void* stretch =
+            ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (stretch == MAP_FAILED) {
+            return;
+        }
+        base_ = static_cast<char*>(stretch);
+        size_ = size;
+        const int lineEnds = Block_(std::string());
+        const int head = Block_(first);
+        const int tail = Block_(std::string(Block - last.size(), '\n') + last, true);
+        bool mapped = head >= 0 && tail >= 0 && lineEnds >= 0 && Map(head, 0);
+        for (std::size_t i = 0; mapped && i < repeats; ++i) {
+            mapped = Map(lineEnds, i + 1);
+        }
+        mapped = mapped && Map(tail, repeats + 1);
+        for (const int file : {head, tail, lineEnds}) {
+            ::close(file);
+        }
+        if (!mapped) {
+            ::munmap(base_, size_);
+            base_ = nullptr;
+        }
+    }
+    ~MappedText() {
+        if (base_ != nullptr) {
+            ::munmap(base_, size_);
+        }
+    }
+    MappedText(const MappedText&) = delete;
+    MappedText& operator=(const MappedText&) = delete;
+
+    bool Mapped() const { return base_ != nullptr; }
+    std::string_view Text() const { return {base_, size_}; }
+
+    static constexpr std::size_t Block = std::size_t{1} << 21;
+
+private:
+    // A block of the given beginning, filled up with line ends (or taken as it is).
+    static int Block_(std::string bytes, bool whole = false) {
+        if (!whole) {
+            bytes.resize(Block, '\n');
+        }
+        const int file = ::memfd_create("zenitor-lines", MFD_CLOEXEC);
+        if (file < 0 || ::write(file, bytes.data(), Block) != static_cast<ssize_t>(Block)) {
+            return -1;
+        }
+        return file;
+    }
+    bool Map(int file, std::size_t at) {
+        return ::mmap(base_ + at * Block, Block, PROT_READ, MAP_SHARED | MAP_FIXED, file, 0) !=
+               MAP_FAILED;
+    }
+
+    char* base_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+TEST(LineNumbers, CountBeyondTwoToTheThirtyFirst) {
+    const std::size_t repeats = (std::size_t{1} << 31) / MappedText::Block;
+    const std::string last = "Wega;;;;;;;nee";
+    const MappedText text(Header + "\n", repeats, last);
+    if (!text.Mapped()) {
+        GTEST_SKIP() << "cannot map 2 GiB of addresses";
+    }
+    // Every byte of the text is a line end, but for the header's and the last line's.
+    const auto lastLine =
+        static_cast<std::int64_t>(text.Text().size() - Header.size() - last.size()) + 1;
+    ASSERT_GT(lastLine, std::int64_t{1} << 31);
+    const CsvProblems problems = ReadStarCsv(
+        text.Text(), [](const StarRecord&) {}, 10);
+    ASSERT_EQ(problems.count, 1u);
+    EXPECT_EQ(problems.listed[0].line, lastLine);
+    EXPECT_EQ(problems.listed[0].Shown(), "Zeile " + std::to_string(lastLine) +
+                                              ": Nördl.Sternhimmel „nee“ statt „ja“ oder „nein“");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/formula_guard.h"
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
 #include "exchange/star_exchange.h"
 #include "star_test_files.h"
@@ -100,6 +102,67 @@ TEST(CsvField, IsQuotedOnlyWhereItMustBe) {
     for (const auto& c : cases) {
         EXPECT_EQ(CsvField(c.text, c.separator), c.field) << c.text << " with " << c.separator;
     }
+}
+
+// Spreadsheet safety: a text a spreadsheet would run as a formula gets a "'" before it in the
+// exported line; numbers, and texts that only look odd, stay as they are. Reading the line again
+// gives back the text itself.
+TEST(FormulaGuard, GuardsFormulasAndComesBackExactly) {
+    const struct {
+        const char* text;
+        const char* field; // in the exported line
+    } cases[] = {
+        {"=HYPERLINK(B2&C2,D2)", "'=HYPERLINK(B2&C2,D2)"},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"-16°42'58\"", "\"'-16°42'58\"\"\""},
+        {"-", "'-"},
+        {"\tTab", "'\tTab"},
+        {"=a;b", "\"'=a;b\""},
+        // A text that already begins as a guarded one gets one more "'", so that it comes back.
+        {"'=x", "''=x"},
+        {"''@y", "'''@y"},
+        // Numbers as spreadsheets read them stay.
+        {"-16,72", "-16,72"},
+        {"+3", "+3"},
+        {"-1.46", "-1.46"},
+        {"-1,5E3", "-1,5E3"},
+        {"-,5", "-,5"},
+        // Nothing to guard.
+        {"Sirius", "Sirius"},
+        {"'Wega", "'Wega"},
+        {"'-5", "'-5"},
+        {"a=b", "a=b"},
+        {" =c", " =c"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        StarRecord record{};
+        record.name.Set(c.text);
+        if (c.text[0] == '\t') {
+            record.name.chars[0] = '\t'; // typed, it would be a blank; a file may hold it
+        }
+        record.SetNorth(true);
+        const std::string text = StarCsvText({record});
+        const std::string line = text.substr(text.find("\r\n") + 2);
+        EXPECT_EQ(line, std::string(c.field) + ";;;;;;;ja\r\n") << c.text;
+        const StarCsvReading back = ReadStarCsv(text);
+        ASSERT_EQ(back.problems, std::vector<CsvProblem>{}) << c.text;
+        ASSERT_EQ(back.records.size(), 1u) << c.text;
+        // A tab is a control character, which import makes a blank.
+        const std::string expected = c.text[0] == '\t' ? " Tab" : c.text;
+        EXPECT_EQ(back.records[0].name.Get(), expected);
+    }
+}
+
+// Import takes away exactly the guard's "'": before a text that is no formula it stays.
+TEST(FormulaGuard, ImportTakesAwayOnlyTheGuard) {
+    EXPECT_EQ(WithoutFormulaGuard("'=1+1"), "=1+1");
+    EXPECT_EQ(WithoutFormulaGuard("''=1+1"), "'=1+1");
+    EXPECT_EQ(WithoutFormulaGuard("'-5"), "'-5");
+    EXPECT_EQ(WithoutFormulaGuard("'Wega"), "'Wega");
+    EXPECT_EQ(WithoutFormulaGuard("'"), "'");
+    EXPECT_EQ(WithoutFormulaGuard("=1+1"), "=1+1");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "exchange/star_csv_writer.h"
 #include "exchange/star_exchange.h"
 #include "star_test_files.h"
+#include "stars/replacing.h"
 #include "stars/star_database.h"
 #include "stars/star_file_system.h"
 #include "stars/whole_files.h"
@@ -223,7 +224,7 @@ TEST(Reading, AMissingFileIsAnIoFailure) {
     } catch (const IoFailure& failure) {
         EXPECT_STREQ(failure.what(), "Datei nicht gefunden");
     }
-    EXPECT_EQ(RecordsInFile(folder.File("fehlt.csv")), 0);
+    EXPECT_FALSE(ContentsOf(folder.File("fehlt.csv")).Any());
 }
 
 TEST(DatabaseInUse, TheOpenStarFileIsNotReplacedButAClosedOneIs) {

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolBadInput,
                  [](const Files& f) {
                      return "zenitor-sterne: „" + f.folder.Path().string() +
-                            "“: Dateizugriff verweigert.\n";
+                            "“: Das ist ein Ordner, keine Datei.\n";
                  },
                  nullptr},
         ToolCase{"Help", [](const Files&) { return std::vector<std::string>{"--help"}; },
@@ -225,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolWrongUsage,
                  Text("zenitor-sterne: Aufruf: zenitor-sterne list STERNDATEI.\n" + HelpHint),
                  nullptr},
-        ToolCase{"ReplacingIsNoOptionOfExport",
+        ToolCase{"ReplacingIsNoOptionOfList",
                  [](const Files& f) {
-                     return std::vector<std::string>{"export", "--ersetzen", f.stars};
+                     return std::vector<std::string>{"list", "--ersetzen", f.stars};
                  },
                  ToolWrongUsage,
                  Text("zenitor-sterne: unbekannte Option „--ersetzen“.\n" + HelpHint), nullptr}),

@@ -1,0 +1,99 @@
+#include "picture_files.h"
+
+#include <string_view>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include "numeric/failures.h"
+#include "stars/star_file.h"
+#include "stars/whole_files.h"
+#include "stars/windows1252.h"
+
+namespace {
+
+const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+
+QString EndingOf(const QString& filter) {
+    return filter == SvgFilter ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+std::string ShownPath(const QString& path) {
+    return QuotedForMessage(path.toStdString());
+}
+
+} // namespace
+
+QString ChoosePictureFile(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Bild speichern"), QString(),
+                       PngFilter + QStringLiteral(";;") + SvgFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The ending is added before the dialog asks about an existing file.
+    dialog.setDefaultSuffix(EndingOf(PngFilter));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(EndingOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + EndingOf(dialog.selectedNameFilter());
+    }
+    return path;
+}
+
+QByteArray PngPicture(QWidget* widget) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
+}
+
+QByteArray SvgPicture(QWidget* widget, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(widget->size());
+    svg.setViewBox(widget->rect());
+    svg.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return {};
+    }
+    widget->render(&painter);
+    if (!painter.end()) {
+        return {};
+    }
+    return bytes;
+}
+
+void WritePictureFile(const QString& path, const QByteArray& picture) {
+    const std::string prefix = "Das Bild konnte nicht gespeichert werden: " + ShownPath(path);
+    if (picture.isEmpty()) {
+        throw Failure(prefix);
+    }
+    try {
+        ReplaceWholeFile(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())));
+    } catch (const IoFailure& failure) {
+        throw Failure(prefix + ": " + failure.what());
+    }
+}
+
+void SavePicture(QWidget* widget, const QString& path, const QString& title) {
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    WritePictureFile(path, svg ? SvgPicture(widget, title) : PngPicture(widget));
+}

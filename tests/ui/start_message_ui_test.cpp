@@ -1,0 +1,84 @@
+// The launcher's message shown by the program: "--startmeldung TEXT" is taken out of the command
+// line, other arguments stay, and the text appears in a warning box over the main window.
+#include <iostream>
+#include <sstream>
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include "command_line.h"
+#include "failure_box.h"
+#include "startup.h"
+#include "ui_test_support.h"
+
+class StartMessageUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartProgramOnce(); }
+
+    void theOptionIsTakenOutOfTheCommandLine() {
+        const char* given[] = {"zenitor",
+                               "-style",
+                               "Fusion",
+                               "--startmeldung",
+                               "Der Ordner kann nicht angelegt werden.",
+                               "--weiter",
+                               nullptr};
+        char* argv[7];
+        for (int i = 0; i < 7; ++i) {
+            argv[i] = const_cast<char*>(given[i]);
+        }
+        int argc = 6;
+        const std::optional<std::string> message = TakeStartMessage(argc, argv);
+        QVERIFY(message.has_value());
+        QCOMPARE(QString::fromStdString(*message),
+                 QStringLiteral("Der Ordner kann nicht angelegt werden."));
+        QCOMPARE(argc, 4);
+        QCOMPARE(QString::fromLatin1(argv[3]), QStringLiteral("--weiter"));
+        QVERIFY(argv[4] == nullptr);
+        // What is left is refused as before.
+        QCOMPARE(RejectRemainingArguments(argc, argv), std::optional<int>(2));
+    }
+
+    // An unknown argument is named with its control characters escaped.
+    void anUnknownArgumentIsNamedEscaped() {
+        const char* given[] = {"zenitor", "\x1B[2J", nullptr};
+        char* argv[3] = {const_cast<char*>(given[0]), const_cast<char*>(given[1]), nullptr};
+        std::ostringstream said;
+        std::streambuf* before = std::cerr.rdbuf(said.rdbuf());
+        const std::optional<int> status = RejectRemainingArguments(2, argv);
+        std::cerr.rdbuf(before);
+        QCOMPARE(status, std::optional<int>(2));
+        QCOMPARE(QString::fromStdString(said.str()),
+                 QStringLiteral("zenitor: unbekanntes Argument \"\\x1B[2J\"; zenitor --help "
+                                "zeigt die Aufrufmöglichkeiten.\n"));
+    }
+
+    void anOptionWithoutTextIsLeftToBeRefused() {
+        const char* given[] = {"zenitor", "--startmeldung", nullptr};
+        char* argv[3] = {const_cast<char*>(given[0]), const_cast<char*>(given[1]), nullptr};
+        int argc = 2;
+        QVERIFY(!TakeStartMessage(argc, argv).has_value());
+        QCOMPARE(argc, 2);
+        QCOMPARE(RejectRemainingArguments(argc, argv), std::optional<int>(2));
+    }
+
+    void theTextIsShownInAWarningBoxOverTheMainWindow() {
+        const QString text = QStringLiteral(
+            "Der Ordner /home/schueler/Zenitor kann nicht angelegt werden; Zenitor startet im "
+            "Ordner /home/schueler.");
+        const QuestionBoxSeen seen =
+            AnswerQuestionBox([&] { ShowStartMessage(text); }, QStringLiteral("OK"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.textFormat, Qt::PlainText);
+        QCOMPARE(seen.title, ApplicationTitle());
+        QTRY_VERIFY(Window("Form1")->findChild<QMessageBox*>(QStringLiteral("StartMessageBox")) ==
+                    nullptr);
+    }
+};
+
+QTEST_MAIN(StartMessageUiTest)
+#include "start_message_ui_test.moc"
