@@ -284,13 +284,18 @@ def field(root, name):
     return poll("Feld „%s“" % name, lambda: find(root, pyatspi.ROLE_TEXT, name))
 
 
+def show_page(calculator, group, title):
+    """Shows the page of the group through the bus; returns what its notebook shows."""
+    groups = tab_list(calculator, "Gruppen des Rechners")
+    choose_tab(groups, group)
+    pages = tab_list(page_of(groups), "Seiten von " + group)
+    choose_tab(pages, title)
+    return page_of(pages)
+
+
 def check_result_label(calculator):
     """"Start" on the equation-of-time page: its result labels are read with their texts."""
-    groups = tab_list(calculator, "Gruppen des Rechners")
-    choose_tab(groups, "Umrechnungen")
-    pages = tab_list(page_of(groups), "Seiten von Umrechnungen")
-    choose_tab(pages, "Zeitgleichung")
-    page = page_of(pages)
+    page = show_page(calculator, "Umrechnungen", "Zeitgleichung")
     for name, value in (("Tag T des Datums", "21"), ("Monat Mo des Datums, 1 bis 12", "3"),
                         ("Stunde h der Uhrzeit in MEZ", "12"), ("Minute m der Uhrzeit in MEZ", "0"),
                         ("geographische Länge λ in Grad, östliche Länge negativ", "-13")):
@@ -316,11 +321,7 @@ def check_result_label(calculator):
 
 def check_failure_box(calculator):
     """A text that is no number: the failure box is read with its message."""
-    groups = tab_list(calculator, "Gruppen des Rechners")
-    choose_tab(groups, "Gesetze")
-    pages = tab_list(page_of(groups), "Seiten von Gesetze")
-    choose_tab(pages, "3.Kepl.Gesetz")
-    page = page_of(pages)
+    page = show_page(calculator, "Gesetze", "3.Kepl.Gesetz")
     set_text(field(page, "Umlaufzeit T1 des ersten Körpers in Jahren"), "zwölf")
     press(find(page, pyatspi.ROLE_PUSH_BUTTON, "Start"))
 

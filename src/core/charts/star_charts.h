@@ -58,6 +58,19 @@ struct StarTableRow {
     std::string leftOutReason;
 };
 
+// The columns in which a table shows the rows, in order.
+enum StarTableColumn {
+    NameColumn,
+    RightAscensionColumn,
+    DeclinationColumn,
+    MagnitudeColumn,
+    SpectralClassColumn,
+    DistanceColumn,
+    AbsoluteMagnitudeColumn,
+    LeftOutColumn,
+    StarTableColumnCount
+};
+
 struct StarCharts {
     std::vector<SkyPoint> sky;
     std::vector<LeftOutStar> skyLeftOut;

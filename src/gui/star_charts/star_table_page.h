@@ -13,18 +13,6 @@
 class QComboBox;
 class QTableWidget;
 
-enum StarTableColumn {
-    NameColumn,
-    RightAscensionColumn,
-    DeclinationColumn,
-    MagnitudeColumn,
-    SpectralClassColumn,
-    DistanceColumn,
-    AbsoluteMagnitudeColumn,
-    LeftOutColumn,
-    StarTableColumnCount
-};
-
 class StarTablePage : public QWidget {
     Q_OBJECT
 

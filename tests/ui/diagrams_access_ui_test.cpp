@@ -1,7 +1,11 @@
-// The diagrams window's "Tabelle" for the example file: one row per star with the values the
-// charts read, sorted by the values of numbers (not by their texts) through a click on a
-// heading or, by keyboard, through "Sortieren nach", and back in the file's order.
+// The diagrams window for every pupil: its "Tabelle" for the example file, one row per star
+// with the values the charts read, sorted by the values of numbers (not by their texts) through
+// a click on a heading or, by keyboard, through "Sortieren nach", and back in the file's order;
+// and the charts drawn dark on a dark palette.
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -19,17 +23,6 @@
 #include "ui_test_support.h"
 
 namespace {
-
-enum Column {
-    NameColumn,
-    RightAscensionColumn,
-    DeclinationColumn,
-    MagnitudeColumn,
-    SpectralClassColumn,
-    DistanceColumn,
-    AbsoluteColumn,
-    LeftOutColumn
-};
 
 QString Cell(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -51,7 +44,7 @@ double Number(const QString& text) {
 
 } // namespace
 
-class StarTableUiTest : public QObject {
+class DiagramsAccessUiTest : public QObject {
     Q_OBJECT
 
 private:
@@ -68,11 +61,8 @@ private slots:
         data = ChartsOfRecords(ReadEveryRecord(ZENITOR_EXAMPLE_FILE));
         TForm2* form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
-        Click(form2->Button14); // "Beispieldatei"
-        form2->StarChartsAction->trigger();
-        QVERIFY(form2->OpenedStarCharts() != nullptr);
-        window = form2->OpenedStarCharts()->Window();
-        QTRY_VERIFY(window->isVisible());
+        window = OpenExampleStarCharts(form2);
+        QVERIFY(window != nullptr);
         table = Find<QTableWidget>(window, "StarTable");
         sortBox = Find<QComboBox>(window, "StarTableSortBox");
         for (const StarTableRow& row : data.table) {
@@ -107,13 +97,13 @@ private slots:
         QCOMPARE(Cell(table, 0, MagnitudeColumn), QStringLiteral("-1,46"));
         QCOMPARE(Cell(table, 0, SpectralClassColumn), QStringLiteral("A1V"));
         QCOMPARE(Cell(table, 0, DistanceColumn), QStringLiteral("2,64"));
-        QCOMPARE(Cell(table, 0, AbsoluteColumn), Localized("1,43"));
+        QCOMPARE(Cell(table, 0, AbsoluteMagnitudeColumn), Localized("1,43"));
         const char separator = ExpectedSeparator().toLatin1();
         for (int row = 0; row < table->rowCount(); ++row) {
             const StarTableRow& star = data.table[static_cast<std::size_t>(row)];
             QVERIFY(star.absoluteMagnitude.has_value());
             QCOMPARE(
-                Cell(table, row, AbsoluteColumn),
+                Cell(table, row, AbsoluteMagnitudeColumn),
                 QString::fromStdString(FormatFixed(*star.absoluteMagnitude, 15, 2, separator)));
             QCOMPARE(Cell(table, row, LeftOutColumn), QString()); // every star on both charts
         }
@@ -152,7 +142,31 @@ private slots:
         QCOMPARE(Cell(table, 2, NameColumn), QStringLiteral("Alpha Centauri"));
         sortBox->setCurrentIndex(0);
     }
+
+    // On a dark palette the charts get its dark background and light texts; on a light one
+    // they keep their white background.
+    void chartsFollowADarkPalette() {
+        auto* sky = Find<QChartView>(window, "SkyChartView");
+        QCOMPARE(sky->chart()->backgroundBrush().color().lightness(), 255);
+        const QPalette light = window->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 35));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        window->setPalette(dark);
+        Click(Find<QPushButton>(window, "RefreshButton"));
+        for (const char* name : {"SkyChartView", "DiagramView"}) {
+            QChart* chart = Find<QChartView>(window, name)->chart();
+            QCOMPARE(chart->backgroundBrush().color(), QColor(30, 30, 35));
+            QCOMPARE(chart->titleBrush().color(), QColor(230, 230, 230));
+            for (QAbstractAxis* axis : chart->axes()) {
+                QCOMPARE(axis->labelsColor(), QColor(230, 230, 230));
+            }
+        }
+        window->setPalette(light);
+        Click(Find<QPushButton>(window, "RefreshButton"));
+        QCOMPARE(sky->chart()->backgroundBrush().color().lightness(), 255);
+    }
 };
 
-QTEST_MAIN(StarTableUiTest)
-#include "star_table_ui_test.moc"
+QTEST_MAIN(DiagramsAccessUiTest)
+#include "diagrams_access_ui_test.moc"
