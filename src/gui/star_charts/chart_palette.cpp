@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int DarkBelowLightness = 128;
+constexpr const char* DarkProperty = "zenitorDarkPalette";
 
 QColor Mixed(const QColor& a, const QColor& b) {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
@@ -21,7 +22,7 @@ bool IsDarkPalette(const QPalette& palette) {
 }
 
 bool IsDarkChart(const QChart* chart) {
-    return chart->backgroundBrush().color().lightness() < DarkBelowLightness;
+    return chart->property(DarkProperty).toBool();
 }
 
 QColor StarColour(const QChart* chart) {
@@ -43,6 +44,7 @@ void FollowPalette(QChart* chart, const QPalette& palette) {
     const QColor background = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
     const QColor grid = Mixed(background, text);
+    chart->setProperty(DarkProperty, true);
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setTitleBrush(text);
