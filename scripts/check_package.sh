@@ -66,6 +66,12 @@ answer=$("$unpacked/usr/bin/zenitor-sterne" list "$unpacked/usr/share/zenitor/st
 zcat "$unpacked/usr/share/man/man1/zenitor-sterne.1.gz" | grep -q "\"zenitor $version\"" ||
     fail "the converter's manual page names another version"
 
+# The worksheet program writes a sheet without a display, through the installed platform plugin.
+"${no_display[@]}" "$unpacked/usr/bin/zenitor-blatt" --nummer 4711 --aufgaben 3 \
+    "$scratch/blatt.pdf" 2>"$scratch/stderr" ||
+    fail "zenitor-blatt failed: $(cat "$scratch/stderr")"
+[[ "$(head -c 5 "$scratch/blatt.pdf")" == "%PDF-" ]] || fail "zenitor-blatt wrote no PDF file"
+
 # The program finds its diagrams module where the package puts it: the folder it looks in first,
 # relative to its own (a UTF-16 text in the program), holds the module.
 module=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x 'lib.*\.so' | head -n 1)

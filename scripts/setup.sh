@@ -10,10 +10,11 @@ set -euo pipefail
 packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth
           dpkg-dev file)
+# poppler-utils: pdftotext reads the text of the worksheets the tests write.
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
                locales libcap2-bin e2fsprogs xdotool imagemagick x11-utils clang-format
-               lintian desktop-file-utils devscripts appstream
+               lintian desktop-file-utils devscripts appstream poppler-utils
                dbus at-spi2-core python3-pyatspi)
 fi
 

@@ -3,8 +3,11 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
+#include "notebook_pages.h"
 #include "screen_fit.h"
+#include "solution_panel.h"
 #include "window_look.h"
+#include "worksheet_dialog.h"
 
 TForm3* Form3 = nullptr;
 
@@ -28,8 +31,18 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
         Distances);
     FillWith(contents, TabbedNotebook1);
+    AddWorksheetButton(*TabbedNotebook1);
 
+    // The notebooks are made here, each page's controls when its tab is first shown.
+    pages_ = new NotebookPages(*TabbedNotebook1);
     CreateConversionPages(TabbedNotebook1->widget(Conversions));
     CreateLawPages(TabbedNotebook1->widget(Laws));
     CreateDistancePages(TabbedNotebook1->widget(Distances));
+    pages_->Follow();
+    // Below the notebook: the worked solution of the page that is shown.
+    new SolutionPanel(*this, *contents, *TabbedNotebook1, *pages_);
+}
+
+void TForm3::CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page)) {
+    pages_->BuildWhenShown(page, [this, create](QWidget* shown) { (this->*create)(shown); });
 }

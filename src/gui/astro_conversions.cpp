@@ -31,10 +31,10 @@ void TForm3::CreateConversionPages(QWidget* group) {
                                    QString::fromUtf8("Zeitmaße"), QStringLiteral("Zeitgleichung")},
                                   EquationOfTime);
     TabbedNotebook4->setGeometry(0, 0, 369, 241);
-    CreateTemperaturePage(TabbedNotebook4->widget(Temperatures));
-    CreateAnglePage(TabbedNotebook4->widget(Angles));
-    CreateTimeMeasuresPage(TabbedNotebook4->widget(TimeMeasures));
-    CreateEquationOfTimePage(TabbedNotebook4->widget(EquationOfTime));
+    CreateWhenShown(TabbedNotebook4->widget(Temperatures), &TForm3::CreateTemperaturePage);
+    CreateWhenShown(TabbedNotebook4->widget(Angles), &TForm3::CreateAnglePage);
+    CreateWhenShown(TabbedNotebook4->widget(TimeMeasures), &TForm3::CreateTimeMeasuresPage);
+    CreateWhenShown(TabbedNotebook4->widget(EquationOfTime), &TForm3::CreateEquationOfTimePage);
 }
 
 // "Temperaturen"

@@ -134,9 +134,9 @@ void TForm3::CreateDistancePages(QWidget* group) {
                                    QStringLiteral("fotometrisch"), QStringLiteral("Stern - Stern")},
                                   TrigonometricTab);
     FillWith(group, TabbedNotebook2);
-    CreateTrigonometricPage(TabbedNotebook2->widget(TrigonometricTab));
+    CreateWhenShown(TabbedNotebook2->widget(TrigonometricTab), &TForm3::CreateTrigonometricPage);
     CreatePhotometricPage(TabbedNotebook2->widget(PhotometricTab));
-    CreateStarToStarPage(TabbedNotebook2->widget(StarToStarTab));
+    CreateWhenShown(TabbedNotebook2->widget(StarToStarTab), &TForm3::CreateStarToStarPage);
 }
 
 void TForm3::CreateTrigonometricPage(QWidget* page) {
@@ -194,13 +194,17 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
     AddPageText(page, "Label75", QStringLiteral("m-M  Entfernungsmodul         r   Entfernung"),
                 QRect(8, 184, 360, 16));
 
-    CreateOnlyDistancePage(TabbedNotebook5->widget(OnlyDistanceTab));
-    CreateOnlyModulusPage(TabbedNotebook5->widget(OnlyModulusTab));
-    CreateBothMagnitudesPage(TabbedNotebook5->widget(BothMagnitudesTab));
-    CreateApparentAndModulusPage(TabbedNotebook5->widget(ApparentAndModulusTab));
-    CreateAbsoluteAndModulusPage(TabbedNotebook5->widget(AbsoluteAndModulusTab));
-    CreateDistanceAndApparentPage(TabbedNotebook5->widget(DistanceAndApparentTab));
-    CreateDistanceAndAbsolutePage(TabbedNotebook5->widget(DistanceAndAbsoluteTab));
+    CreateWhenShown(TabbedNotebook5->widget(OnlyDistanceTab), &TForm3::CreateOnlyDistancePage);
+    CreateWhenShown(TabbedNotebook5->widget(OnlyModulusTab), &TForm3::CreateOnlyModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(BothMagnitudesTab), &TForm3::CreateBothMagnitudesPage);
+    CreateWhenShown(TabbedNotebook5->widget(ApparentAndModulusTab),
+                    &TForm3::CreateApparentAndModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(AbsoluteAndModulusTab),
+                    &TForm3::CreateAbsoluteAndModulusPage);
+    CreateWhenShown(TabbedNotebook5->widget(DistanceAndApparentTab),
+                    &TForm3::CreateDistanceAndApparentPage);
+    CreateWhenShown(TabbedNotebook5->widget(DistanceAndAbsoluteTab),
+                    &TForm3::CreateDistanceAndAbsolutePage);
 }
 
 void TForm3::CreateOnlyDistancePage(QWidget* page) {

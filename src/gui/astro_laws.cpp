@@ -54,9 +54,10 @@ void TForm3::CreateLawPages(QWidget* group) {
                      QStringLiteral("Fallbeschleunigung")},
                     AccelerationTab);
     TabbedNotebook3->setGeometry(0, 0, 369, 241);
-    CreateKeplerPage(TabbedNotebook3->widget(KeplerTab));
-    CreateGravitationPage(TabbedNotebook3->widget(GravitationTab));
-    CreateGravitationalAccelerationPage(TabbedNotebook3->widget(AccelerationTab));
+    CreateWhenShown(TabbedNotebook3->widget(KeplerTab), &TForm3::CreateKeplerPage);
+    CreateWhenShown(TabbedNotebook3->widget(GravitationTab), &TForm3::CreateGravitationPage);
+    CreateWhenShown(TabbedNotebook3->widget(AccelerationTab),
+                    &TForm3::CreateGravitationalAccelerationPage);
 }
 
 // "3.Kepl.Gesetz"

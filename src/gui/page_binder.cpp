@@ -78,7 +78,7 @@ void PageBinder::AnnounceResult(QLabel& label) const {
 void PageBinder::Start() {
     const PageOutcome outcome = ::Start(page_, Input());
     Apply(outcome.writes);
-    emit solutionChanged(QString::fromStdString(SolutionText(outcome.solution)));
+    SetSolution(QString::fromStdString(SolutionText(outcome.solution)));
     if (outcome.failure) {
         ShowFailureMessage(outcome.failure->shownMessage, outcome.failure->field);
     }
@@ -86,5 +86,10 @@ void PageBinder::Start() {
 
 void PageBinder::Clear() {
     Apply(::Clear(page_));
-    emit solutionChanged(QString());
+    SetSolution(QString());
+}
+
+void PageBinder::SetSolution(const QString& text) {
+    solution_ = text;
+    emit solutionChanged(solution_);
 }

@@ -26,16 +26,22 @@ public:
     // "Leeren" / "Löschen".
     void Clear();
 
+    // The worked solution of the last "Start" as plain text; empty before the first and after
+    // clearing.
+    const QString& Solution() const { return solution_; }
+
 signals:
-    // The worked solution of the last "Start" as plain text; empty after clearing.
+    // The worked solution has changed: after "Start" and after clearing.
     void solutionChanged(const QString& text);
 
 private:
     PageInput Input() const;
     void Apply(const std::vector<Write>& writes);
+    void SetSolution(const QString& text);
     // A result label's new text, as a screen reader reads it out.
     void AnnounceResult(QLabel& label) const;
 
     const PageDescription& page_;
     QWidget& widget_;
+    QString solution_;
 };

@@ -22,40 +22,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
-            Fit();
+            FitOnScreen(window_);
         }
         return false;
     }
 
 private:
-    void Fit() {
-        if (window_->isMaximized() || window_->isFullScreen()) {
-            return;
-        }
-        // A top-level window's position is that of its frame.
-        const QMargins frame = window_->windowHandle() != nullptr
-                                   ? window_->windowHandle()->frameMargins()
-                                   : QMargins();
-        const QRect outer(window_->pos(), window_->size().grownBy(frame));
-        QScreen* screen = QGuiApplication::screenAt(outer.center());
-        if (screen == nullptr) {
-            screen = window_->screen();
-        }
-        const QRect available = screen->availableGeometry();
-        const QSize size = window_->size().boundedTo(available.size().shrunkBy(frame));
-        if (size != window_->size()) {
-            window_->resize(size);
-        }
-        const QSize outerSize = size.grownBy(frame);
-        const int left =
-            std::clamp(outer.left(), available.left(), available.right() + 1 - outerSize.width());
-        const int top =
-            std::clamp(outer.top(), available.top(), available.bottom() + 1 - outerSize.height());
-        if (QPoint(left, top) != outer.topLeft()) {
-            window_->move(left, top);
-        }
-    }
-
     QWidget* window_;
 };
 
@@ -123,6 +95,33 @@ QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize) {
 
 void KeepOnScreen(QWidget* window) {
     new ScreenFit(window);
+}
+
+void FitOnScreen(QWidget* window) {
+    if (window->isMaximized() || window->isFullScreen()) {
+        return;
+    }
+    // A top-level window's position is that of its frame.
+    const QMargins frame =
+        window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect outer(window->pos(), window->size().grownBy(frame));
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (screen == nullptr) {
+        screen = window->screen();
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size = window->size().boundedTo(available.size().shrunkBy(frame));
+    if (size != window->size()) {
+        window->resize(size);
+    }
+    const QSize outerSize = size.grownBy(frame);
+    const int left =
+        std::clamp(outer.left(), available.left(), available.right() + 1 - outerSize.width());
+    const int top =
+        std::clamp(outer.top(), available.top(), available.bottom() + 1 - outerSize.height());
+    if (QPoint(left, top) != outer.topLeft()) {
+        window->move(left, top);
+    }
 }
 
 void ScrollIntoView(QWidget* control) {

@@ -16,5 +16,9 @@ QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize);
 // where it is larger, then moved into it.
 void KeepOnScreen(QWidget* window);
 
+// Makes the window fit the available area of its screen now: smaller where it is larger, then
+// moved into it. A maximized or full-screen window stays as it is.
+void FitOnScreen(QWidget* window);
+
 // Scrolls the scroll area that holds the control, if any, so that the control is seen.
 void ScrollIntoView(QWidget* control);

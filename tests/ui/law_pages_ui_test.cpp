@@ -189,14 +189,16 @@ private slots:
         QTRY_VERIFY(form3->isVisible());
     }
 
+    // A page's fields are there once its tab has been shown.
     void lawPagesStartEmpty() {
+        QCOMPARE(Find<QTabWidget>(form3, "TabbedNotebook3")->currentIndex(),
+                 static_cast<int>(Acceleration));
         for (LawPage page : {Kepler, Gravitation, Acceleration}) {
+            Show(page);
             for (const QString& text : Texts(page)) {
                 QVERIFY(text.isEmpty());
             }
         }
-        QCOMPARE(Find<QTabWidget>(form3, "TabbedNotebook3")->currentIndex(),
-                 static_cast<int>(Acceleration));
     }
 
     void keplerPage() {

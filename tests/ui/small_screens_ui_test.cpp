@@ -29,7 +29,7 @@ struct DesignedWindow {
 const DesignedWindow Windows[] = {
     {"Form1", {259, 313}}, // the main window
     {"Form2", {690, 441}}, // the star database
-    {"Form3", {379, 272}}, // the calculator
+    {"Form3", {379, 305}}, // the calculator: its notebook and the row of "Rechenweg" below
 };
 
 QScrollArea* ScrollArea(QWidget* window) {
@@ -155,6 +155,27 @@ private slots:
             QTRY_VERIFY2(!ScrollBarsShown(window), designed.name);
             window->resize(before);
         }
+    }
+
+    // Showing the worked solution grows the calculator within the screen; where the screen is
+    // too small for it, its controls scroll and every button can still be reached. Hidden
+    // again, the window is as before.
+    void calculatorWithItsSolutionShownLiesOnTheScreen() {
+        QWidget* form3 = Window("Form3");
+        const QSize before = form3->size();
+        auto* showButton = Find<QPushButton>(form3, "RechenwegButton");
+        showButton->click();
+        QTRY_VERIFY(Find<QWidget>(form3, "Rechenweg")->isVisible());
+        QVERIFY(AvailableArea(form3).contains(form3->frameGeometry()));
+        const QSize needed = ScrollArea(form3)->widget()->minimumSize();
+        const QSize room =
+            AvailableArea(form3).size() - (form3->frameGeometry().size() - form3->size());
+        QVERIFY(form3->height() > before.height() || needed.height() > room.height());
+        QTRY_COMPARE(ScrollBarsShown(form3), needed.boundedTo(room) != needed);
+        ExpectEveryButtonReachable(form3);
+        showButton->click();
+        QTRY_COMPARE(form3->size(), before);
+        QTRY_VERIFY(!ScrollBarsShown(form3));
     }
 };
 

@@ -47,3 +47,13 @@ std::string ShortenedInTheMiddle(std::string_view utf8, std::size_t maxCharacter
     shortened.append(utf8.substr(OffsetOfCharacter(utf8, characters - tail)));
     return shortened;
 }
+
+std::string Superscript(int exponent) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "⁻" : "";
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    for (char digit : digits) {
+        text += kDigits[digit - '0'];
+    }
+    return text;
+}

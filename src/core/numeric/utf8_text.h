@@ -1,4 +1,4 @@
-// Cutting UTF-8 texts by characters (code points), never inside one.
+// Cutting UTF-8 texts by characters (code points), never inside one; powers of ten written out.
 #pragma once
 
 #include <cstddef>
@@ -14,3 +14,6 @@ std::string FirstCharacters(std::string_view utf8, std::size_t count);
 // The text itself when it has at most maxCharacters characters; otherwise its beginning and
 // its end with "…" between them, maxCharacters characters in all.
 std::string ShortenedInTheMiddle(std::string_view utf8, std::size_t maxCharacters);
+
+// "¹⁷", "⁻¹⁷": the exponent of a power of ten as it is written.
+std::string Superscript(int exponent);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/utf8_text.h"
 #include "pages/page_list.h"
 #include "pages/page_run.h"
 #include "pages/powers.h"
@@ -39,17 +40,6 @@ std::vector<Branch> Branches(const Law& law) {
         branches.push_back({Unknown::Mass, *mass});
     }
     return branches;
-}
-
-// "¹⁷", "⁻¹⁷": the exponent of a power of ten as it is written.
-std::string Superscript(int exponent) {
-    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = exponent < 0 ? "⁻" : "";
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    for (char digit : digits) {
-        text += kDigits[digit - '0'];
-    }
-    return text;
 }
 
 // G · m1 · m2 ..., multiplied out from left to right.

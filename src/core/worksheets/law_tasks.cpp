@@ -1,0 +1,222 @@
+// Tasks of "Gesetze": Kepler's third law, the law of gravitation and the acceleration of free
+// fall, about the sun, the planets and their moons.
+#include <string>
+#include <vector>
+
+#include "worksheets/task_kinds.h"
+#include "worksheets/task_text.h"
+#include "worksheets/textbook_data.h"
+
+namespace {
+
+// "Die Erde" as it stands inside a sentence: "die Erde".
+std::string InSentence(std::string_view nominative) {
+    std::string text(nominative);
+    if (text.starts_with("Die ") || text.starts_with("Der ")) {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
+}
+
+// "3. Kepl. Gesetz"
+
+enum KeplerField : std::size_t { kPeriod1, kPeriod2, kRadius1, kRadius2 };
+
+// "in 1,88 Jahren", "in einem Jahr".
+std::string InYears(std::string_view period) {
+    return period == "1" ? "in einem Jahr" : "in " + Shown(period) + " Jahren";
+}
+
+// Two different planets: the one asked about and the one to compare with.
+struct PlanetPair {
+    const Planet& asked;
+    const Planet& known;
+};
+
+PlanetPair TwoPlanets(SheetRandom& random) {
+    const Planet& asked = random.Pick(Textbook().planets);
+    const Planet& known = PickWhere(random, Textbook().planets,
+                                    [&](const Planet& planet) { return &planet != &asked; });
+    return {asked, known};
+}
+
+std::string Comparison(const Planet& known) {
+    return " Zum Vergleich: " + std::string(known.body.nominative) + " umläuft die Sonne " +
+           InYears(known.period) + " im mittleren Abstand von " + Shown(known.orbitRadius) + " AE.";
+}
+
+// The known planet's values and the asked one's given value, the asked one first or second on
+// the page as the coin falls.
+TaskDraft KeplerDraft(SheetRandom& random, const PlanetPair& planets, std::string question,
+                      bool radiusAsked) {
+    const bool askedFirst = random.Coin();
+    const std::size_t asked = askedFirst ? 0 : 1;
+    const std::size_t known = 1 - asked;
+    TaskDraft draft{std::move(question), EmptyFields(4)};
+    draft.texts[kPeriod1 + known] = planets.known.period;
+    draft.texts[kRadius1 + known] = planets.known.orbitRadius;
+    if (radiusAsked) {
+        draft.texts[kPeriod1 + asked] = planets.asked.period;
+    } else {
+        draft.texts[kRadius1 + asked] = planets.asked.orbitRadius;
+    }
+    return draft;
+}
+
+TaskDraft OrbitRadiusTask(SheetRandom& random) {
+    const PlanetPair planets = TwoPlanets(random);
+    const SolarBody& body = planets.asked.body;
+    return KeplerDraft(random, planets,
+                       std::string(body.nominative) + " umläuft die Sonne " +
+                           InYears(planets.asked.period) + ". Berechne " +
+                           std::string(body.possessive) +
+                           "en mittleren Abstand von der Sonne in AE." + Comparison(planets.known),
+                       true);
+}
+
+TaskDraft PeriodTask(SheetRandom& random) {
+    const PlanetPair planets = TwoPlanets(random);
+    const SolarBody& body = planets.asked.body;
+    return KeplerDraft(random, planets,
+                       std::string(body.nominative) + " ist im Mittel " +
+                           Shown(planets.asked.orbitRadius) +
+                           " AE von der Sonne entfernt. Berechne " + std::string(body.possessive) +
+                           "e Umlaufzeit in Jahren." + Comparison(planets.known),
+                       false);
+}
+
+// "Gravitationsgesetz"
+
+enum GravitationField : std::size_t { kForce, kMass1, kMass2, kDistance };
+
+// A body and what circles it, at the mean distance of the orbit.
+struct Couple {
+    const SolarBody& centre;
+    const SolarBody& satellite;
+    std::string_view distance; // km
+};
+
+Couple AnyCouple(SheetRandom& random) {
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(planets + Textbook().moons.size()));
+    if (index < planets) {
+        const Planet& planet = Textbook().planets[index];
+        return {Sun(), planet.body, planet.orbitKm};
+    }
+    const Moon& moon = Textbook().moons[index - planets];
+    return {PlanetOf(moon).body, moon.body, moon.orbitKm};
+}
+
+// "die Erde (m = 5,97 · 10²⁴ kg)"
+std::string WithMass(const std::string& name, const SolarBody& body) {
+    return name + " (m = " + Shown(body.mass) + " kg)";
+}
+
+std::vector<std::string> GravitationTexts(const Couple& couple) {
+    return {"", std::string(couple.centre.mass), std::string(couple.satellite.mass),
+            std::string(couple.distance)};
+}
+
+// The force between the two, as the page computes it, to three digits.
+std::string ForceOf(const Couple& couple) {
+    return Significant(PageResult("gravitation", GravitationTexts(couple), kForce), 3);
+}
+
+TaskDraft ForceTask(SheetRandom& random) {
+    const Couple couple = AnyCouple(random);
+    return {"Berechne die Gravitationskraft zwischen " +
+                WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
+                WithMass(std::string(couple.satellite.dative), couple.satellite) +
+                " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
+            GravitationTexts(couple)};
+}
+
+TaskDraft DistanceTask(SheetRandom& random) {
+    const Couple couple = AnyCouple(random);
+    const std::string force = ForceOf(couple);
+    TaskDraft draft{WithMass(std::string(couple.centre.nominative), couple.centre) + " und " +
+                        WithMass(InSentence(couple.satellite.nominative), couple.satellite) +
+                        " ziehen sich mit einer Kraft von " + Shown(force) +
+                        " N an. Berechne ihren Abstand in km.",
+                    GravitationTexts(couple)};
+    draft.texts[kForce] = force;
+    draft.texts[kDistance].clear();
+    return draft;
+}
+
+TaskDraft MassTask(SheetRandom& random) {
+    const Couple couple = AnyCouple(random);
+    const std::string force = ForceOf(couple);
+    const bool centreAsked = random.Coin();
+    const SolarBody& asked = centreAsked ? couple.centre : couple.satellite;
+    const SolarBody& known = centreAsked ? couple.satellite : couple.centre;
+    TaskDraft draft{WithMass(std::string(known.nominative), known) + " und " +
+                        InSentence(asked.nominative) + " ziehen sich im Abstand von " +
+                        Shown(couple.distance) + " km mit einer Kraft von " + Shown(force) +
+                        " N an. Berechne die Masse " + std::string(asked.genitive) + ".",
+                    GravitationTexts(couple)};
+    draft.texts[kForce] = force;
+    draft.texts[centreAsked ? kMass1 : kMass2].clear();
+    return draft;
+}
+
+// "Fallbeschleunigung"
+
+enum AccelerationField : std::size_t { kAcceleration, kMass, kRadius };
+
+const SolarBody& AnyBody(SheetRandom& random) {
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
+    if (index == 0) {
+        return Sun();
+    }
+    return index <= planets ? Textbook().planets[index - 1].body
+                            : Textbook().moons[index - 1 - planets].body;
+}
+
+TaskDraft AccelerationTask(SheetRandom& random) {
+    const SolarBody& body = AnyBody(random);
+    return {std::string(body.nominative) + " hat die Masse " + Shown(body.mass) +
+                " kg und den Radius " + Shown(body.radius) +
+                " km. Berechne die Fallbeschleunigung an " + std::string(body.possessive) +
+                "er Oberfläche.",
+            {"", std::string(body.mass), std::string(body.radius)}};
+}
+
+TaskDraft BodyMassTask(SheetRandom& random) {
+    const SolarBody& body = AnyBody(random);
+    return {"Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
+                Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
+                Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
+            {std::string(body.gravity), "", std::string(body.radius)}};
+}
+
+TaskDraft BodyRadiusTask(SheetRandom& random) {
+    const SolarBody& body = AnyBody(random);
+    return {std::string(body.nominative) + " hat die Masse " + Shown(body.mass) +
+                " kg; die Fallbeschleunigung an " + std::string(body.possessive) +
+                "er Oberfläche beträgt " + Shown(body.gravity) + " m/s². Berechne " +
+                std::string(body.possessive) + "en Radius in km.",
+            {std::string(body.gravity), std::string(body.mass), ""}};
+}
+
+} // namespace
+
+std::vector<TaskKind> KeplerTasks() {
+    return {{"kepler", "Bahnradius gesucht", OrbitRadiusTask},
+            {"kepler", "Umlaufzeit gesucht", PeriodTask}};
+}
+
+std::vector<TaskKind> GravitationTasks() {
+    return {{"gravitation", "Kraft gesucht", ForceTask},
+            {"gravitation", "Abstand gesucht", DistanceTask},
+            {"gravitation", "Masse gesucht", MassTask}};
+}
+
+std::vector<TaskKind> AccelerationTasks() {
+    return {{"acceleration", "Fallbeschleunigung gesucht", AccelerationTask},
+            {"acceleration", "Masse gesucht", BodyMassTask},
+            {"acceleration", "Radius gesucht", BodyRadiusTask}};
+}

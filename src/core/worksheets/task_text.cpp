@@ -1,0 +1,123 @@
+#include "worksheets/task_text.h"
+
+#include <stdexcept>
+
+#include "numeric/numbers.h"
+#include "numeric/utf8_text.h"
+#include "pages/page.h"
+
+namespace {
+
+constexpr char kSeparator = ',';
+constexpr const char* kNoBreakSpace = "\u00A0";
+constexpr const char* kMinus = "\u2212";
+// Integer parts of this many digits and more are printed in groups of three.
+constexpr std::size_t kGroupedDigits = 5;
+// Numbers below 10^6 are written out in full.
+constexpr int kLongestWrittenOut = 6;
+
+std::string Grouped(const std::string& digits) {
+    if (digits.size() < kGroupedDigits) {
+        return digits;
+    }
+    std::string grouped;
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) {
+            grouped += kNoBreakSpace;
+        }
+        grouped += digits[index];
+    }
+    return grouped;
+}
+
+// "1,4E3" as "1400": the comma moved by the exponent, in the digits alone.
+std::string WrittenOut(const std::string& mantissa, int exponent) {
+    std::string digits;
+    std::size_t integerDigits = 0;
+    bool negative = false;
+    for (char character : mantissa) {
+        if (character == '-') {
+            negative = true;
+        } else if (character == kSeparator) {
+            integerDigits = digits.size();
+        } else {
+            digits += character;
+        }
+    }
+    if (mantissa.find(kSeparator) == std::string::npos) {
+        integerDigits = digits.size();
+    }
+    integerDigits += static_cast<std::size_t>(exponent);
+    if (digits.size() < integerDigits) {
+        digits.append(integerDigits - digits.size(), '0');
+    }
+    std::string text = digits.substr(0, integerDigits);
+    if (digits.size() > integerDigits) {
+        text += kSeparator + digits.substr(integerDigits);
+    }
+    return negative ? "-" + text : text;
+}
+
+} // namespace
+
+std::string Shown(std::string_view typed) {
+    std::string number(typed);
+    std::string power;
+    if (const auto exponent = number.find_first_of("Ee"); exponent != std::string::npos) {
+        power = " · 10" + Superscript(std::stoi(number.substr(exponent + 1)));
+        number.erase(exponent);
+    }
+    std::string sign;
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
+        sign = number[0] == '-' ? kMinus : "";
+        number.erase(0, 1);
+    }
+    const auto separator = number.find(kSeparator);
+    const std::string integerPart = number.substr(0, separator);
+    const std::string fraction = separator == std::string::npos ? "" : number.substr(separator);
+    return sign + Grouped(integerPart) + fraction + power;
+}
+
+std::string Filled(std::string_view sentence, const std::string& text) {
+    std::string filled(sentence);
+    const auto place = filled.find("{}");
+    if (place != std::string::npos) {
+        filled.replace(place, 2, text);
+    }
+    return filled;
+}
+
+std::string PageResult(std::string_view pageKey, const std::vector<std::string>& texts,
+                       std::size_t field, int choice) {
+    const PageDescription* page = FindPage(pageKey);
+    if (page == nullptr) {
+        throw std::logic_error("no calculator page " + std::string(pageKey));
+    }
+    const PageOutcome outcome = Start(*page, PageInput{texts, choice, kSeparator});
+    std::string written;
+    for (const Write& write : outcome.writes) {
+        if (write.control == page->fields.at(field).name) {
+            written = write.text;
+        }
+    }
+    return written;
+}
+
+std::string Significant(const std::string& written, int digits) {
+    const std::string rounded =
+        FormatGeneral(static_cast<double>(ParseNumber(written, kSeparator)), digits, kSeparator);
+    const auto exponent = rounded.find('E');
+    if (exponent == std::string::npos) {
+        return rounded;
+    }
+    const int power = std::stoi(rounded.substr(exponent + 1));
+    if (power <= 0 || power >= kLongestWrittenOut) {
+        return rounded;
+    }
+    return WrittenOut(rounded.substr(0, exponent), power);
+}
+
+std::string WithDecimals(const std::string& written, int decimals) {
+    return FormatFixed(static_cast<double>(ParseNumber(written, kSeparator)), kLongestWrittenOut,
+                       decimals, kSeparator);
+}

@@ -1,0 +1,158 @@
+// The values are those of the usual school tables, rounded: the planets and moons after the
+// planetary fact sheets of NASA's National Space Science Data Center (equatorial radii, sidereal
+// rotation, the light time from the mean distance at 499 s per AE), the stars as the example
+// star file gives them (data/sterne.csv; the parallax is the reciprocal of its distance), the
+// towns' places to a few hundredths of a degree.
+#include "worksheets/textbook_data.h"
+
+#include <array>
+
+namespace {
+
+constexpr SolarBody kSun{"Die Sonne", "die Sonne", "der Sonne", "der Sonne",
+                         "ihr",       "1,99E30",   "696000",    "274"};
+
+constexpr SolarBody kEarth{"Die Erde", "die Erde", "der Erde", "der Erde",
+                           "ihr",      "5,97E24",  "6378",     "9,81"};
+
+// The bodies as a table, a row each.
+// clang-format off
+constexpr std::array<Planet, 8> kPlanets = {{
+    {"0,241", "0,387", "5,79E7", "1408", "193",
+     {"Merkur", "den Merkur", "dem Merkur", "des Merkurs", "sein", "3,30E23", "2440", "3,70"}},
+    {"0,615", "0,723", "1,08E8", "5833", "361",
+     {"Venus", "die Venus", "der Venus", "der Venus", "ihr", "4,87E24", "6052", "8,87"}},
+    {"1", "1", "1,50E8", "23,93", "499",
+     kEarth},
+    {"1,88", "1,52", "2,28E8", "24,62", "760",
+     {"Mars", "den Mars", "dem Mars", "des Mars", "sein", "6,42E23", "3396", "3,71"}},
+    {"11,86", "5,20", "7,79E8", "9,93", "2596",
+     {"Jupiter", "den Jupiter", "dem Jupiter", "des Jupiters", "sein", "1,90E27", "71492", "24,8"}},
+    {"29,46", "9,54", "1,43E9", "10,66", "4759",
+     {"Saturn", "den Saturn", "dem Saturn", "des Saturns", "sein", "5,68E26", "60268", "10,4"}},
+    {"84,01", "19,19", "2,87E9", "17,24", "9576",
+     {"Uranus", "den Uranus", "dem Uranus", "des Uranus", "sein", "8,68E25", "25559", "8,87"}},
+    {"164,8", "30,07", "4,50E9", "16,11", "15005",
+     {"Neptun", "den Neptun", "dem Neptun", "des Neptuns", "sein", "1,02E26", "24764", "11,2"}},
+}};
+
+constexpr std::array<Moon, 9> kMoons = {{
+    {"Die Erde", "27,32", "384400",
+     {"Der Mond", "den Mond", "dem Mond", "des Mondes", "sein", "7,35E22", "1737", "1,62"}},
+    {"Jupiter", "1,769", "421700",
+     {"Io", "Io", "Io", "von Io", "sein", "8,93E22", "1822", "1,80"}},
+    {"Jupiter", "3,551", "671100",
+     {"Europa", "Europa", "Europa", "von Europa", "sein", "4,80E22", "1561", "1,31"}},
+    {"Jupiter", "7,155", "1070400",
+     {"Ganymed", "Ganymed", "Ganymed", "von Ganymed", "sein", "1,48E23", "2634", "1,43"}},
+    {"Jupiter", "16,69", "1882700",
+     {"Kallisto", "Kallisto", "Kallisto", "von Kallisto", "sein", "1,08E23", "2410", "1,24"}},
+    {"Saturn", "15,95", "1221900",
+     {"Titan", "Titan", "Titan", "von Titan", "sein", "1,35E23", "2575", "1,35"}},
+    {"Neptun", "5,877", "354800",
+     {"Triton", "Triton", "Triton", "von Triton", "sein", "2,14E22", "1353", "0,78"}},
+    {"Mars", "0,319", "9376",
+     {"Phobos", "Phobos", "Phobos", "von Phobos", "sein", "1,07E16", "11,1", "0,0057"}},
+    {"Mars", "1,263", "23460",
+     {"Deimos", "Deimos", "Deimos", "von Deimos", "sein", "1,48E15", "6,2", "0,003"}},
+}};
+// clang-format on
+
+constexpr std::array<TableStar, 17> kStars = {{
+    {"Sirius", "Sirius", "sein", "-1,46", "2,64", "0,379", "-16,72", "6", "45", "-16", "-43,2"},
+    {"Canopus", "Canopus", "sein", "-0,74", "95", "0,0105", "-52,70", "6", "24", "-52", "-42"},
+    {"Arktur", "Arktur", "sein", "-0,05", "11,3", "0,0885", "19,18", "14", "15,6", "19", "10,8"},
+    {"Wega", "Wega", "ihr", "0,03", "7,68", "0,130", "38,78", "18", "37,2", "38", "46,8"},
+    {"Capella", "Capella", "ihr", "0,08", "13,1", "0,0763", "46,00", "5", "16,8", "46", "0"},
+    {"Rigel", "Rigel", "sein", "0,13", "264", "0,00379", "-8,20", "5", "14,4", "-8", "-12"},
+    {"Prokyon", "Prokyon", "sein", "0,34", "3,51", "0,285", "5,23", "7", "39,6", "5", "13,8"},
+    {"Beteigeuze", "Beteigeuze", "ihr", "0,50", "153", "0,00654", "7,41", "5", "55,2", "7", "24,6"},
+    {"Atair", "Atair", "sein", "0,77", "5,13", "0,195", "8,87", "19", "51", "8", "52,2"},
+    {"Aldebaran", "Aldebaran", "sein", "0,85", "20,4", "0,0490", "16,51", "4", "36", "16", "30,6"},
+    {"Spica", "Spica", "ihr", "0,98", "77", "0,0130", "-11,16", "13", "25,2", "-11", "-9,6"},
+    {"Antares", "Antares", "sein", "1,06", "170", "0,00588", "-26,43", "16", "29,4", "-26",
+     "-25,8"},
+    {"Pollux", "Pollux", "sein", "1,14", "10,4", "0,0962", "28,03", "7", "45,6", "28", "1,8"},
+    {"Deneb", "Deneb", "sein", "1,25", "430", "0,00233", "45,28", "20", "41,4", "45", "16,8"},
+    {"Regulus", "Regulus", "sein", "1,35", "24,3", "0,0412", "11,97", "10", "8,4", "11", "58,2"},
+    {"Der Polarstern", "dem Polarstern", "sein", "1,98", "133", "0,00752", "89,26", "2", "31,8",
+     "89", "15,6"},
+    {"Alpha Centauri", "Alpha Centauri", "sein", "-0,27", "1,35", "0,741", "-60,83", "14", "39,6",
+     "-60", "-49,8"},
+}};
+
+constexpr std::array<Town, 18> kTowns = {{
+    {"Aachen", "6,08", "50", "46", "34"},
+    {"Berlin", "13,40", "52", "31", "12"},
+    {"Bremen", "8,81", "53", "4", "33"},
+    {"Dresden", "13,74", "51", "3", "0"},
+    {"Frankfurt am Main", "8,68", "50", "6", "38"},
+    {"Görlitz", "14,99", "51", "9", "10"},
+    {"Hamburg", "10,00", "53", "33", "0"},
+    {"Hannover", "9,74", "52", "22", "34"},
+    {"Kiel", "10,14", "54", "19", "24"},
+    {"Köln", "6,96", "50", "56", "16"},
+    {"Leipzig", "12,37", "51", "20", "24"},
+    {"München", "11,58", "48", "8", "13"},
+    {"Nürnberg", "11,08", "49", "27", "0"},
+    {"Potsdam", "13,06", "52", "24", "0"},
+    {"Rostock", "12,10", "54", "5", "0"},
+    {"Stuttgart", "9,18", "48", "46", "30"},
+    {"Wien", "16,37", "48", "12", "30"},
+    {"Zürich", "8,54", "47", "22", "36"},
+}};
+
+constexpr std::array<TemperatureFact, 15> kTemperatures = {{
+    {"Auf der Venus herrschen im Mittel {}.", "464", false, "867", "1327"},
+    {"Die mittlere Temperatur auf dem Mars beträgt {}.", "-63", false, "-81", "378"},
+    {"Auf der Tagseite des Mondes steigt die Temperatur bis auf {}.", "127", false, "261", "720"},
+    {"Auf der Nachtseite des Mondes sinkt die Temperatur bis auf {}.", "-173", false, "-279",
+     "180"},
+    {"Die mittlere Temperatur an der Erdoberfläche beträgt {}.", "15", false, "59", "519"},
+    {"Auf der Tagseite des Merkurs werden bis zu {} erreicht.", "427", false, "801", "1260"},
+    {"An der Wolkenobergrenze des Jupiters herrschen etwa {}.", "-108", false, "-162", "297"},
+    {"Auf dem Saturnmond Titan herrschen etwa {}.", "-179", false, "-290", "169"},
+    {"Die Oberfläche der Sonne ist etwa {} heiß.", "5780", true, "", ""},
+    {"Die Oberfläche von Sirius ist etwa {} heiß.", "9940", true, "", ""},
+    {"Wega hat eine Oberflächentemperatur von etwa {}.", "9600", true, "", ""},
+    {"Beteigeuze hat eine Oberflächentemperatur von nur etwa {}.", "3600", true, "", ""},
+    {"Die Oberfläche von Rigel ist etwa {} heiß.", "12100", true, "", ""},
+    {"Die Oberfläche von Spica ist etwa {} heiß.", "22400", true, "", ""},
+    {"Die kosmische Hintergrundstrahlung hat eine Temperatur von {}.", "2,73", true, "", ""},
+}};
+
+constexpr std::array<AngleFact, 5> kArcMinutes = {{
+    {"Die Sonne erscheint uns unter einem Durchmesser von {}.", "31,6"},
+    {"Der Vollmond erscheint uns unter einem Durchmesser von {}.", "31,1"},
+    {"Der Orionnebel ist am Himmel etwa {} groß.", "65"},
+    {"Der Sternhaufen der Plejaden ist am Himmel etwa {} groß.", "110"},
+    {"Die Andromedagalaxie ist am Himmel etwa {} lang.", "178"},
+}};
+
+constexpr std::array<AngleFact, 5> kArcSeconds = {{
+    {"Jupiter erscheint uns höchstens unter einem Durchmesser von {}.", "50,1"},
+    {"Die Saturnkugel erscheint uns höchstens unter einem Durchmesser von {}.", "20,1"},
+    {"Mars erscheint uns höchstens unter einem Durchmesser von {}.", "25,1"},
+    {"Venus erscheint uns höchstens unter einem Durchmesser von {}.", "66"},
+    {"Die Parallaxe von Alpha Centauri beträgt {}.", "0,741"},
+}};
+
+} // namespace
+
+const Planet& PlanetOf(const Moon& moon) {
+    for (const Planet& planet : kPlanets) {
+        if (planet.body.nominative == moon.planet) {
+            return planet;
+        }
+    }
+    return kPlanets[2];
+}
+
+const SolarBody& Sun() {
+    return kSun;
+}
+const TextbookTables& Textbook() {
+    static const TextbookTables tables{kPlanets,      kMoons,      kStars,     kTowns,
+                                       kTemperatures, kArcMinutes, kArcSeconds};
+    return tables;
+}

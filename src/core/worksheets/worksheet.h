@@ -1,0 +1,75 @@
+// Worksheets: tasks drawn at random from the calculator's pages, each answered by its page.
+// A sheet number seeds the drawing, so the same number and choice of tasks make the same sheet
+// again; the answer of each task is the outcome of its page's "Start" on the task's values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/page.h"
+
+class SheetRandom;
+
+// A task as drawn: the question and what the pupil types into the page.
+struct TaskDraft {
+    std::string question;
+    std::vector<std::string> texts; // the page's fields in page order, empty where not given
+    int choice = -1;                // the item of the page's radio group, if it has one
+};
+
+// One kind of task: a page and one way through it.
+struct TaskKind {
+    std::string_view pageKey; // the calculator page that answers it: "kepler"
+    std::string_view caption; // "Bahnradius gesucht"
+    TaskDraft (*draw)(SheetRandom& random);
+};
+
+// A tab of the calculator's notebook as worksheets offer it, with its kinds of tasks.
+struct SheetPage {
+    std::string_view name;  // on the command line: "kepler", "fotometrisch"
+    std::string_view group; // the caption of its group's tab: "Gesetze"
+    std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
+    std::vector<TaskKind> kinds;
+};
+
+// Every tab with tasks, in the order of the notebook.
+std::span<const SheetPage> SheetPages();
+
+// The tab with this command-line name, or none.
+const SheetPage* FindSheetPage(std::string_view name);
+
+struct WorksheetTask {
+    const TaskKind* kind;
+    std::string question;
+    PageInput input;
+    PageOutcome answer; // the page's outcome on the input
+};
+
+struct Worksheet {
+    std::uint64_t number;
+    std::vector<WorksheetTask> tasks;
+};
+
+inline constexpr int kFewestTasks = 1;
+inline constexpr int kMostTasks = 30;
+inline constexpr std::uint64_t kLowestSheetNumber = 1;
+inline constexpr std::uint64_t kHighestSheetNumber = 999999;
+
+// Whether an outcome answers its task: the page ran without failure and wrote its results.
+bool Answers(const PageOutcome& outcome);
+
+// The page's outcome on a drafted task.
+PageOutcome AnswerOf(const TaskKind& kind, const PageInput& input);
+
+// Draws a sheet of `taskCount` tasks of the given kinds (each from SheetPages()). Each task
+// takes its tab first, every tab of the kinds equally likely, then one of its kinds; a task
+// whose page would fail, or that repeats one drawn before, is drawn again. Raises a Failure with
+// a German message for a count or number out of range or an empty choice.
+Worksheet DrawWorksheet(std::span<const TaskKind* const> kinds, int taskCount,
+                        std::uint64_t number);
+
+// Every kind of the named tabs, in the order of SheetPages().
+std::vector<const TaskKind*> KindsOf(std::span<const SheetPage* const> pages);

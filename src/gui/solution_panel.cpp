@@ -1,0 +1,155 @@
+#include "solution_panel.h"
+
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "calculator_look.h"
+#include "notebook_pages.h"
+#include "page_binder.h"
+#include "screen_fit.h"
+#include "window_look.h"
+
+namespace {
+
+// The buttons are drawn as the pages' buttons are, in rows with a margin of 4 pixels.
+constexpr QSize kButtonSize(89, 25);
+constexpr int kMargin = 4;
+constexpr int kButtonRowHeight = kButtonSize.height() + 2 * kMargin;
+// The panel's designed height: about thirteen lines of the solution and the row of its buttons.
+constexpr int kPanelHeight = 260;
+constexpr int kSolutionPixels = 13;
+
+QPushButton* AddRowButton(QWidget* parent, QBoxLayout* row, const char* name,
+                          const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(SansSerifFont(11, true));
+    button->setFixedSize(kButtonSize);
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook,
+                             NotebookPages& pages)
+    : QWidget(&contents), window_(window), contents_(contents), pages_(pages) {
+    setObjectName(QStringLiteral("RechenwegPanel"));
+    auto* column = qobject_cast<QBoxLayout*>(contents.layout());
+    column->setSpacing(0);
+    // Showing the panel takes its room from the window's growth, never from the notebook.
+    notebook.setMinimumHeight(contents.minimumHeight());
+
+    auto* showRow = new QHBoxLayout;
+    showRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    showButton_ = AddRowButton(&contents, showRow, "RechenwegButton", QStringLiteral("Rechenweg"));
+    showButton_->setCheckable(true);
+    showButton_->setToolTip(QStringLiteral("Zeigt den Rechenweg der Seite unter dem Notizbuch"));
+    showRow->addStretch();
+    column->addLayout(showRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, 0, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Rechenweg"));
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setTabChangesFocus(true);
+    text_->setFont(SansSerifFont(kSolutionPixels));
+    text_->setPlaceholderText(QString::fromUtf8("Nach „Start“ steht hier der Rechenweg."));
+    layout->addWidget(text_);
+    // The row leaves room for further buttons beside "Kopieren".
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(kMargin);
+    copyButton_ = AddRowButton(this, buttonRow, "KopierenButton", QStringLiteral("Kopieren"));
+    copyButton_->setToolTip(QStringLiteral("Legt den Rechenweg als Text in die Zwischenablage"));
+    buttonRow->addStretch();
+    layout->addLayout(buttonRow);
+    setMinimumHeight(kPanelHeight);
+    hide();
+    column->addWidget(this, 1);
+
+    contents.setMinimumHeight(contents.minimumHeight() + kButtonRowHeight);
+    GrowWindow(kButtonRowHeight);
+
+    connect(showButton_, &QPushButton::toggled, this, &SolutionPanel::SetShown);
+    connect(copyButton_, &QPushButton::clicked, this, &SolutionPanel::CopySolution);
+    connect(&pages, &NotebookPages::shownChanged, this, &SolutionPanel::FollowShownPage);
+    connect(&pages, &NotebookPages::built, this, &SolutionPanel::KeepLastInTabChain);
+    FollowShownPage();
+}
+
+void SolutionPanel::FollowShownPage() {
+    PageBinder* binder = ShownBinder();
+    if (binder != nullptr && !followed_.contains(binder)) {
+        followed_.insert(binder);
+        connect(binder, &PageBinder::solutionChanged, this, [this, binder] {
+            if (binder == ShownBinder()) {
+                ShowSolution();
+            }
+        });
+    }
+    ShowSolution();
+}
+
+void SolutionPanel::KeepLastInTabChain() {
+    QWidget* last = window_.previousInFocusChain();
+    while (last != &window_ &&
+           (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) || last == showButton_)) {
+        last = last->previousInFocusChain();
+    }
+    if (last != &window_) {
+        SetTabChain({last, showButton_, text_, copyButton_});
+    }
+}
+
+void SolutionPanel::SetShown(bool shown) {
+    setVisible(shown);
+    contents_.setMinimumHeight(contents_.minimumHeight() + (shown ? kPanelHeight : -kPanelHeight));
+    if (shown) {
+        grownBy_ = GrowWindow(kPanelHeight);
+        ShowSolution();
+    } else {
+        GrowWindow(-grownBy_);
+        grownBy_ = 0;
+    }
+}
+
+void SolutionPanel::ShowSolution() {
+    if (isHidden()) {
+        return;
+    }
+    const PageBinder* binder = ShownBinder();
+    const QString text = binder != nullptr ? binder->Solution() : QString();
+    if (text_->toPlainText() != text) {
+        text_->setPlainText(text);
+    }
+    copyButton_->setEnabled(!text.isEmpty());
+}
+
+void SolutionPanel::CopySolution() {
+    QGuiApplication::clipboard()->setText(text_->toPlainText());
+}
+
+PageBinder* SolutionPanel::ShownBinder() const {
+    QWidget* page = pages_.Shown();
+    return page != nullptr ? page->findChild<PageBinder*>(QString(), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+}
+
+int SolutionPanel::GrowWindow(int height) {
+    if (window_.isMaximized() || window_.isFullScreen() || height == 0) {
+        return 0;
+    }
+    const int before = window_.height();
+    window_.resize(window_.width(), before + height);
+    if (window_.isVisible()) {
+        FitOnScreen(&window_);
+    }
+    return window_.height() - before;
+}

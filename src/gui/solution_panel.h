@@ -1,0 +1,49 @@
+// The worked solution ("Rechenweg") below the calculator's notebook. A checkable button
+// "Rechenweg" shows and hides a panel with the solution of the last "Start" of the page that is
+// shown, through all nested notebooks; "Kopieren" puts it on the clipboard as plain text. The
+// window grows by the panel's height when it is shown, so that the notebook and every page
+// control keep their places and sizes; a screen too small for that makes the window scroll.
+#pragma once
+
+#include <QSet>
+#include <QWidget>
+
+class NotebookPages;
+class PageBinder;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+class SolutionPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // Puts the button's row and the hidden panel below the notebook, which lies alone in the
+    // box layout of `contents`, the scrolling contents of `window`, and follows the page shown
+    // among its pages. The window and its contents grow by the row.
+    SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook, NotebookPages& pages);
+
+private:
+    // Shows the solution of the page that is shown now.
+    void FollowShownPage();
+    // A page's controls were made after the panel's: the panel's controls stay last in the
+    // order of the tab key.
+    void KeepLastInTabChain();
+    void SetShown(bool shown);
+    void ShowSolution();
+    void CopySolution();
+    // The binder of the page shown; none for a page without one.
+    PageBinder* ShownBinder() const;
+    // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
+    // returns by how much it grew. A maximized or full-screen window keeps its size.
+    int GrowWindow(int height);
+
+    QWidget& window_;
+    QWidget& contents_;
+    NotebookPages& pages_;
+    QPushButton* showButton_;
+    QPlainTextEdit* text_;
+    QPushButton* copyButton_;
+    QSet<const PageBinder*> followed_;
+    int grownBy_ = 0; // how much showing the panel has grown the window
+};

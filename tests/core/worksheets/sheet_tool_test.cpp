@@ -1,0 +1,275 @@
+// The program zenitor-blatt as a teacher runs it: good and bad arguments with their messages and
+// exit statuses, and the text of the PDF files it writes, read back with pdftotext.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "star_test_files.h"
+#include "worksheets/worksheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Quoted(const std::string& argument) {
+    std::string quoted = "'";
+    for (char character : argument) {
+        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return quoted + "'";
+}
+
+// Root writes everywhere: a run without that power drops it first.
+constexpr const char* kDropFileAccessPower =
+    "capsh --drop=cap_dac_override,cap_dac_read_search -- -c ";
+
+// Runs the program with the arguments in the folder, without the power to write everywhere
+// when asked.
+Ran RunIn(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
+          bool withoutPower = false) {
+    std::string line = Quoted(ZENITOR_SHEET_TOOL);
+    for (const std::string& argument : arguments) {
+        line += " " + Quoted(argument);
+    }
+    if (withoutPower) {
+        line = kDropFileAccessPower + Quoted(line);
+    }
+    const fs::path outFile = folder.Path() / ".out";
+    const fs::path errFile = folder.Path() / ".err";
+    const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + line + " >" +
+                                Quoted(outFile.string()) + " 2>" + Quoted(errFile.string());
+    const int status = std::system(command.c_str());
+    Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outFile), ReadText(errFile)};
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return ran;
+}
+
+// The text without blanks, line breaks, page breaks and no-break spaces: the PDF's layout
+// breaks lines where it likes.
+std::string Condensed(const std::string& text) {
+    std::string condensed;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\u00A0") == 0) {
+            ++at;
+        } else if (text[at] != ' ' && text[at] != '\n' && text[at] != '\f') {
+            condensed += text[at];
+        }
+    }
+    return condensed;
+}
+
+// The PDF's text as pdftotext gives it, without the page numbers at the pages' feet, condensed.
+std::string PdfText(const fs::path& pdf) {
+    const fs::path text = pdf.string() + ".txt";
+    const std::string command =
+        "pdftotext -enc UTF-8 " + Quoted(pdf.string()) + " " + Quoted(text.string());
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << pdf;
+        return {};
+    }
+    std::istringstream stream(ReadText(text));
+    fs::remove(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    // A page number stands alone on a line, blank lines and the next page's form feed after it.
+    std::string withoutPageNumbers;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const bool digitsOnly = !lines[index].empty() &&
+                                lines[index].find_first_not_of("0123456789") == std::string::npos;
+        std::size_t next = index + 1;
+        while (next < lines.size() && lines[next].empty()) {
+            ++next;
+        }
+        const bool lastOfPage = next == lines.size() || lines[next].starts_with('\f');
+        if (!(digitsOnly && lastOfPage)) {
+            withoutPageNumbers += lines[index] + "\n";
+        }
+    }
+    return Condensed(withoutPageNumbers);
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<const TaskKind*> KindsNamed(const std::vector<std::string>& names) {
+    std::vector<const SheetPage*> pages;
+    for (const std::string& name : names) {
+        pages.push_back(FindSheetPage(name));
+    }
+    return KindsOf(pages);
+}
+
+std::vector<std::string> AllPageNames() {
+    std::vector<std::string> names;
+    for (const SheetPage& page : SheetPages()) {
+        names.emplace_back(page.name);
+    }
+    return names;
+}
+
+// Each task's question in the sheet, and each of its results in the key under its number, in
+// the order of the sheet.
+void ExpectSheetAndKey(const Worksheet& sheet, const std::string& sheetText,
+                       const std::string& keyText) {
+    EXPECT_EQ(Count(sheetText, "(Rechner:"), sheet.tasks.size());
+    EXPECT_NE(sheetText.find("Blatt-Nr." + std::to_string(sheet.number)), std::string::npos);
+    EXPECT_NE(keyText.find("Lösungen–Blatt-Nr." + std::to_string(sheet.number)), std::string::npos);
+    std::size_t inSheet = 0;
+    std::size_t inKey = 0;
+    for (std::size_t index = 0; index < sheet.tasks.size(); ++index) {
+        const WorksheetTask& task = sheet.tasks[index];
+        inSheet = sheetText.find(Condensed(task.question), inSheet);
+        ASSERT_NE(inSheet, std::string::npos) << task.question;
+        inKey = keyText.find("Aufgabe" + std::to_string(index + 1) + "Ergebnis:", inKey);
+        ASSERT_NE(inKey, std::string::npos) << "key of task " << index + 1;
+        for (const std::string& result : task.answer.solution.results) {
+            inKey = keyText.find(Condensed(result), inKey);
+            ASSERT_NE(inKey, std::string::npos) << "task " << index + 1 << ": " << result;
+        }
+    }
+}
+
+TEST(SheetTool, WritesTheSheetWithItsKeyAfterAPageBreak) {
+    TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--seiten", "kepler,fotometrisch", "--aufgaben", "12",
+                                   "--nummer", "4711", "blatt.pdf"});
+    ASSERT_EQ(ran.exit, 0) << ran.err;
+    EXPECT_EQ(ran.err, "zenitor-blatt: Blatt-Nr. 4711 mit 12 Aufgaben in „blatt.pdf“ "
+                       "geschrieben, die Lösungen nach einem Seitenumbruch.\n");
+    const std::string text = PdfText(folder.Path() / "blatt.pdf");
+    const std::size_t key = text.find("Lösungen–Blatt-Nr.4711");
+    ASSERT_NE(key, std::string::npos);
+    ExpectSheetAndKey(DrawWorksheet(KindsNamed({"kepler", "fotometrisch"}), 12, 4711),
+                      text.substr(0, key), text.substr(key));
+}
+
+TEST(SheetTool, WritesTheKeyAsAFileOfItsOwn) {
+    for (int count : {1, 30}) {
+        TemporaryFolder folder;
+        const Ran ran = RunIn(folder, {"--aufgaben=" + std::to_string(count), "--nummer=31",
+                                       "blatt.pdf", "--loesungen", "loesungen.pdf"});
+        ASSERT_EQ(ran.exit, 0) << ran.err;
+        const std::string sheetText = PdfText(folder.Path() / "blatt.pdf");
+        EXPECT_EQ(sheetText.find("Lösungen"), std::string::npos);
+        ExpectSheetAndKey(DrawWorksheet(KindsNamed(AllPageNames()), count, 31), sheetText,
+                          PdfText(folder.Path() / "loesungen.pdf"));
+    }
+}
+
+TEST(SheetTool, TheSameNumberWritesTheSameTasksAnotherNumberOthers) {
+    TemporaryFolder folder;
+    ASSERT_EQ(RunIn(folder, {"--nummer", "8", "a.pdf"}).exit, 0);
+    ASSERT_EQ(RunIn(folder, {"--nummer", "8", "b.pdf"}).exit, 0);
+    ASSERT_EQ(RunIn(folder, {"--nummer", "9", "c.pdf"}).exit, 0);
+    EXPECT_EQ(PdfText(folder.Path() / "a.pdf"), PdfText(folder.Path() / "b.pdf"));
+    EXPECT_NE(PdfText(folder.Path() / "a.pdf"), PdfText(folder.Path() / "c.pdf"));
+}
+
+TEST(SheetTool, HelpNamesEveryPage) {
+    TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--help"});
+    EXPECT_EQ(ran.exit, 0);
+    EXPECT_EQ(ran.err, "");
+    for (const std::string& name : AllPageNames()) {
+        EXPECT_NE(ran.out.find("  " + name + " "), std::string::npos) << name;
+    }
+}
+
+struct WrongCall {
+    std::vector<std::string> arguments;
+    std::string message; // the first line of the error stream
+};
+
+TEST(SheetTool, WrongCallsTellWhatIsWrongAndWriteNothing) {
+    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, kepler, "
+                                 "gravitation, fallbeschleunigung, trigonometrisch, "
+                                 "fotometrisch, stern-zu-stern";
+    const WrongCall calls[] = {
+        {{"--seiten", "kepler,sonne", "--nummer", "1", "blatt.pdf"},
+         "unbekannte Seite „sonne“ (bekannt: " + allPages + ")"},
+        {{"--aufgaben", "0", "--nummer", "1", "blatt.pdf"},
+         "--aufgaben: eine ganze Zahl von 1 bis 30 erwartet, nicht „0“."},
+        {{"--aufgaben", "31", "--nummer", "1", "blatt.pdf"},
+         "--aufgaben: eine ganze Zahl von 1 bis 30 erwartet, nicht „31“."},
+        {{"--aufgaben", "abc", "--nummer", "1", "blatt.pdf"},
+         "--aufgaben: eine ganze Zahl von 1 bis 30 erwartet, nicht „abc“."},
+        {{"--nummer", "0", "blatt.pdf"},
+         "--nummer: eine ganze Zahl von 1 bis 999999 erwartet, nicht „0“."},
+        {{"--nummer", "5"}, "die PDF-Datei für das Aufgabenblatt fehlt."},
+        {{"blatt.pdf"}, "--nummer fehlt: die Nummer des Blatts."},
+        {{"--nummer", "5", "blatt.pdf", "noch.pdf"},
+         "nur eine Datei für das Aufgabenblatt, nicht 2."},
+        {{"--farbe", "rot", "--nummer", "5", "blatt.pdf"}, "unbekannte Option „--farbe“."},
+        {{"--nummer", "5", "blatt.pdf", "--loesungen"}, "Wert für --loesungen fehlt."},
+    };
+    for (const WrongCall& call : calls) {
+        TemporaryFolder folder;
+        const Ran ran = RunIn(folder, call.arguments);
+        EXPECT_EQ(ran.exit, 2) << call.message;
+        EXPECT_EQ(ran.err, "zenitor-blatt: " + call.message + "\nHilfe: zenitor-blatt --help\n");
+        EXPECT_TRUE(fs::is_empty(folder.Path())) << call.message;
+    }
+}
+
+TEST(SheetTool, AnUnwritableFolderIsToldAndLeavesNoFile) {
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v capsh >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "capsh is missing";
+    }
+    TemporaryFolder folder;
+    const fs::path locked = folder.Path() / "gesperrt";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string lockedSheet = (locked / "blatt.pdf").string();
+    const auto run = [&](const std::vector<std::string>& arguments) {
+        return RunIn(folder, arguments, root);
+    };
+
+    Ran ran = run({"--nummer", "3", lockedSheet});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.err, "zenitor-blatt: „" + lockedSheet +
+                           "“ konnte nicht geschrieben werden: Dateizugriff verweigert.\n");
+
+    // The sheet could be written, its key not: the new sheet goes again.
+    ran = run({"--nummer", "3", "blatt.pdf", "--loesungen", (locked / "l.pdf").string()});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_FALSE(fs::exists(folder.Path() / "blatt.pdf"));
+    EXPECT_TRUE(fs::is_empty(locked));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1U) << "only the locked folder";
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Worksheets: the same number draws the same sheet, every answer is its page's own outcome, and
+// no drawn task makes its page fail.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "numeric/failures.h"
+#include "pages/page.h"
+#include "worksheets/sheet_random.h"
+#include "worksheets/task_text.h"
+#include "worksheets/worksheet.h"
+
+namespace {
+
+std::vector<const TaskKind*> AllKinds() {
+    std::vector<const SheetPage*> pages;
+    for (const SheetPage& page : SheetPages()) {
+        pages.push_back(&page);
+    }
+    return KindsOf(pages);
+}
+
+std::vector<std::string> Questions(const Worksheet& sheet) {
+    std::vector<std::string> questions;
+    for (const WorksheetTask& task : sheet.tasks) {
+        questions.push_back(task.question);
+    }
+    return questions;
+}
+
+TEST(Worksheet, TheSameNumberDrawsTheSameSheet) {
+    const Worksheet first = DrawWorksheet(AllKinds(), 30, 4711);
+    const Worksheet again = DrawWorksheet(AllKinds(), 30, 4711);
+    ASSERT_EQ(Questions(first), Questions(again));
+    for (std::size_t task = 0; task < first.tasks.size(); ++task) {
+        EXPECT_EQ(first.tasks[task].input.texts, again.tasks[task].input.texts);
+        EXPECT_EQ(first.tasks[task].answer.writes, again.tasks[task].answer.writes);
+    }
+}
+
+TEST(Worksheet, AnotherNumberDrawsOtherTasks) {
+    const std::vector<std::string> sheet = Questions(DrawWorksheet(AllKinds(), 12, 4711));
+    for (std::uint64_t other : {4712ULL, 1ULL, 999999ULL}) {
+        EXPECT_NE(Questions(DrawWorksheet(AllKinds(), 12, other)), sheet) << other;
+    }
+}
+
+TEST(Worksheet, EveryAnswerIsThePagesOutcomeForTheTasksValues) {
+    const Worksheet sheet = DrawWorksheet(AllKinds(), 30, 2024);
+    for (const WorksheetTask& task : sheet.tasks) {
+        const PageDescription* page = FindPage(task.kind->pageKey);
+        ASSERT_NE(page, nullptr) << task.kind->pageKey;
+        EXPECT_EQ(task.input.separator, ',');
+        const PageOutcome outcome = Start(*page, task.input);
+        EXPECT_EQ(task.answer.writes, outcome.writes) << task.question;
+        EXPECT_EQ(task.answer.solution, outcome.solution) << task.question;
+        EXPECT_FALSE(task.answer.failure) << task.question;
+    }
+}
+
+TEST(Worksheet, NoTaskOfAThousandSheetsMakesItsPageFail) {
+    const std::vector<const TaskKind*> kinds = AllKinds();
+    std::set<std::string> pagesSeen;
+    for (std::uint64_t number = 1; number <= 1000; ++number) {
+        for (const WorksheetTask& task : DrawWorksheet(kinds, 30, number).tasks) {
+            ASSERT_TRUE(Answers(task.answer)) << number << ": " << task.question;
+            pagesSeen.insert(std::string(task.kind->pageKey));
+        }
+    }
+    // Every page of the calculator had its tasks.
+    EXPECT_EQ(pagesSeen.size(), CalculatorPages().size());
+}
+
+// Drawing again is the safety net; the kinds themselves draft only values their pages answer.
+TEST(Worksheet, EveryKindDraftsOnlyTasksItsPageAnswers) {
+    SheetRandom random(99);
+    for (const TaskKind* kind : AllKinds()) {
+        for (int draft = 0; draft < 300; ++draft) {
+            const TaskDraft drafted = kind->draw(random);
+            const PageOutcome outcome =
+                AnswerOf(*kind, PageInput{drafted.texts, drafted.choice, ','});
+            ASSERT_TRUE(Answers(outcome)) << kind->caption << ": " << drafted.question;
+        }
+    }
+}
+
+TEST(Worksheet, HoldsTheTasksAskedForOfTheKindsChosen) {
+    const SheetPage* kepler = FindSheetPage("kepler");
+    ASSERT_NE(kepler, nullptr);
+    const std::vector<const TaskKind*> kinds = {&kepler->kinds[0]};
+    for (int count : {1, 30}) {
+        const Worksheet sheet = DrawWorksheet(kinds, count, 7);
+        ASSERT_EQ(sheet.tasks.size(), static_cast<std::size_t>(count));
+        for (const WorksheetTask& task : sheet.tasks) {
+            EXPECT_EQ(task.kind, &kepler->kinds[0]);
+        }
+    }
+}
+
+TEST(Worksheet, TasksOfOneSheetDifferWhereThereAreEnough) {
+    const std::vector<std::string> questions = Questions(DrawWorksheet(AllKinds(), 30, 31));
+    EXPECT_EQ(std::set<std::string>(questions.begin(), questions.end()).size(), questions.size());
+}
+
+TEST(Worksheet, RefusesCountsNumbersAndChoicesOutOfRange) {
+    const std::vector<const TaskKind*> kinds = AllKinds();
+    EXPECT_THROW(DrawWorksheet(kinds, 0, 1), Failure);
+    EXPECT_THROW(DrawWorksheet(kinds, 31, 1), Failure);
+    EXPECT_THROW(DrawWorksheet(kinds, 5, 0), Failure);
+    EXPECT_THROW(DrawWorksheet(kinds, 5, 1000000), Failure);
+    EXPECT_THROW(DrawWorksheet({}, 5, 1), Failure);
+}
+
+TEST(Worksheet, FindsItsTabsByTheirCommandLineNames) {
+    for (const char* name :
+         {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "kepler", "gravitation",
+          "fallbeschleunigung", "trigonometrisch", "fotometrisch", "stern-zu-stern"}) {
+        const SheetPage* page = FindSheetPage(name);
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_FALSE(page->kinds.empty()) << name;
+    }
+    EXPECT_EQ(FindSheetPage("sonne"), nullptr);
+}
+
+struct ShownCase {
+    const char* typed;
+    const char* shown;
+};
+
+TEST(TaskText, PrintsTypedNumbersAsATextbook) {
+    const ShownCase cases[] = {
+        {"5,97E24", "5,97 · 10²⁴"}, {"384400", "384\u00A0400"}, {"1070400", "1\u00A0070\u00A0400"},
+        {"-16", "\u221216"},        {"1,88", "1,88"},           {"1,07E-3", "1,07 · 10⁻³"},
+        {"2440", "2440"},
+    };
+    for (const ShownCase& c : cases) {
+        EXPECT_EQ(Shown(c.typed), c.shown) << c.typed;
+    }
+}
+
+TEST(TaskText, RoundsAPagesResultAsATextbook) {
+    EXPECT_EQ(Significant("1,98281E20", 3), "1,98E20");
+    EXPECT_EQ(Significant("1402,4880", 3), "1400");
+    EXPECT_EQ(Significant("8,6106", 3), "8,61");
+    EXPECT_EQ(Significant("384412", 3), "384000");
+    EXPECT_EQ(WithDecimals("7,10827", 2), "7,11");
+    EXPECT_EQ(WithDecimals("-279,4", 0), "-279");
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// The "Rechenweg" panel below the calculator's notebook: shown and hidden by its button, the
+// window growing by it while every page control keeps its place and size; it shows the worked
+// solution of the last "Start" of the page that is shown, through all nested notebooks, is
+// empty after clearing, copies its text to the clipboard and shows typed markup as typed.
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <utility>
+#include <vector>
+
+#include "calculator_window.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using Typed = std::vector<std::pair<const char*, const char*>>; // field, text with comma
+
+// The window's size at its design: the notebook and the row of the button below it.
+constexpr QSize kDesignedNotebook(379, 272);
+
+QWidget* ShowGravitationalAccelerationPage(QWidget* form3) { // "Gesetze", "Fallbeschleunigung"
+    return ShowPage(form3, {{"TabbedNotebook1", 1}, {"TabbedNotebook3", 2}});
+}
+QWidget* ShowOnlyDistancePage(QWidget* form3) { // "Entfernungen", "fotometrisch", "nur  r"
+    return ShowPage(form3,
+                    {{"TabbedNotebook1", 2}, {"TabbedNotebook2", 1}, {"TabbedNotebook5", 0}});
+}
+
+// Where every widget of the notebook lies in the window, by object name.
+QHash<QString, QRect> PlacesOfControls(QWidget* form3) {
+    QHash<QString, QRect> places;
+    auto* notebook = Find<QTabWidget>(form3, "TabbedNotebook1");
+    places.insert(notebook->objectName(),
+                  QRect(notebook->mapTo(form3, QPoint(0, 0)), notebook->size()));
+    for (QWidget* widget : notebook->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->isVisible()) {
+            places.insert(widget->objectName(),
+                          QRect(widget->mapTo(form3, QPoint(0, 0)), widget->size()));
+        }
+    }
+    return places;
+}
+
+bool ScrollBarsShown(QWidget* form3) {
+    auto* area = Find<QScrollArea>(form3, "WindowScrollArea");
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+} // namespace
+
+class SolutionPanelUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* form3 = nullptr;
+
+    QPushButton* ShowButton() { return Find<QPushButton>(form3, "RechenwegButton"); }
+    QPlainTextEdit* Solution() { return Find<QPlainTextEdit>(form3, "Rechenweg"); }
+    QPushButton* CopyButton() { return Find<QPushButton>(form3, "KopierenButton"); }
+
+    void SetPanelShown(bool shown) {
+        if (ShowButton()->isChecked() != shown) {
+            Click(ShowButton());
+        }
+        QTRY_COMPARE(Solution()->isVisible(), shown);
+    }
+
+    void Enter(QWidget* page, const Typed& typed) {
+        for (const auto& [name, text] : typed) {
+            QLineEdit* edit = Find<QLineEdit>(page, name);
+            edit->clear();
+            if (*text != '\0') {
+                TypeInto(edit, Localized(text));
+            }
+        }
+    }
+
+    void StartKepler(const Typed& typed) {
+        QWidget* page = ShowKeplerPage(form3);
+        Enter(page, typed);
+        Click(Find<QPushButton>(page, "Button24"));
+    }
+
+private slots:
+    void initTestCase() {
+        form3 = ShowCalculator();
+        QVERIFY(form3 != nullptr);
+    }
+
+    // First, before the panel was ever shown.
+    void buttonBelowTheNotebookAndPanelHidden() {
+        QPushButton* button = ShowButton();
+        QCOMPARE(button->text(), QStringLiteral("Rechenweg"));
+        QVERIFY(button->isCheckable());
+        QVERIFY(!button->isChecked());
+        QVERIFY(button->isVisible());
+        QVERIFY(!Solution()->isVisible());
+        auto* notebook = Find<QTabWidget>(form3, "TabbedNotebook1");
+        QCOMPARE(notebook->size(), kDesignedNotebook);
+        QCOMPARE(notebook->mapTo(form3, QPoint(0, 0)), QPoint(0, 0));
+        const QRect buttonPlace(button->mapTo(form3, QPoint(0, 0)), button->size());
+        QVERIFY(buttonPlace.top() >= kDesignedNotebook.height());
+        QVERIFY(form3->rect().contains(buttonPlace));
+        QCOMPARE(form3->width(), kDesignedNotebook.width());
+        QVERIFY(!ScrollBarsShown(form3));
+    }
+
+    // On every page shown, the notebooks and the page's controls keep their places and sizes;
+    // the window grows by the panel and shrinks back when it is hidden.
+    void showingThePanelGrowsTheWindowOnly() {
+        for (QWidget* (*show)(QWidget*) :
+             {ShowKeplerPage, ShowBothMagnitudesPage, ShowAnglePage, ShowTemperaturePage}) {
+            show(form3);
+            QTRY_VERIFY(form3->isVisible());
+            const QSize before = form3->size();
+            const QHash<QString, QRect> places = PlacesOfControls(form3);
+            SetPanelShown(true);
+            QCOMPARE(form3->width(), before.width());
+            QVERIFY(form3->height() >= before.height() + Solution()->height());
+            QCOMPARE(PlacesOfControls(form3), places);
+            QTRY_VERIFY(!ScrollBarsShown(form3));
+            const QRect copyPlace(CopyButton()->mapTo(form3, QPoint(0, 0)), CopyButton()->size());
+            QVERIFY(form3->rect().contains(copyPlace));
+            QVERIFY(Solution()->mapTo(form3, QPoint(0, 0)).y() >=
+                    ShowButton()->mapTo(form3, QPoint(0, ShowButton()->height())).y());
+            SetPanelShown(false);
+            QCOMPARE(form3->size(), before);
+            QCOMPARE(PlacesOfControls(form3), places);
+        }
+    }
+
+    // The tab key goes from a page's last control to the button "Rechenweg", also on pages
+    // whose controls were made when their tab was first shown.
+    void tabKeyGoesFromThePageToTheSolution() {
+        SetPanelShown(true);
+        form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form3));
+        const std::pair<QWidget* (*)(QWidget*), const char*> lastControls[] = {
+            {ShowAnglePage, "Button20"},
+            {ShowKeplerPage, "Button25"},
+            {ShowBothMagnitudesPage, "Button8"},
+            {ShowTemperaturePage, "Button21"}};
+        for (const auto& [show, last] : lastControls) {
+            QWidget* control = Find<QWidget>(show(form3), last);
+            control->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+            QTest::keyClick(control, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ShowButton()));
+            QTest::keyClick(ShowButton(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
+        }
+        SetPanelShown(false);
+    }
+
+    void panelShowsTheLastStartOfTheShownPage() {
+        SetPanelShown(true);
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        const QString kepler = Solution()->toPlainText();
+        QVERIFY2(kepler.startsWith(QStringLiteral("Gegeben:\n  T1 = 1 Jahre\n")),
+                 qPrintable(kepler));
+        QVERIFY2(kepler.contains(QStringLiteral("Ergebnis:\n  r2 = ") + Localized("5,2006 AE")),
+                 qPrintable(kepler));
+        QVERIFY(CopyButton()->isEnabled());
+
+        // A page without a "Start" yet shows nothing; back on the page, its solution again.
+        ShowGravitationalAccelerationPage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        QVERIFY(!CopyButton()->isEnabled());
+        ShowKeplerPage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), kepler);
+
+        // Another group keeps the page it shows; coming back shows its solution.
+        ShowOnlyDistancePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        Find<QTabWidget>(form3, "TabbedNotebook1")->setCurrentIndex(1);
+        QTRY_COMPARE(Solution()->toPlainText(), kepler);
+
+        // The next "Start" replaces it, also while the panel is hidden.
+        SetPanelShown(false);
+        StartKepler({{"Edit60", "1"}, {"Edit61", ""}, {"Edit62", "1"}, {"Edit63", "1,524"}});
+        SetPanelShown(true);
+        const QString again = Solution()->toPlainText();
+        QVERIFY2(again.contains(QStringLiteral("Ergebnis:\n  T2 = ") + Localized("1,8814 Jahre")),
+                 qPrintable(again));
+    }
+
+    // The photometric sub-pages each have their own solution.
+    void panelFollowsTheNestedNotebooks() {
+        SetPanelShown(true);
+        QWidget* page = ShowBothMagnitudesPage(form3);
+        Enter(page,
+              {{"Edit14", "10"}, {"Edit15", "5"}, {"Edit16", ""}, {"Edit17", ""}, {"Edit18", ""}});
+        Click(Find<QPushButton>(page, "Button8"));
+        const QString bothMagnitudes = Solution()->toPlainText();
+        QVERIFY2(bothMagnitudes.startsWith(QStringLiteral("Gegeben:\n")),
+                 qPrintable(bothMagnitudes));
+        ShowOnlyDistancePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        ShowBothMagnitudesPage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), bothMagnitudes);
+        ShowKeplerPage(form3);
+        QTRY_VERIFY(Solution()->toPlainText() != bothMagnitudes);
+    }
+
+    // A conversion page's solution stays its own among the other groups' pages.
+    void panelFollowsTheGroups() {
+        SetPanelShown(true);
+        QWidget* temperatures = ShowTemperaturePage(form3);
+        Click(Find<QRadioButton>(temperatures, "Auswahl0"));
+        Enter(temperatures, {{"Edit54", "100"}});
+        Click(Find<QPushButton>(temperatures, "Button21"));
+        const QString temperature = Solution()->toPlainText();
+        QVERIFY2(temperature.contains(QString::fromUtf8("Ergebnis:\n  Das entspricht 212 °F.")),
+                 qPrintable(temperature));
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        QTRY_VERIFY(Solution()->toPlainText() != temperature);
+        ShowAnglePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), QString());
+        ShowTemperaturePage(form3);
+        QTRY_COMPARE(Solution()->toPlainText(), temperature);
+    }
+
+    void clearingEmptiesThePanel() {
+        SetPanelShown(true);
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        QVERIFY(!Solution()->toPlainText().isEmpty());
+        Click(Find<QPushButton>(form3, "Button25")); // "Leeren"
+        QCOMPARE(Solution()->toPlainText(), QString());
+        QVERIFY(!CopyButton()->isEnabled());
+    }
+
+    void copyPutsThePlainTextOnTheClipboard() {
+        SetPanelShown(true);
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(CopyButton()->text(), QStringLiteral("Kopieren"));
+        Click(CopyButton());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), Solution()->toPlainText());
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Rechnung:\n")));
+    }
+
+    // Markup typed into a field and quoted by the solution shows as the characters typed.
+    void typedMarkupShowsAsTyped() {
+        SetPanelShown(true);
+        QWidget* page = ShowKeplerPage(form3);
+        Enter(page, {{"Edit60", "1"}, {"Edit61", ""}, {"Edit62", "1"}, {"Edit63", "1"}});
+        TypeInto(Find<QLineEdit>(page, "Edit61"), QStringLiteral("<b>2</b>"));
+        const FailureBoxSeen box =
+            ExpectFailureBox([&] { Click(Find<QPushButton>(page, "Button24")); });
+        QVERIFY(box.shown);
+        const QString shown = Solution()->toPlainText();
+        QVERIFY2(shown.contains(QString::fromUtf8("„<b>2</b>“")), qPrintable(shown));
+        for (QTextBlock block = Solution()->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                QVERIFY(fragment.fragment().charFormat().fontWeight() <= QFont::Normal);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SolutionPanelUiTest)
+#include "solution_panel_ui_test.moc"
