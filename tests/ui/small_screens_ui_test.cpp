@@ -172,7 +172,7 @@ private slots:
             AvailableArea(form3).size() - (form3->frameGeometry().size() - form3->size());
         QVERIFY(form3->height() > before.height() || needed.height() > room.height());
         QTRY_COMPARE(ScrollBarsShown(form3), needed.boundedTo(room) != needed);
-        ExpectEveryButtonReachable(form3);
+        ExpectEveryControlReachable(form3);
         showButton->click();
         QTRY_COMPARE(form3->size(), before);
         QTRY_VERIFY(!ScrollBarsShown(form3));
