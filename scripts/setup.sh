@@ -6,6 +6,7 @@ set -euo pipefail
 # Qt Charts' CMake files need Qt's OpenGL development files, which its package does not pull in.
 # libcsv reads CSV files, in the program and in the build step that makes the example file.
 # dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to make the Debian package.
+# The tests read printed PDFs back with poppler-utils (pdftotext, pdftoppm).
 # The test through the accessibility bus needs a D-Bus session, at-spi2-core and pyatspi.
 packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth

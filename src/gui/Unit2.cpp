@@ -19,13 +19,17 @@
 #include "csv_file_dialogs.h"
 #include "exchange/star_exchange.h"
 #include "failure_box.h"
+#include "file_dialogs.h"
 #include "installed_sky_catalogue.h"
+#include "printing/document_output.h"
+#include "printing/star_list_document.h"
 #include "regional_settings.h"
 #include "return_key.h"
 #include "star_charts_module.h"
 #include "stars/database_commands.h"
 #include "stars/database_file_commands.h"
 #include "stars/replacing.h"
+#include "stars/whole_files.h"
 #include "whole_texts.h"
 #include "widget_fields.h"
 #include "window_look.h"
@@ -141,6 +145,8 @@ void TForm2::ConnectHandlers() {
             &TForm2::Guarded<&TForm2::CatalogueLookupClick>);
     connect(CatalogueCompareAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::CatalogueCompareClick>);
+    connect(PrintAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::PrintClick>);
+    connect(SavePdfAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::SavePdfClick>);
 }
 
 StarEntryFields TForm2::EntryFields() {
@@ -313,8 +319,9 @@ void TForm2::StarChartsClick() {
 }
 
 void TForm2::UpdateExtrasMenu() {
-    StarChartsAction->setEnabled(database_.StarFile.IsBound());
-    ExportCsvAction->setEnabled(database_.StarFile.IsBound());
+    for (QAction* action : {StarChartsAction, ExportCsvAction, PrintAction, SavePdfAction}) {
+        action->setEnabled(database_.StarFile.IsBound());
+    }
 }
 
 // "Als CSV exportieren…": every record of the bound file, read through a handle of its own, so
@@ -379,4 +386,24 @@ void TForm2::CatalogueCompareClick() {
     RecordFromFields(EntryFields(), shown);
     const CatalogueComparison comparison = CompareWithCatalogue(shown, InstalledCatalogueLookup());
     TellWritten(this, ComparisonText(comparison, shown, DecimalSeparator()));
+}
+
+// "Drucken…" and "Als PDF speichern…": every record of the bound file, read through a handle of
+// its own as the export reads it.
+void TForm2::PrintClick() {
+    if (!database_.StarFile.IsBound()) {
+        return;
+    }
+    const std::string starFile = database_.StarFile.BoundName();
+    StarListDocument list(ReadEveryRecord(starFile), starFile, QDate::currentDate());
+    ShowPrintPreview(this, list);
+}
+
+void TForm2::SavePdfClick() {
+    if (!database_.StarFile.IsBound()) {
+        return;
+    }
+    const std::string starFile = database_.StarFile.BoundName();
+    StarListDocument list(ReadEveryRecord(starFile), starFile, QDate::currentDate());
+    SaveAsPdfWithDialog(this, list, PathBeside(starFile, QStringLiteral(".pdf")), starFile);
 }

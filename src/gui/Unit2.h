@@ -61,6 +61,8 @@ public:
     void ImportCsvClick();        // "Extras", "Aus CSV importieren…"
     void CatalogueLookupClick();  // "Extras", "Stern aus dem Katalog…"
     void CatalogueCompareClick(); // "Extras", "Mit dem Katalog vergleichen"
+    void PrintClick();            // "Extras", "Drucken…"
+    void SavePdfClick();          // "Extras", "Als PDF speichern…"
     // The "Sterndiagramme" window once it has been opened, else null.
     StarDiagrams* OpenedStarCharts() const { return chartsWindow_; }
 
@@ -118,6 +120,8 @@ public:
     QAction* ImportCsvAction;        // "Aus CSV importieren…"
     QAction* CatalogueLookupAction;  // "Stern aus dem Katalog…"
     QAction* CatalogueCompareAction; // "Mit dem Katalog vergleichen"
+    QAction* PrintAction;            // "Drucken…", the star list; enabled while a file is bound
+    QAction* SavePdfAction;          // "Als PDF speichern…", likewise
 
 private:
     void CreateControls(); // the layout, in its own file

@@ -241,6 +241,12 @@ void TForm2::CreateControls() {
     CatalogueLookupAction->setObjectName(QStringLiteral("CatalogueLookupAction"));
     CatalogueCompareAction = ExtrasMenu->addAction(QStringLiteral("Mit dem Katalog vergleichen"));
     CatalogueCompareAction->setObjectName(QStringLiteral("CatalogueCompareAction"));
+    PrintAction = ExtrasMenu->addAction(QStringLiteral("Drucken…"));
+    PrintAction->setObjectName(QStringLiteral("PrintAction"));
+    PrintAction->setEnabled(false);
+    SavePdfAction = ExtrasMenu->addAction(QStringLiteral("Als PDF speichern…"));
+    SavePdfAction->setObjectName(QStringLiteral("SavePdfAction"));
+    SavePdfAction->setEnabled(false);
     ExtrasButton->setMenu(ExtrasMenu);
 
     // Start states: the work controls appear with the first entry or file command.

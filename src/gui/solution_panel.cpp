@@ -1,5 +1,7 @@
 #include "solution_panel.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,8 +10,10 @@
 #include <QTabWidget>
 
 #include "calculator_look.h"
+#include "failure_box.h"
 #include "notebook_pages.h"
 #include "page_binder.h"
+#include "printing/solution_printing.h"
 #include "screen_fit.h"
 #include "window_look.h"
 
@@ -28,7 +32,9 @@ QPushButton* AddRowButton(QWidget* parent, QBoxLayout* row, const char* name,
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(SansSerifFont(11, true));
-    button->setFixedSize(kButtonSize);
+    // A longer caption widens its button.
+    button->setFixedSize(std::max(kButtonSize.width(), button->sizeHint().width()),
+                         kButtonSize.height());
     row->addWidget(button);
     return button;
 }
@@ -68,6 +74,10 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     buttonRow->setSpacing(kMargin);
     copyButton_ = AddRowButton(this, buttonRow, "KopierenButton", QStringLiteral("Kopieren"));
     copyButton_->setToolTip(QStringLiteral("Legt den Rechenweg als Text in die Zwischenablage"));
+    printButton_ = AddRowButton(this, buttonRow, "DruckenButton", QStringLiteral("Drucken…"));
+    printButton_->setToolTip(QStringLiteral("Zeigt den Rechenweg in der Druckvorschau"));
+    pdfButton_ = AddRowButton(this, buttonRow, "PdfButton", QStringLiteral("Als PDF speichern…"));
+    pdfButton_->setToolTip(QStringLiteral("Speichert den Rechenweg als PDF-Datei"));
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
     setMinimumHeight(kPanelHeight);
@@ -79,6 +89,8 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
 
     connect(showButton_, &QPushButton::toggled, this, &SolutionPanel::SetShown);
     connect(copyButton_, &QPushButton::clicked, this, &SolutionPanel::CopySolution);
+    connect(printButton_, &QPushButton::clicked, this, &SolutionPanel::PrintSolutionClick);
+    connect(pdfButton_, &QPushButton::clicked, this, &SolutionPanel::SaveSolutionClick);
     connect(&pages, &NotebookPages::shownChanged, this, &SolutionPanel::FollowShownPage);
     connect(&pages, &NotebookPages::built, this, &SolutionPanel::KeepLastInTabChain);
     FollowShownPage();
@@ -104,7 +116,7 @@ void SolutionPanel::KeepLastInTabChain() {
         last = last->previousInFocusChain();
     }
     if (last != &window_) {
-        SetTabChain({last, showButton_, text_, copyButton_});
+        SetTabChain({last, showButton_, text_, copyButton_, printButton_, pdfButton_});
     }
 }
 
@@ -129,11 +141,36 @@ void SolutionPanel::ShowSolution() {
     if (text_->toPlainText() != text) {
         text_->setPlainText(text);
     }
-    copyButton_->setEnabled(!text.isEmpty());
+    for (QPushButton* button : {copyButton_, printButton_, pdfButton_}) {
+        button->setEnabled(!text.isEmpty());
+    }
 }
 
 void SolutionPanel::CopySolution() {
     QGuiApplication::clipboard()->setText(text_->toPlainText());
+}
+
+// "Drucken…" and "Als PDF speichern…": the solution shown under the title of its page's tab.
+void SolutionPanel::PrintSolutionClick() {
+    RunGuarded(
+        [this] { PrintSolution(&window_, ShownPageTitle(), text_->toPlainText().toStdString()); });
+}
+
+void SolutionPanel::SaveSolutionClick() {
+    RunGuarded([this] {
+        SaveSolutionAsPdf(&window_, ShownPageTitle(), text_->toPlainText().toStdString());
+    });
+}
+
+QString SolutionPanel::ShownPageTitle() const {
+    QWidget* page = pages_.Shown();
+    for (QWidget* above = page != nullptr ? page->parentWidget() : nullptr; above != nullptr;
+         above = above->parentWidget()) {
+        if (auto* notebook = qobject_cast<QTabWidget*>(above)) {
+            return notebook->tabText(notebook->indexOf(page)).trimmed();
+        }
+    }
+    return {};
 }
 
 PageBinder* SolutionPanel::ShownBinder() const {

@@ -32,6 +32,10 @@ private:
     void SetShown(bool shown);
     void ShowSolution();
     void CopySolution();
+    void PrintSolutionClick(); // "Drucken…"
+    void SaveSolutionClick();  // "Als PDF speichern…"
+    // The text of the tab of the page shown: the title of its printed solution.
+    QString ShownPageTitle() const;
     // The binder of the page shown; none for a page without one.
     PageBinder* ShownBinder() const;
     // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
@@ -44,6 +48,8 @@ private:
     QPushButton* showButton_;
     QPlainTextEdit* text_;
     QPushButton* copyButton_;
+    QPushButton* printButton_;
+    QPushButton* pdfButton_;
     QSet<const PageBinder*> followed_;
     int grownBy_ = 0; // how much showing the panel has grown the window
 };

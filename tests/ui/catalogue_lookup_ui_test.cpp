@@ -98,7 +98,7 @@ private slots:
 
     void menuOffersBothAfterTheOthers() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions.size(), 7); // printing's two come after them
         QCOMPARE(actions[3], form2->CatalogueLookupAction);
         QCOMPARE(actions[4], form2->CatalogueCompareAction);
         QCOMPARE(actions[3]->objectName(), QStringLiteral("CatalogueLookupAction"));

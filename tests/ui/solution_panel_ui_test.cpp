@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -248,6 +249,36 @@ private slots:
         Click(CopyButton());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), Solution()->toPlainText());
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Rechnung:\n")));
+    }
+
+    void printAndPdfOfTheShownSolution() {
+        SetPanelShown(true);
+        StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
+        auto* print = Find<QPushButton>(form3, "DruckenButton");
+        auto* pdf = Find<QPushButton>(form3, "PdfButton");
+        QCOMPARE(print->text(), QString::fromUtf8("Drucken…"));
+        QCOMPARE(pdf->text(), QString::fromUtf8("Als PDF speichern…"));
+        QVERIFY(pdf->width() >= pdf->sizeHint().width());
+
+        const QList<DialogSeen> previewed =
+            AnswerDialogs([&] { Click(print); }, {QStringLiteral("Schließen")});
+        QCOMPARE(previewed.size(), 1);
+        QCOMPARE(previewed[0].pages, 1);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("kepler.pdf"));
+        QCOMPARE(AnswerDialogs([&] { Click(pdf); }, {path}).size(), 1);
+        const QStringList pages = PdfPageTexts(path);
+        QCOMPARE(pages.size(), 1);
+        const QString tab = Find<QTabWidget>(form3, "TabbedNotebook3")->tabText(0).trimmed();
+        QVERIFY2(pages[0].contains(QStringLiteral("Rechenweg: ") + tab), qPrintable(pages[0]));
+        for (const QString& line : Solution()->toPlainText().split(QLatin1Char('\n'))) {
+            QVERIFY2(pages[0].contains(line.trimmed()), qPrintable(line));
+        }
+
+        Click(Find<QPushButton>(form3, "Button25")); // "Leeren"
+        QVERIFY(!pdf->isEnabled());
+        QVERIFY(!print->isEnabled());
     }
 
     // Markup typed into a field and quoted by the solution shows as the characters typed.

@@ -63,7 +63,7 @@ private slots:
 
     void theMenuOffersBothAfterTheDiagrams() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 5); // and the catalogue's two
+        QCOMPARE(actions.size(), 7); // and the catalogue's two and printing's two
         QCOMPARE(actions[0], form2->StarChartsAction);
         QCOMPARE(actions[1], Find<QMenu>(form2, "ExtrasMenu")
                                  ->findChild<QAction*>(QStringLiteral("ExportCsvAction")));

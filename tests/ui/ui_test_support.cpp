@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -271,11 +274,38 @@ public:
             }
             answers_.removeFirst();
             QueueClick(box, answer);
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
+            ReadPreview(preview);
         }
         return false;
     }
 
 private:
+    // The preview lays its pages out once it is shown; it is read then and closed.
+    void ReadPreview(QPrintPreviewDialog* preview) {
+        Watch().answered.append(preview);
+        answers_.removeFirst();
+        const auto index = seen.size();
+        DialogSeen read;
+        read.kind = QStringLiteral("preview");
+        read.title = preview->windowTitle();
+        seen.append(read);
+        QPointer<QPrintPreviewDialog> guard(preview);
+        QMetaObject::invokeMethod(
+            preview,
+            [this, guard, index] {
+                if (!guard) {
+                    return;
+                }
+                if (auto* pages = guard->findChild<QPrintPreviewWidget*>()) {
+                    pages->updatePreview();
+                    seen[index].pages = pages->pageCount();
+                }
+                guard->reject();
+            },
+            Qt::QueuedConnection);
+    }
+
     QStringList answers_;
 };
 
@@ -308,4 +338,26 @@ QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& e
         return {};
     }
     return before;
+}
+
+QByteArray Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QStringList PdfPageTexts(const QString& path) {
+    QStringList pages = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                   path, QStringLiteral("-")}))
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast(); // after the last page's form feed
+    }
+    return pages;
 }

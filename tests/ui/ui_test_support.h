@@ -74,19 +74,21 @@ QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QS
 
 // What a dialog showed before the test answered it.
 struct DialogSeen {
-    QString kind; // "file" or "box"
+    QString kind; // "file", "box" or "preview"
     QString title;
     QString text; // a box's text
     QStringList filters;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int pages = 0; // the pages a print preview shows
 };
 
 // The answer that clicks a box's "Yes" button in whatever language it speaks.
 inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
 
 // Runs the trigger and answers the dialogs it opens, in order: a file dialog with a path, a
-// message box with the text of one of its buttons (or YesButtonAnswer). Each is read the moment
-// it is shown, and its answer queued, so that the dialog's own event loop runs it first thing.
+// message box with the text of one of its buttons (or YesButtonAnswer), a print preview with
+// anything (it is read and closed). Each is read the moment it is shown, and its answer queued,
+// so that the dialog's own event loop runs it first thing.
 QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
 
 // Every byte of the file; empty when it cannot be read.
@@ -99,3 +101,10 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // "sterne.txt"; returns the folder that was current before, empty when a step failed.
 class QTemporaryDir;
 QString EnterFolderWithExampleFile(const QTemporaryDir& folder, const QString& exampleFile);
+
+// The output of a poppler tool (pdftotext, pdftoppm) run with the arguments; empty when it
+// fails.
+QByteArray Poppler(const QString& tool, const QStringList& arguments);
+
+// The text of each page of a PDF file as pdftotext finds it.
+QStringList PdfPageTexts(const QString& path);

@@ -50,13 +50,6 @@ bool WithinDiagram(double magnitude) {
     return magnitude >= -MostDiagramMagnitude && magnitude <= MostDiagramMagnitude;
 }
 
-bool IsDeleted(const StarRecord& record) {
-    // The north text does not count: a deleted record may still say "ja" or "nein".
-    const auto texts = record.Texts();
-    return std::all_of(texts.begin(), texts.end() - 1,
-                       [](const RecordText* text) { return text->length == 0; });
-}
-
 std::string ShownName(const StarRecord& record) {
     std::string name = record.name.Get();
     return name.empty() ? "(ohne Namen)" : name;

@@ -17,6 +17,12 @@ void RecordText::Set(std::string_view utf8) {
     std::memcpy(chars, bytes.data(), count);
 }
 
+bool IsDeleted(const StarRecord& record) {
+    const auto texts = record.Texts();
+    return std::all_of(texts.begin(), texts.end() - 1,
+                       [](const RecordText* text) { return text->length == 0; });
+}
+
 void StarRecord::SetNorth(bool north) {
     northFlag = north ? 1 : 0;
     northText.Set(north ? "ja" : "nein");

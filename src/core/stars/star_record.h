@@ -47,6 +47,10 @@ struct StarRecord {
     }
 };
 
+// A record whose texts are all empty has been deleted ("gesuchten DS löschen"); the north text
+// does not count, since a deleted record may still say "ja" or "nein".
+bool IsDeleted(const StarRecord& record);
+
 static_assert(sizeof(RecordText) == 21);
 static_assert(sizeof(StarRecord) == 169, "a star record is 169 bytes with no padding");
 static_assert(std::is_trivially_copyable_v<StarRecord> && std::is_standard_layout_v<StarRecord>);

@@ -1,8 +1,12 @@
 #include "chart_overlay_item.h"
 
+#include <algorithm>
+
 #include <QAbstractAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -21,6 +25,16 @@ void ChartOverlayItem::FollowPlotArea() {
     prepareGeometryChange();
     plotArea_ = chart_->plotArea();
     update();
+}
+
+QFont ChartOverlayItem::SceneFont(qreal pointSize) const {
+    constexpr qreal PointsPerInch = 72;
+    const QList<QGraphicsView*> views =
+        scene() != nullptr ? scene()->views() : QList<QGraphicsView*>();
+    const qreal dotsPerInch = views.isEmpty() ? 96 : views.first()->logicalDpiY();
+    QFont font = chart_->font();
+    font.setPixelSize(std::max(1, qRound(pointSize * dotsPerInch / PointsPerInch)));
+    return font;
 }
 
 void ChartOverlayItem::DrawCentredText(QPainter* painter, QPointF centre, std::string_view text) {

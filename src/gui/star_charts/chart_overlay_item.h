@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include <QFont>
 #include <QGraphicsObject>
 #include <QRectF>
 
@@ -24,6 +25,11 @@ public:
 protected:
     QChart* Chart() const { return chart_; }
     const QRectF& PlotArea() const { return plotArea_; }
+
+    // The chart's font at this point size in the units of the scene, so that a text keeps its
+    // size against the chart on every device: a painter resolves point sizes for its own
+    // device, the printer's too, while the scene is scaled onto it.
+    QFont SceneFont(qreal pointSize) const;
 
     // A UTF-8 text in the painter's font and pen, centred on the point.
     static void DrawCentredText(QPainter* painter, QPointF centre, std::string_view text);

@@ -32,7 +32,7 @@ void HrRegionsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     const LinearChartMapping place(Chart(), axesSeries_);
     painter->save();
     painter->setClipRect(PlotArea());
-    QFont font = painter->font();
+    QFont font = SceneFont(Chart()->font().pointSizeF());
     font.setBold(true);
     painter->setFont(font);
     std::size_t shade = 0;

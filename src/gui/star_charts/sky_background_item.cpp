@@ -113,8 +113,7 @@ void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& 
 }
 
 void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& place) const {
-    QFont font = painter->font();
-    font.setPointSizeF(NamePointSize);
+    QFont font = SceneFont(NamePointSize);
     font.setItalic(true);
     painter->setFont(font);
     painter->setPen(NameColour);

@@ -24,13 +24,17 @@
 #include <QValueAxis>
 
 #include "chart_palette.h"
+#include "chart_pages_document.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "file_dialogs.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
+#include "printing/document_output.h"
+#include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
@@ -134,6 +138,10 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
     SaveImageButton = new QPushButton(QStringLiteral("Bild speichern…"), this);
     SaveImageButton->setObjectName(QStringLiteral("SaveImageButton"));
+    PrintButton = new QPushButton(QStringLiteral("Drucken…"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    SavePdfButton = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
+    SavePdfButton->setObjectName(QStringLiteral("SavePdfButton"));
     CloseButton = new QPushButton(QStringLiteral("Schließen"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setShortcut(QKeySequence(Qt::Key_Escape)); // Escape closes the window too
@@ -142,11 +150,17 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
             &StarChartsWindow::Guarded<&StarChartsWindow::RefreshClick>);
     connect(SaveImageButton, &QPushButton::clicked, this,
             &StarChartsWindow::Guarded<&StarChartsWindow::SaveImageClick>);
+    connect(PrintButton, &QPushButton::clicked, this,
+            &StarChartsWindow::Guarded<&StarChartsWindow::PrintClick>);
+    connect(SavePdfButton, &QPushButton::clicked, this,
+            &StarChartsWindow::Guarded<&StarChartsWindow::SavePdfClick>);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(SaveImageButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(SavePdfButton);
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FileMessageLabel);
@@ -154,7 +168,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     layout->addLayout(buttons);
     setTabOrder(ChartTabs, RefreshButton);
     setTabOrder(RefreshButton, SaveImageButton);
-    setTabOrder(SaveImageButton, CloseButton);
+    setTabOrder(SaveImageButton, PrintButton);
+    setTabOrder(PrintButton, SavePdfButton);
+    setTabOrder(SavePdfButton, CloseButton);
     AddChartOptions();
     KeepOnScreen(this);
 }
@@ -334,6 +350,25 @@ void StarChartsWindow::SaveImageClick() {
 
 void StarChartsWindow::SaveVisibleChart(const QString& path) {
     SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle());
+}
+
+ChartPagesDocument StarChartsWindow::ChartPages() const {
+    return ChartPagesDocument(
+        {SkyChartView, DiagramView},
+        QString::fromStdString(StarFileHeading(database_.StarFile.BoundName())),
+        QDate::currentDate());
+}
+
+void StarChartsWindow::PrintClick() {
+    ChartPagesDocument pages = ChartPages();
+    ShowPrintPreview(this, pages);
+}
+
+void StarChartsWindow::SavePdfClick() {
+    ChartPagesDocument pages = ChartPages();
+    const std::string starFile = database_.StarFile.BoundName();
+    SaveAsPdfWithDialog(this, pages, PathBeside(starFile, QStringLiteral("-diagramme.pdf")),
+                        starFile);
 }
 
 // The module's one export, found by the program on the first "Sterndiagramme…".

@@ -10,6 +10,7 @@
 #include "failure_box.h"
 #include "star_charts_module.h"
 
+class ChartPagesDocument;
 class QAbstractSeries;
 class QChart;
 class QChartView;
@@ -37,6 +38,8 @@ public:
     // Handlers.
     void RefreshClick();         // "Aktualisieren"
     void SaveImageClick();       // "Bild speichern…"
+    void PrintClick();           // "Drucken…", both charts
+    void SavePdfClick();         // "Als PDF speichern…", both charts
     void SkyBackgroundClick();   // "Himmel im Hintergrund"
     void MagnitudeLimitChange(); // "Grenzgröße"
     void RegionsClick();         // "Bereiche"
@@ -51,7 +54,9 @@ public:
     StarTablePage* TablePage; // "Tabelle"
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
-    QPushButton* CloseButton; // "Schließen", also Escape
+    QPushButton* PrintButton;   // "Drucken…"
+    QPushButton* SavePdfButton; // "Als PDF speichern…"
+    QPushButton* CloseButton;   // "Schließen", also Escape
     // The sky chart's background and the diagram's regions.
     QCheckBox* SkyBackgroundCheckBox;
     QLabel* MagnitudeLimitLabel;
@@ -72,6 +77,8 @@ private:
     void AddSkyBackground(QChart* chart, QAbstractSeries* axesSeries);
     double ChosenMagnitudeLimit() const;
     void DrawDiagram(const StarCharts& charts);
+    // Both charts as they are shown, under the file's name.
+    ChartPagesDocument ChartPages() const;
 
     const StarDatabase& database_;
     StarCharts charts_;                          // as last read

@@ -1,0 +1,361 @@
+// Printing and PDF: the star list of the star database window's "Extras" menu, the two star
+// diagrams of their window, and a worked solution. The PDFs' text is read back with pdftotext,
+// their pages drawn with pdftoppm; the print preview is opened and its pages counted; a full
+// disk and a read-only folder are told and leave no file behind. The tests share the one
+// window and run in order, in a temporary folder that is the current folder.
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <vector>
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "child_process.h"
+#include "database_snapshot.h"
+#include "pages/worked_solution.h"
+#include "printing/solution_printing.h"
+#include "star_charts_module.h"
+#include "star_database_window.h"
+#include "star_test_files.h"
+#include "stars/star_file_system.h"
+#include "stars/whole_files.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// One page of a PDF file drawn at 30 dots per inch.
+QImage PdfPagePicture(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return QImage::fromData(
+        Poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), number,
+                 QStringLiteral("-l"), number, QStringLiteral("-png"), path}),
+        "PNG");
+}
+
+// The share of the picture's pixels that are not white.
+double InkedShare(const QImage& picture) {
+    qint64 inked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            inked += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    return picture.isNull() ? 0 : double(inked) / (double(picture.width()) * picture.height());
+}
+
+// The size of the largest word of a PDF file, in points: the lesser side of its box, so that
+// the axis titles set upright count by their height too. The texts of a chart painted onto the
+// page keep their size against the chart.
+double LargestWord(const QString& path) {
+    const QString boxes = QString::fromUtf8(
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                       "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">"));
+    double largest = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes)) {
+        const double width = match.captured(3).toDouble() - match.captured(1).toDouble();
+        const double height = match.captured(4).toDouble() - match.captured(2).toDouble();
+        largest = std::max(largest, std::min(width, height));
+    }
+    return largest;
+}
+
+// The numbers of the fixture's stars ("Stern 12") on a page, in order.
+std::vector<int> StarNumbers(const QString& page) {
+    std::vector<int> numbers;
+    static const QRegularExpression name(QStringLiteral("\\bStern (\\d+)\\b"));
+    for (const QRegularExpressionMatch& match : name.globalMatch(page)) {
+        numbers.push_back(match.captured(1).toInt());
+    }
+    return numbers;
+}
+
+constexpr int FixtureRecords = 40;
+
+// Every seventh record of the fixture is deleted, as "gesuchten DS löschen" deletes it.
+bool IsDeletedInFixture(int number) {
+    return number % 7 == 0;
+}
+
+std::vector<StarRecord> Fixture() {
+    std::vector<StarRecord> records;
+    for (int number = 1; number <= FixtureRecords; ++number) {
+        StarRecord record = NumberedStar(number);
+        if (IsDeletedInFixture(number)) {
+            for (RecordText* text : record.Texts()) {
+                text->length = 0;
+            }
+            record.northFlag = 0;
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Today's date as the pages carry it, either side of a midnight passed during the test.
+bool CarriesTheDate(const QString& page, const QDate& before) {
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    return page.contains(before.toString(format)) ||
+           page.contains(QDate::currentDate().toString(format));
+}
+
+} // namespace
+
+class PrintingUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    TForm2* form2 = nullptr;
+    QTemporaryDir folder;
+    QString startFolder;
+    int listPages = 0; // of the star list's PDF
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    QStringList FolderFiles() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    void OpenStarFile(const QString& name) {
+        Click(form2->Button7); // "Datei schließen "
+        TypeInto(form2->Edit7, name);
+        Click(form2->Button4); // "bekannte Datei öffnen"
+        QVERIFY(form2->Database().StarFile.IsBound());
+    }
+
+    QWidget* ChartsWindow() {
+        form2->StarChartsAction->trigger();
+        StarDiagrams* charts = form2->OpenedStarCharts();
+        return charts != nullptr ? charts->Window() : nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        startFolder = EnterFolderWithExampleFile(folder, QStringLiteral(ZENITOR_EXAMPLE_FILE));
+        QVERIFY(!startFolder.isEmpty());
+        WriteEveryRecord(Path("vierzig.txt").toStdString(), Fixture());
+        form2 = ShowStarDatabase();
+        QVERIFY(form2 != nullptr);
+    }
+
+    void cleanupTestCase() {
+        QFile::setPermissions(Path("gesperrt"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir::setCurrent(startFolder);
+    }
+
+    void theMenuEndsWithPrintingWhileAFileIsBound() {
+        const QList<QAction*> actions = form2->ExtrasMenu->actions();
+        QCOMPARE(actions.size(), 7);
+        QCOMPARE(actions[0], form2->StarChartsAction);
+        QCOMPARE(actions[4], form2->CatalogueCompareAction);
+        QCOMPARE(actions[5], form2->PrintAction);
+        QCOMPARE(actions[6], form2->SavePdfAction);
+        QCOMPARE(actions[5]->text(), QString::fromUtf8("Drucken…"));
+        QCOMPARE(actions[6]->text(), QString::fromUtf8("Als PDF speichern…"));
+        QCOMPARE(actions[5]->objectName(), QStringLiteral("PrintAction"));
+        QCOMPARE(actions[6]->objectName(), QStringLiteral("SavePdfAction"));
+        QVERIFY(!form2->PrintAction->isEnabled());
+        QVERIFY(!form2->SavePdfAction->isEnabled());
+
+        OpenStarFile(QStringLiteral("vierzig.txt"));
+        QVERIFY(form2->PrintAction->isEnabled());
+        QVERIFY(form2->SavePdfAction->isEnabled());
+    }
+
+    void theListHoldsEveryRecordButTheDeletedOnEveryPageItsHeadings() {
+        Click(form2->Button12); // ">": the database stands somewhere in the file
+        const DatabaseSnapshot before = Snapshot(form2, QStringLiteral("vierzig.txt"));
+        const QDate today = QDate::currentDate();
+
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); }, {Path("liste.pdf")});
+
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].kind, QStringLiteral("file"));
+        QCOMPARE(seen[0].title, QStringLiteral("Als PDF speichern"));
+        QCOMPARE(seen[0].filters.first(), QStringLiteral("PDF-Dokumente (*.pdf)"));
+        QVERIFY(Snapshot(form2, QStringLiteral("vierzig.txt")) == before);
+
+        const QStringList pages = PdfPageTexts(Path("liste.pdf"));
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        listPages = static_cast<int>(pages.size());
+        std::vector<int> listed;
+        for (int page = 0; page < pages.size(); ++page) {
+            const QString& text = pages[page];
+            QVERIFY2(text.contains(QStringLiteral("Sterndatei: vierzig.txt")), qPrintable(text));
+            QVERIFY2(CarriesTheDate(text, today), qPrintable(text));
+            QVERIFY2(
+                text.contains(QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages.size())),
+                qPrintable(text));
+            for (const char* heading : {"Nr.", "Name", "Sternbild", "Spektralk.", "Rektaszen.",
+                                        "Deklinat.", "Größenkl.", "Entf.in pc", "nördl.SHi."}) {
+                QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+            }
+            const std::vector<int> onPage = StarNumbers(text);
+            QVERIFY2(!onPage.empty(), qPrintable(text));
+            listed.insert(listed.end(), onPage.begin(), onPage.end());
+        }
+        std::vector<int> expected;
+        for (int number = 1; number <= FixtureRecords; ++number) {
+            if (!IsDeletedInFixture(number)) {
+                expected.push_back(number);
+            }
+        }
+        QCOMPARE(listed, expected);
+    }
+
+    void thePreviewShowsAsManyPages() {
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->PrintAction->trigger(); }, {QStringLiteral("Schließen")});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].kind, QStringLiteral("preview"));
+        QCOMPARE(seen[0].pages, listPages);
+    }
+
+    void theStarFileReadIsNeverWrittenOver() {
+        const QByteArray before = FileBytes(Path("vierzig.txt"));
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
+                          {Path("vierzig.txt"), YesButtonAnswer, QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 3); // the dialog's own question, then the refusal
+        QCOMPARE(seen[2].icon, QMessageBox::Critical);
+        QVERIFY2(seen[2].text.contains(QString::fromUtf8("nicht überschrieben")),
+                 qPrintable(seen[2].text));
+        QCOMPARE(FileBytes(Path("vierzig.txt")), before);
+    }
+
+    void aFullDiskIsToldAndLeavesNoFile() {
+        const QStringList files = FolderFiles();
+        star_file_system::InjectWriteFaultForTesting(1000, ENOSPC);
+        const QList<DialogSeen> seen = AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
+                                                     {Path("voll.pdf"), QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].icon, QMessageBox::Critical);
+        QCOMPARE(seen[1].text, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: "
+                                              "Zu wenig Speicherplatz.")
+                                   .arg(Path("voll.pdf")));
+        QCOMPARE(FolderFiles(), files);
+    }
+
+    void bothDiagramsOnAPageEachAsVectorsAndText() {
+        OpenStarFile(QStringLiteral("sterne.txt"));
+        QWidget* charts = ChartsWindow();
+        QVERIFY(charts != nullptr);
+        QTRY_VERIFY(charts->isVisible());
+        auto* save = Find<QPushButton>(charts, "SavePdfButton");
+        QCOMPARE(save->text(), QString::fromUtf8("Als PDF speichern…"));
+        QCOMPARE(Find<QPushButton>(charts, "PrintButton")->text(), QString::fromUtf8("Drucken…"));
+
+        const QList<DialogSeen> seen = AnswerDialogs([&] { Click(save); }, {Path("karten.pdf")});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Als PDF speichern"));
+
+        const QStringList pages = PdfPageTexts(Path("karten.pdf"));
+        QCOMPARE(pages.size(), 2);
+        const QStringList sky = {QStringLiteral("Sternkarte"), QStringLiteral("Rektaszension (h)"),
+                                 QStringLiteral("Deklination"), QStringLiteral("Sirius"),
+                                 QStringLiteral("Seite 1 von 2")};
+        const QStringList diagram = {QStringLiteral("Hertzsprung-Russell-Diagramm"),
+                                     QStringLiteral("Spektralklasse"),
+                                     QStringLiteral("absolute Helligkeit"),
+                                     QStringLiteral("Sirius"), QStringLiteral("Seite 2 von 2")};
+        const std::pair<const QStringList*, QString> expected[] = {{&sky, pages[0]},
+                                                                   {&diagram, pages[1]}};
+        for (const auto& [words, text] : expected) {
+            QVERIFY2(text.contains(QStringLiteral("Sterndatei: sterne.txt")), qPrintable(text));
+            for (const QString& word : *words) {
+                QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" in ") + text));
+            }
+        }
+        const double largest = LargestWord(Path("karten.pdf"));
+        QVERIFY2(largest > 3 && largest < 20, qPrintable(QString::number(largest)));
+        for (int page = 1; page <= 2; ++page) {
+            const QImage picture = PdfPagePicture(Path("karten.pdf"), page);
+            QVERIFY(!picture.isNull());
+            QVERIFY2(InkedShare(picture) > 0.05, qPrintable(QString::number(InkedShare(picture))));
+        }
+    }
+
+    void theDiagramsPreviewShowsTwoPages() {
+        QWidget* charts = ChartsWindow();
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { Click(Find<QPushButton>(charts, "PrintButton")); },
+                          {QStringLiteral("Schließen")});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].pages, 2);
+        charts->close();
+    }
+
+    void aSolutionIsPrintedWholeUnderItsPageTitle() {
+        WorkedSolution solution;
+        solution.given = {"T1 = 1 Jahre", "r1 = 1 AE", "T2 = 1,88 Jahre"};
+        solution.sought = {"r2 in AE"};
+        solution.formulas = {"T1² / T2² = r1³ / r2³", "r2 = ∛(T2² · r1³ / T1²)"};
+        for (int step = 1; step <= 40; ++step) { // a long solution takes more than one page
+            solution.calculation.push_back("Schritt " + std::to_string(step) +
+                                           ": r2 = ∛(1,88² · 1³ / 1²) AE");
+        }
+        solution.results = {"r2 = 1,5233 AE"};
+        const std::string text = SolutionText(solution);
+
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { SaveSolutionAsPdf(form2, QStringLiteral("Kepler"), text); },
+                          {Path("rechenweg.pdf")});
+        QCOMPARE(seen.size(), 1);
+        const QStringList pages = PdfPageTexts(Path("rechenweg.pdf"));
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        QString all;
+        for (const QString& page : pages) {
+            QVERIFY(page.contains(QStringLiteral("Rechenweg: Kepler")));
+            all += page;
+        }
+        for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+            QVERIFY2(all.contains(line.trimmed()), qPrintable(line));
+        }
+
+        const QList<DialogSeen> previewed = AnswerDialogs(
+            [&] { PrintSolution(form2, QStringLiteral("Kepler"), text); }, {QStringLiteral("x")});
+        QCOMPARE(previewed.size(), 1);
+        QCOMPARE(previewed[0].pages, pages.size());
+    }
+
+    // Last: the test program gives up root's power to write everywhere for good.
+    void aReadOnlyFolderIsToldAndGetsNoFile() {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
+        QVERIFY(QFile::setPermissions(Path("gesperrt"), QFile::ReadOwner | QFile::ExeOwner));
+        const std::string dropped = DropFileAccessPower();
+        if (dropped.rfind("SKIP: ", 0) == 0 && ::geteuid() == 0) {
+            QSKIP(dropped.c_str());
+        }
+        QVERIFY2(dropped.empty() || ::geteuid() != 0, dropped.c_str());
+
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
+                          {Path("gesperrt/liste.pdf"), QStringLiteral("OK")});
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].icon, QMessageBox::Critical);
+        QCOMPARE(seen[1].text, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: "
+                                              "Dateizugriff verweigert.")
+                                   .arg(Path("gesperrt/liste.pdf")));
+        QVERIFY(
+            QDir(Path("gesperrt")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+};
+
+QTEST_MAIN(PrintingUiTest)
+#include "printing_ui_test.moc"
