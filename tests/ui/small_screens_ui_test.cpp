@@ -130,7 +130,8 @@ private slots:
         }
     }
 
-    // The diagrams window lays its contents out itself: it is only made to fit the screen.
+    // The diagrams window lays its contents out itself: it is made to fit the screen, and on a
+    // screen smaller than its least size it scrolls them.
     void diagramsWindowLiesOnTheScreen() {
         auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
         form2->StarChartsAction->trigger();
@@ -138,7 +139,10 @@ private slots:
         QWidget* charts = form2->OpenedStarCharts()->Window();
         QTRY_VERIFY(charts->isVisible());
         QVERIFY(AvailableArea(charts).contains(charts->frameGeometry()));
-        QVERIFY(AvailableArea(charts).contains(OnScreen(Find<QPushButton>(charts, "CloseButton"))));
+        auto* close = Find<QPushButton>(charts, "CloseButton");
+        ScrollIntoView(close); // as the tab key does
+        QVERIFY(AvailableArea(charts).contains(OnScreen(close)));
+        QVERIFY(OnScreen(ScrollArea(charts)->viewport()).contains(OnScreen(close)));
         charts->close();
     }
 

@@ -23,8 +23,8 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
-#include "chart_palette.h"
 #include "chart_pages_document.h"
+#include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
 #include "failure_box.h"
@@ -162,7 +162,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     buttons->addWidget(PrintButton);
     buttons->addWidget(SavePdfButton);
     buttons->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, for screens too small for the window's least size, such as one seen at
+    // twice the size; it keeps the window on its screen, too.
+    auto* layout = new QVBoxLayout(AddScrollingContents(this, QSize()));
     layout->addWidget(FileMessageLabel);
     layout->addWidget(ChartTabs, 1);
     layout->addLayout(buttons);
@@ -172,7 +174,6 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     setTabOrder(PrintButton, SavePdfButton);
     setTabOrder(SavePdfButton, CloseButton);
     AddChartOptions();
-    KeepOnScreen(this);
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
