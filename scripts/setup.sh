@@ -7,6 +7,7 @@ set -euo pipefail
 # libcsv reads CSV files, in the program and in the build step that makes the example file.
 # dpkg-dev (dpkg-shlibdeps) and file are what cpack needs to make the Debian package.
 # The tests read printed PDFs back with poppler-utils (pdftotext, pdftoppm).
+# The test through the accessibility bus needs a D-Bus session, at-spi2-core and pyatspi.
 packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth
           dpkg-dev file)
@@ -14,7 +15,8 @@ packages=(cmake make g++ libcsv-dev qt6-base-dev qt6-charts-dev libqt6opengl6-de
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
                locales libcap2-bin e2fsprogs xdotool imagemagick x11-utils clang-format
-               lintian desktop-file-utils devscripts appstream poppler-utils)
+               lintian desktop-file-utils devscripts appstream poppler-utils
+               dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +26,16 @@ QPushButton* CreateButton(QWidget* parent, const char* name, const QString& capt
     return button;
 }
 
+// The calendar is read out as the day it shows.
+void NameCalendar(ReadOnlyCalendar* calendar) {
+    const QString today = QStringLiteral("Kalender, heute ") +
+                          calendar->locale().toString(calendar->StartDate(), QLocale::LongFormat);
+    calendar->setAccessibleName(today);
+    for (QWidget* part : calendar->findChildren<QAbstractItemView*>()) {
+        part->setAccessibleName(today);
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -41,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Wider than drawn (185) and centred under the buttons, so that the regional short weekday
     // names ("Mo.", "Do.") fit their columns in the sans-serif font.
     Calendar1->setGeometry(20, 88, 210, 161);
+    NameCalendar(Calendar1);
 
     Button1 = CreateButton(form, "Button1", QStringLiteral("kleine Sterndatenbank"),
                            QRect(32, 8, 185, 33));

@@ -36,6 +36,7 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     CreateControls();
     SetTabOrder();
+    NameControls();
     binder_ = std::make_unique<DatabaseBinder>(*this, [this] { ShowWorkControls(); });
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();

@@ -127,6 +127,7 @@ signals:
 private:
     void CreateControls(); // the layout, in its own file
     void SetTabOrder();
+    void NameControls();     // for screen readers, in its own file
     void FitTableToHeader(); // once the header row has its texts
     void ConnectHandlers();
     void UpdateExtrasMenu(); // after every command, and before the menu opens

@@ -120,6 +120,9 @@ QTableWidget* AddTable(QWidget* form) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tab key moves on to the next control instead of from cell to cell, where it would
+    // never leave the table; the arrow keys move between the cells.
+    table->setTabKeyNavigation(false);
     ShowCutCellsWhole(*table);
     const int columnWidths[StarTableColumns] = {29, 67, 68, 55, 55, 55, 55, 55, 55};
     for (int column = 0; column < StarTableColumns; ++column) {

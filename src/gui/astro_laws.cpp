@@ -145,6 +145,7 @@ const char* const kEarthExample = "  G = 6,672 59 *10^-17 Nkm^2/kg^2\n"
 QPlainTextEdit* AddExampleMemo(QWidget* page) {
     auto* memo = new QPlainTextEdit(QString::fromUtf8(kEarthExample), page);
     memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setAccessibleName(QStringLiteral("Beispiel: die Erde"));
     memo->setGeometry(32, 136, 193, 73);
     memo->setFont(SansSerifFont(kSmallPixels));
     QPalette palette = memo->palette();

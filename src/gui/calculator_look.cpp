@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
+#include "page_keys.h"
 #include "window_look.h"
 
 namespace {
@@ -56,6 +58,9 @@ QLabel* AddLabel(QWidget* page, const char* name, const QString& text, const QRe
         label->setPalette(palette);
     }
     label->setGeometry(geometry);
+    if (look == LabelLook::Hint) {
+        MarkAsPageHint(label);
+    }
     return label;
 }
 
@@ -82,6 +87,8 @@ QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& ca
         notebook->addTab(new QWidget, caption);
     }
     notebook->setCurrentIndex(firstPage);
+    NameNotebookTabs(notebook);
+    TurnPagesWithCtrlPageKeys(notebook);
     return notebook;
 }
 

@@ -38,6 +38,7 @@ CatalogueLookupDialog::CatalogueLookupDialog(std::function<void(const CatalogueS
     SearchLabel->setBuddy(SearchEdit);
     MatchList = new QListWidget(this);
     MatchList->setObjectName(QStringLiteral("MatchList"));
+    MatchList->setAccessibleName(QStringLiteral("gefundene Sterne"));
     MatchList->setUniformItemSizes(true);
     MatchCountLabel = new QLabel(this);
     MatchCountLabel->setObjectName(QStringLiteral("MatchCountLabel"));

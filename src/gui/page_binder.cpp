@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "accessible_names.h"
 #include "failure_box.h"
 #include "regional_settings.h"
 #include "return_key.h"
@@ -20,6 +21,7 @@ template <class Control> Control* Find(const QWidget& parent, std::string_view n
 
 PageBinder::PageBinder(const PageDescription& page, QWidget& pageWidget)
     : QObject(&pageWidget), page_(page), widget_(pageWidget) {
+    NamePageControls(page_, widget_);
     if (auto* start = Find<QPushButton>(widget_, page_.startButton)) {
         connect(start, &QPushButton::clicked, this, &PageBinder::Start);
         // Return in any of the page's fields computes as "Start" does.
@@ -59,6 +61,16 @@ void PageBinder::Apply(const std::vector<Write>& writes) {
             LineEditField(*edit).SetText(write.text);
         } else if (auto* label = Find<QLabel>(widget_, write.control)) {
             LabelField(*label).SetText(write.text);
+            AnnounceResult(*label);
+        }
+    }
+}
+
+void PageBinder::AnnounceResult(QLabel& label) const {
+    for (const PageControl& result : page_.labels) {
+        if (label.objectName() ==
+            QString::fromUtf8(result.name.data(), qsizetype(result.name.size()))) {
+            ShowResultLabel(label, result);
         }
     }
 }

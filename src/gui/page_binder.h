@@ -9,6 +9,7 @@
 
 #include "pages/page.h"
 
+class QLabel;
 class QWidget;
 
 class PageBinder : public QObject {
@@ -37,6 +38,8 @@ private:
     PageInput Input() const;
     void Apply(const std::vector<Write>& writes);
     void SetSolution(const QString& text);
+    // A result label's new text, as a screen reader reads it out.
+    void AnnounceResult(QLabel& label) const;
 
     const PageDescription& page_;
     QWidget& widget_;

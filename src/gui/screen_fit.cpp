@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -30,10 +31,50 @@ private:
     QWidget* window_;
 };
 
+// Scrolls the bar the least that brings a stretch of the contents into the visible part, or,
+// where the stretch is longer than that part, its middle into the middle.
+void ScrollToStretch(QScrollBar* bar, int start, int length, int visible) {
+    int value = bar->value();
+    if (length > visible) {
+        value = start + length / 2 - visible / 2;
+    } else if (start < value) {
+        value = start;
+    } else if (start + length > value + visible) {
+        value = start + length - visible;
+    }
+    bar->setValue(value);
+}
+
+// Scrolls the area until the control is seen whole, or, where it is larger than the area, its
+// middle. (Qt's own scrolling brings only the text cursor of a field into view.)
+void ShowWhole(QScrollArea* area, const QWidget* control) {
+    const QRect rect(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    ScrollToStretch(area->horizontalScrollBar(), rect.x(), rect.width(), area->viewport()->width());
+    ScrollToStretch(area->verticalScrollBar(), rect.y(), rect.height(), area->viewport()->height());
+}
+
+// A scroll area that brings the control the tab key reaches into view whole.
+class WholeControlsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (!QScrollArea::focusNextPrevChild(next)) {
+            return false;
+        }
+        if (const QWidget* control = focusWidget();
+            control != nullptr && widget() != nullptr && widget()->isAncestorOf(control)) {
+            ShowWhole(this, control);
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize) {
-    auto* area = new QScrollArea(window);
+    auto* area = new WholeControlsScrollArea(window);
     area->setObjectName(QStringLiteral("WindowScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
     // Not a stop of the tab key: the tab order runs through the controls alone, and the scroll
@@ -87,7 +128,7 @@ void ScrollIntoView(QWidget* control) {
     for (QWidget* parent = control->parentWidget(); parent != nullptr;
          parent = parent->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(parent)) {
-            area->ensureWidgetVisible(control);
+            ShowWhole(area, control);
             return;
         }
     }

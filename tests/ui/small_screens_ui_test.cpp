@@ -1,7 +1,8 @@
 // The windows on the screen they are shown on: a projector's 1024 × 768, a smaller one, or the
 // offscreen platform's own (see CMakeLists.txt). Each window lies within the screen's available
 // area and every button can be reached, scrolled into view where the window is smaller than
-// its controls; a window at its designed size shows no scroll bars.
+// its controls; a window at its designed size shows no scroll bars. It runs at 1.5 and 2 times
+// the size and under a 14-point desktop font as well.
 #include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "Unit2.h"
 #include "calculator_window.h"
 #include "example_folder.h"
+#include "screen_fit.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
 #include "ui_test_support.h"
@@ -55,28 +57,31 @@ class SmallScreensUiTest : public QObject {
 private:
     ExampleFolder folder;
 
-    // Each visible button, scrolled into view as the tab key would, lies whole in the window's
-    // visible part and on the screen; one larger than the visible part at least with its
-    // middle, where a click reaches it.
-    void ExpectEveryButtonReachable(QWidget* window) {
+    // Each visible control the tab key reaches, scrolled into view as the tab key would, lies
+    // whole in the window's visible part and on the screen; one larger than the visible part at
+    // least with its middle, where a click reaches it.
+    void ExpectEveryControlReachable(QWidget* window) {
         QScrollArea* area = ScrollArea(window);
         const QRect seen = OnScreen(area->viewport());
-        int buttons = 0;
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisible() || !area->widget()->isAncestorOf(button)) {
+        int controls = 0;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !area->widget()->isAncestorOf(control) ||
+                (control->focusPolicy() & Qt::TabFocus) == 0) {
                 continue;
             }
-            ++buttons;
-            area->ensureWidgetVisible(button, 0, 0);
-            const QRect at = OnScreen(button);
-            const QByteArray nameText = button->objectName().toLatin1();
+            ++controls;
+            area->verticalScrollBar()->setValue(0);
+            area->horizontalScrollBar()->setValue(0);
+            ScrollIntoView(control); // as the tab key does
+            const QRect at = OnScreen(control);
+            const QByteArray nameText = control->objectName().toLatin1();
             const char* name = nameText.constData();
             QVERIFY2(seen.contains(at.center()), name);
             QVERIFY2(at.width() > seen.width() || at.height() > seen.height() || seen.contains(at),
                      name);
             QVERIFY2(AvailableArea(window).contains(seen), name);
         }
-        QVERIFY(buttons > 0);
+        QVERIFY(controls > 0);
         area->horizontalScrollBar()->setValue(0);
         area->verticalScrollBar()->setValue(0);
     }
@@ -106,11 +111,27 @@ private slots:
         }
     }
 
-    void everyButtonOfTheDatabaseWindowCanBeReached() {
-        ExpectEveryButtonReachable(Window("Form2"));
+    void everyControlOfTheDatabaseWindowCanBeReached() {
+        ExpectEveryControlReachable(Window("Form2"));
     }
 
-    // The diagrams window lays its contents out itself: it is only made to fit the screen.
+    // No control lies, even in part, beyond the area the scroll bars reach: where a larger
+    // font widens a control, the scrolled area grows with it.
+    void noControlLiesBeyondTheScrolledArea() {
+        for (const DesignedWindow& designed : Windows) {
+            const QWidget* contents = ScrollArea(Window(designed.name))->widget();
+            for (const QWidget* control :
+                 contents->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible()) {
+                    QVERIFY2(contents->rect().contains(control->geometry()),
+                             qPrintable(control->objectName()));
+                }
+            }
+        }
+    }
+
+    // The diagrams window lays its contents out itself: it is made to fit the screen, and on a
+    // screen smaller than its least size it scrolls them.
     void diagramsWindowLiesOnTheScreen() {
         auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
         form2->StarChartsAction->trigger();
@@ -118,7 +139,10 @@ private slots:
         QWidget* charts = form2->OpenedStarCharts()->Window();
         QTRY_VERIFY(charts->isVisible());
         QVERIFY(AvailableArea(charts).contains(charts->frameGeometry()));
-        QVERIFY(AvailableArea(charts).contains(OnScreen(Find<QPushButton>(charts, "CloseButton"))));
+        auto* close = Find<QPushButton>(charts, "CloseButton");
+        ScrollIntoView(close); // as the tab key does
+        QVERIFY(AvailableArea(charts).contains(OnScreen(close)));
+        QVERIFY(OnScreen(ScrollArea(charts)->viewport()).contains(OnScreen(close)));
         charts->close();
     }
 
@@ -130,7 +154,7 @@ private slots:
             const QSize before = window->size();
             window->resize(designed.size / 2);
             QTRY_VERIFY2(ScrollBarsShown(window), designed.name);
-            ExpectEveryButtonReachable(window);
+            ExpectEveryControlReachable(window);
             window->resize(designed.size + QSize(40, 30));
             QTRY_VERIFY2(!ScrollBarsShown(window), designed.name);
             window->resize(before);
@@ -152,7 +176,7 @@ private slots:
             AvailableArea(form3).size() - (form3->frameGeometry().size() - form3->size());
         QVERIFY(form3->height() > before.height() || needed.height() > room.height());
         QTRY_COMPARE(ScrollBarsShown(form3), needed.boundedTo(room) != needed);
-        ExpectEveryButtonReachable(form3);
+        ExpectEveryControlReachable(form3);
         showButton->click();
         QTRY_COMPARE(form3->size(), before);
         QTRY_VERIFY(!ScrollBarsShown(form3));

@@ -130,11 +130,8 @@ private slots:
         data = ChartsOfRecords(ReadEveryRecord(ZENITOR_EXAMPLE_FILE));
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
-        Click(form2->Button14); // "Beispieldatei"
-        form2->StarChartsAction->trigger();
-        QVERIFY(form2->OpenedStarCharts() != nullptr);
-        window = form2->OpenedStarCharts()->Window();
-        QTRY_VERIFY(window->isVisible());
+        window = OpenExampleStarCharts(form2);
+        QVERIFY(window != nullptr);
     }
 
     void cleanupTestCase() { folder.Leave(); }

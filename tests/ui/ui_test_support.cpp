@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -101,6 +102,13 @@ void StartProgramOnce() {
     }
     started = true;
     QStandardPaths::setTestModeEnabled(true);
+    // A large desktop font, as a pupil who needs large text sets it.
+    if (const int points = qEnvironmentVariableIntValue("ZENITOR_TEST_DESKTOP_FONT_POINTS");
+        points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
     CreateWindows();
     StartWatchdog();
 }

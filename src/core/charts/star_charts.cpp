@@ -14,7 +14,7 @@ namespace {
 // Collects the reasons a star cannot be placed.
 class Reasons {
 public:
-    void Add(const std::string& reason) { text_ += text_.empty() ? reason : ", " + reason; }
+    void Add(const std::string& reason) { parts_.push_back(reason); }
     // Adds the reason a value was not read, named after the value.
     void AddUnless(const RecordValue& value, const std::string& what) {
         switch (value.state) {
@@ -28,11 +28,17 @@ public:
             return Add(what + " außerhalb des Bereichs");
         }
     }
-    bool Any() const { return !text_.empty(); }
-    const std::string& Text() const { return text_; }
+    bool Any() const { return !parts_.empty(); }
+    std::string Text(const std::string& separator = ", ") const {
+        std::string text;
+        for (const std::string& part : parts_) {
+            text += text.empty() ? part : separator + part;
+        }
+        return text;
+    }
 
 private:
-    std::string text_;
+    std::vector<std::string> parts_;
 };
 
 // The diagram shows magnitudes from -30 to +30, beyond all stars; a value outside would squeeze
@@ -49,27 +55,47 @@ std::string ShownName(const StarRecord& record) {
     return name.empty() ? "(ohne Namen)" : name;
 }
 
-void PlaceOnSky(const std::string& name, const StarRecord& record, const RecordValue& magnitude,
-                StarCharts& charts) {
-    const RecordValue rightAscension = ReadRightAscension(record.rightAscension.Get());
-    const RecordValue declination = ReadDeclination(record.declination.Get());
-    Reasons reasons;
-    reasons.AddUnless(rightAscension, "Rektaszension");
-    reasons.AddUnless(declination, "Deklination");
-    reasons.AddUnless(magnitude, "Größenklasse");
-    if (reasons.Any()) {
-        charts.skyLeftOut.push_back({name, reasons.Text()});
-        return;
-    }
-    charts.sky.push_back({name, rightAscension.value, declination.value, magnitude.value,
-                          DotDiameter(magnitude.value)});
+// The values of a record the charts read.
+struct ReadValues {
+    RecordValue rightAscension;
+    RecordValue declination;
+    RecordValue magnitude;
+    RecordValue distance;
+    std::optional<SpectralClass> spectralClass;
+};
+
+ReadValues ReadValuesOf(const StarRecord& record) {
+    return {ReadRightAscension(record.rightAscension.Get()),
+            ReadDeclination(record.declination.Get()), ReadRecordNumber(record.magnitude.Get()),
+            ReadRecordNumber(record.distance.Get()), ReadSpectralClass(record.spectralClass.Get())};
 }
 
-void PlaceInDiagram(const std::string& name, const StarRecord& record, const RecordValue& magnitude,
-                    StarCharts& charts) {
+std::optional<double> ValueIfRead(const RecordValue& value) {
+    return value.IsRead() ? std::optional<double>(value.value) : std::nullopt;
+}
+
+// Places the star on the sky chart, or returns why it cannot be placed.
+std::string PlaceOnSky(const std::string& name, const ReadValues& values, StarCharts& charts) {
+    Reasons reasons;
+    reasons.AddUnless(values.rightAscension, "Rektaszension");
+    reasons.AddUnless(values.declination, "Deklination");
+    reasons.AddUnless(values.magnitude, "Größenklasse");
+    if (reasons.Any()) {
+        charts.skyLeftOut.push_back({name, reasons.Text()});
+        return reasons.Text();
+    }
+    charts.sky.push_back({name, values.rightAscension.value, values.declination.value,
+                          values.magnitude.value, DotDiameter(values.magnitude.value)});
+    return {};
+}
+
+// Places the star in the diagram, or returns why it cannot be placed.
+std::string PlaceInDiagram(const std::string& name, const StarRecord& record,
+                           const ReadValues& values, StarCharts& charts) {
     const std::string spectralText = record.spectralClass.Get();
-    const std::optional<SpectralClass> spectralClass = ReadSpectralClass(spectralText);
-    const RecordValue distance = ReadRecordNumber(record.distance.Get());
+    const std::optional<SpectralClass>& spectralClass = values.spectralClass;
+    const RecordValue& magnitude = values.magnitude;
+    const RecordValue& distance = values.distance;
     Reasons reasons;
     if (!spectralClass) {
         reasons.Add(spectralText.find_first_not_of(' ') == std::string::npos
@@ -94,10 +120,46 @@ void PlaceInDiagram(const std::string& name, const StarRecord& record, const Rec
     }
     if (reasons.Any()) {
         charts.diagramLeftOut.push_back({name, reasons.Text()});
-        return;
+        return reasons.Text();
     }
     charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass), absoluteMagnitude,
                               spectralClass->group, SpectralColour(spectralClass->classIndex)});
+    return {};
+}
+
+// The star's row of the table, once it has been placed on the charts.
+StarTableRow TableRow(const std::string& name, const StarRecord& record, const ReadValues& values,
+                      const std::string& skyReason, const std::string& diagramReason,
+                      const StarCharts& charts) {
+    StarTableRow row{
+        .name = name,
+        .rightAscension = record.rightAscension.Get(),
+        .declination = record.declination.Get(),
+        .magnitude = record.magnitude.Get(),
+        .spectralClass = record.spectralClass.Get(),
+        .distance = record.distance.Get(),
+        .rightAscensionHours = ValueIfRead(values.rightAscension),
+        .declinationDegrees = ValueIfRead(values.declination),
+        .magnitudeValue = ValueIfRead(values.magnitude),
+        .distanceParsecs = ValueIfRead(values.distance),
+        .spectralPosition = values.spectralClass
+                                ? std::optional<double>(SpectralAxisPosition(*values.spectralClass))
+                                : std::nullopt,
+        .absoluteMagnitude = std::nullopt,
+        .leftOutReason = {},
+    };
+    if (diagramReason.empty()) {
+        row.absoluteMagnitude = charts.diagram.back().absoluteMagnitude;
+    }
+    Reasons reasons;
+    if (!skyReason.empty()) {
+        reasons.Add("Sternkarte: " + skyReason);
+    }
+    if (!diagramReason.empty()) {
+        reasons.Add("HR-Diagramm: " + diagramReason);
+    }
+    row.leftOutReason = reasons.Text("; ");
+    return row;
 }
 
 } // namespace
@@ -140,14 +202,16 @@ StarCharts ChartsOfRecords(const std::vector<StarRecord>& records) {
     StarCharts charts;
     charts.sky.reserve(records.size());
     charts.diagram.reserve(records.size());
+    charts.table.reserve(records.size());
     for (const StarRecord& record : records) {
         if (IsDeleted(record)) {
             continue;
         }
         const std::string name = ShownName(record);
-        const RecordValue magnitude = ReadRecordNumber(record.magnitude.Get());
-        PlaceOnSky(name, record, magnitude, charts);
-        PlaceInDiagram(name, record, magnitude, charts);
+        const ReadValues values = ReadValuesOf(record);
+        const std::string skyReason = PlaceOnSky(name, values, charts);
+        const std::string diagramReason = PlaceInDiagram(name, record, values, charts);
+        charts.table.push_back(TableRow(name, record, values, skyReason, diagramReason, charts));
     }
     return charts;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,44 @@ struct LeftOutStar {
     std::string reason; // "Rektaszension fehlt", "Entfernung 0", ... joined by ", "
 };
 
+// A star of the file as a table lists it: its texts as typed, the values the charts read from
+// them (none where a text cannot be read) and why the star is missing from a chart.
+struct StarTableRow {
+    std::string name; // as on the charts
+    std::string rightAscension;
+    std::string declination;
+    std::string magnitude;
+    std::string spectralClass;
+    std::string distance;
+    std::optional<double> rightAscensionHours;
+    std::optional<double> declinationDegrees;
+    std::optional<double> magnitudeValue;
+    std::optional<double> distanceParsecs;
+    std::optional<double> spectralPosition;  // see SpectralAxisPosition
+    std::optional<double> absoluteMagnitude; // where the star lies in the diagram
+    // "Sternkarte: Rektaszension fehlt; HR-Diagramm: Entfernung 0"; empty on both charts.
+    std::string leftOutReason;
+};
+
+// The columns in which a table shows the rows, in order.
+enum StarTableColumn {
+    NameColumn,
+    RightAscensionColumn,
+    DeclinationColumn,
+    MagnitudeColumn,
+    SpectralClassColumn,
+    DistanceColumn,
+    AbsoluteMagnitudeColumn,
+    LeftOutColumn,
+    StarTableColumnCount
+};
+
 struct StarCharts {
     std::vector<SkyPoint> sky;
     std::vector<LeftOutStar> skyLeftOut;
     std::vector<DiagramPoint> diagram;
     std::vector<LeftOutStar> diagramLeftOut;
+    std::vector<StarTableRow> table; // every star of the file, in the file's order
 };
 
 struct EclipticPoint {

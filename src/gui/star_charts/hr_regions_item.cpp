@@ -6,15 +6,19 @@
 #include <QPolygonF>
 
 #include "chart_mapping.h"
+#include "chart_palette.h"
 #include "charts/hr_regions.h"
 
 namespace {
 
 // Light, half transparent shades, one a region in the order of HrRegions(): supergiants,
-// giants, main sequence, white dwarfs.
+// giants, main sequence, white dwarfs. Each region also has a hatching of its own, so that
+// regions differ without their colours.
 const std::array<QColor, 4> Shades = {QColor(235, 120, 100, 70), QColor(240, 170, 60, 70),
                                       QColor(90, 140, 230, 60), QColor(150, 150, 170, 80)};
-const QColor LabelColour(70, 70, 90);
+const std::array<Qt::BrushStyle, 4> Hatchings = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::HorPattern,
+                                                 Qt::CrossPattern};
+constexpr int HatchingAlpha = 45;
 
 } // namespace
 
@@ -38,9 +42,13 @@ void HrRegionsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
             outline << place(corner.spectralPosition, corner.absoluteMagnitude);
         }
         painter->setPen(Qt::NoPen);
-        painter->setBrush(Shades.at(shade++ % Shades.size()));
+        painter->setBrush(Shades.at(shade % Shades.size()));
         painter->drawPolygon(outline);
-        painter->setPen(LabelColour);
+        QColor hatching = ChartTextColour(Chart());
+        hatching.setAlpha(HatchingAlpha);
+        painter->setBrush(QBrush(hatching, Hatchings.at(shade++ % Hatchings.size())));
+        painter->drawPolygon(outline);
+        painter->setPen(ChartTextColour(Chart()));
         DrawCentredText(painter,
                         place(region.label.spectralPosition, region.label.absoluteMagnitude),
                         region.name);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "chart_mapping.h"
+#include "chart_palette.h"
 
 namespace {
 
@@ -90,19 +91,21 @@ void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& 
     const bool stamped =
         painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Raster;
     const qreal pixelRatio = painter->device()->devicePixelRatioF();
+    // Bright stars dark on a light chart, light on a dark one.
+    const bool dark = IsDarkChart(Chart());
     painter->setPen(Qt::NoPen);
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
+        const std::uint8_t grey = dark ? std::uint8_t(255 - star.grey) : star.grey;
         if (!stamped) {
-            painter->setBrush(Grey(star.grey));
+            painter->setBrush(Grey(grey));
             painter->drawEllipse(centre, star.diameter / 2, star.diameter / 2);
             continue;
         }
-        const auto key = std::make_tuple(star.diameter, int{star.grey}, pixelRatio);
+        const auto key = std::make_tuple(star.diameter, int{grey}, pixelRatio);
         auto stamp = stamps_.find(key);
         if (stamp == stamps_.end()) {
-            stamp =
-                stamps_.emplace(key, DotStamp(star.diameter, Grey(star.grey), pixelRatio)).first;
+            stamp = stamps_.emplace(key, DotStamp(star.diameter, Grey(grey), pixelRatio)).first;
         }
         const qreal middle = stamp->second.width() / (2 * pixelRatio);
         painter->drawImage(centre - QPointF(middle, middle), stamp->second);

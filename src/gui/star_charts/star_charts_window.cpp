@@ -19,21 +19,25 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
 
 #include "chart_pages_document.h"
+#include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
+#include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
 #include "printing/document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
+#include "star_table_page.h"
 #include "stars/star_database.h"
 
 namespace {
@@ -68,8 +72,9 @@ void AttachTo(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstrac
 }
 
 // A chart is filled before it is shown: a shown chart would lay itself out for every series.
-QChart* NewChart(const QString& title) {
+QChart* NewChart(const QString& title, const QPalette& palette) {
     auto* chart = new QChart;
+    FollowPalette(chart, palette);
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -116,12 +121,18 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
 
     ChartTabs = new QTabWidget(this);
     ChartTabs->setObjectName(QStringLiteral("ChartTabs"));
+    ChartTabs->setAccessibleName(QStringLiteral("Diagramme"));
+    TurnPagesWithCtrlPageKeys(ChartTabs);
+    ChartTabs->tabBar()->setAccessibleName(QStringLiteral("Diagramme"));
     ChartTabs->addTab(AddChartPage("SkyChartPage", "Sternkarte", SkyChartView, "SkyChartView",
                                    SkyLeftOutList, "SkyLeftOutList"),
                       QStringLiteral("Sternkarte"));
     ChartTabs->addTab(AddChartPage("DiagramPage", "Hertzsprung-Russell-Diagramm", DiagramView,
                                    "DiagramView", DiagramLeftOutList, "DiagramLeftOutList"),
                       QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    TablePage = new StarTablePage;
+    ChartTabs->addTab(TablePage, QStringLiteral("Tabelle"));
+    connect(ChartTabs, &QTabWidget::currentChanged, this, &StarChartsWindow::ChartTabChange);
 
     RefreshButton = new QPushButton(QStringLiteral("Aktualisieren"), this);
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
@@ -151,7 +162,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     buttons->addWidget(PrintButton);
     buttons->addWidget(SavePdfButton);
     buttons->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, for screens too small for the window's least size, such as one seen at
+    // twice the size; it keeps the window on its screen, too.
+    auto* layout = new QVBoxLayout(AddScrollingContents(this, QSize()));
     layout->addWidget(FileMessageLabel);
     layout->addWidget(ChartTabs, 1);
     layout->addLayout(buttons);
@@ -161,7 +174,6 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     setTabOrder(PrintButton, SavePdfButton);
     setTabOrder(SavePdfButton, CloseButton);
     AddChartOptions();
-    KeepOnScreen(this);
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
@@ -172,11 +184,18 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     view = new QChartView(page);
     view->setObjectName(QString::fromLatin1(viewName));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setChart(NewChart(QString::fromUtf8(title)));
+    // A picture only: the tab key passes it by, to controls whose focus shows.
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setChart(NewChart(QString::fromUtf8(title), palette()));
+    view->setAccessibleName(QString::fromUtf8(title));
+    view->setAccessibleDescription(
+        QStringLiteral("Bild der Sterne; ihre Werte stehen im Reiter „Tabelle“."));
     auto* caption = new QLabel(QStringLiteral("nicht darstellbar:"), page);
     caption->setObjectName(QString::fromLatin1(listName) + QStringLiteral("Caption"));
     leftOut = new QListWidget(page);
     leftOut->setObjectName(QString::fromLatin1(listName));
+    leftOut->setAccessibleName(QStringLiteral("nicht darstellbar: ") + QString::fromUtf8(title));
+    caption->setBuddy(leftOut);
     leftOut->setMaximumHeight(90);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(view, 1);
@@ -208,10 +227,15 @@ void StarChartsWindow::Refresh() {
     DrawDiagram(charts_);
     ShowLeftOut(SkyLeftOutList, charts_.skyLeftOut);
     ShowLeftOut(DiagramLeftOutList, charts_.diagramLeftOut);
+    TablePage->Show(charts_.table);
+}
+
+void StarChartsWindow::ChartTabChange() {
+    SaveImageButton->setEnabled(ChartTabs->currentWidget() != TablePage);
 }
 
 void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
-    QChart* chart = NewChart(QStringLiteral("Sternkarte"));
+    QChart* chart = NewChart(QStringLiteral("Sternkarte"), palette());
     // East on the left, as on printed sky charts: 24 h at the left edge.
     QValueAxis* x = ValueAxis(QStringLiteral("Rektaszension (h)"), 0, 24, 9, "%.0f h", true);
     QValueAxis* y = ValueAxis(QStringLiteral("Deklination (°)"), -90, 90, 7, "%.0f°", false);
@@ -223,7 +247,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->setName(QStringLiteral("Himmelsäquator"));
     equator->append(0, 0);
     equator->append(24, 0);
-    equator->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+    equator->setPen(QPen(GuideLineColour(chart), 1.5, Qt::DashLine));
     AttachTo(chart, equator, x, y);
     AddSkyBackground(chart, equator);
     names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
@@ -243,8 +267,8 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
 
     // The stars are painted by one item; their series, left out of the legend, gives their look.
     auto* stars = new QScatterSeries;
-    stars->setColor(QColor(20, 30, 90));
-    stars->setBorderColor(QColor(20, 30, 90));
+    stars->setColor(StarColour(chart));
+    stars->setBorderColor(StarColour(chart));
     AttachTo(chart, stars, x, y);
     chart->legend()->markers(stars).first()->setVisible(false);
     std::vector<StarDot> dots;
@@ -261,12 +285,13 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     std::stable_sort(dots.begin(), dots.end(),
                      [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
+    FollowPalette(chart, palette());
     SkyChartView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }
 
 void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
-    QChart* chart = NewChart(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    QChart* chart = NewChart(QStringLiteral("Hertzsprung-Russell-Diagramm"), palette());
     auto* x = new QCategoryAxis;
     x->setTitleText(QStringLiteral("Spektralklasse"));
     x->setRange(0, static_cast<qreal>(SpectralLetters.size()));
@@ -312,6 +337,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
         new HrRegionsItem(chart, chart->series().front());
     }
     new StarPointsItem(chart, std::move(dots));
+    FollowPalette(chart, palette());
     DiagramView->setChart(chart); // the view deletes the chart it showed before
     names->Place();
 }

@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class SkyBackgroundItem;
+class StarTablePage;
 struct StarDatabase;
 
 class StarChartsWindow : public QWidget, public StarDiagrams {
@@ -50,6 +51,7 @@ public:
     QChartView* DiagramView;
     QListWidget* SkyLeftOutList;
     QListWidget* DiagramLeftOutList;
+    StarTablePage* TablePage; // "Tabelle"
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
     QPushButton* PrintButton;   // "Drucken…"
@@ -70,6 +72,7 @@ private:
     QWidget* AddChartPage(const char* pageName, const char* title, QChartView*& view,
                           const char* viewName, QListWidget*& leftOut, const char* listName);
     void AddChartOptions(); // in star_charts_options.cpp, with their handlers
+    void ChartTabChange();  // "Bild speichern…" saves a chart, so only while one is shown
     void DrawSkyChart(const StarCharts& charts);
     void AddSkyBackground(QChart* chart, QAbstractSeries* axesSeries);
     double ChosenMagnitudeLimit() const;

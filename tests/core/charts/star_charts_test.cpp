@@ -141,6 +141,66 @@ TEST(StarCharts, StarsThatCannotBePlacedAreListedWithTheirReasons) {
                   "(ohne Namen): Spektralklasse fehlt, Entfernung nicht lesbar"}));
 }
 
+// The table lists every star that is not deleted, in the file's order, with the values the
+// charts read and the reasons of both charts.
+TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
+    StarRecord deleted{};
+    const std::vector<StarRecord> records = {
+        Star("Gut", "G2V", "6h45m", "-16 42", "1,0", "100"),
+        Star("Ohne Ort", "G2V", "", "100", "1,0", "10"),
+        deleted,
+        Star("Nah", "G2V", "1", "2", "1,0", "0"),
+        Star("", "", "1", "2", "3", "x"),
+        Star("Fremd", "Q7", "1", "2", "hell", "-3"),
+    };
+    const StarCharts charts = ChartsOfRecords(records);
+    ASSERT_EQ(charts.table.size(), 5u);
+
+    const StarTableRow& good = charts.table[0];
+    EXPECT_EQ(good.name, "Gut");
+    EXPECT_EQ(good.rightAscension, "6h45m");
+    EXPECT_EQ(good.declination, "-16 42");
+    EXPECT_EQ(good.magnitude, "1,0");
+    EXPECT_EQ(good.spectralClass, "G2V");
+    EXPECT_EQ(good.distance, "100");
+    EXPECT_DOUBLE_EQ(good.rightAscensionHours.value(), 6.75);
+    EXPECT_DOUBLE_EQ(good.declinationDegrees.value(), -16.7);
+    EXPECT_DOUBLE_EQ(good.magnitudeValue.value(), 1.0);
+    EXPECT_DOUBLE_EQ(good.distanceParsecs.value(), 100.0);
+    // The same values the diagram places the star at.
+    EXPECT_EQ(good.spectralPosition, charts.diagram[0].spectralPosition);
+    EXPECT_EQ(good.absoluteMagnitude, charts.diagram[0].absoluteMagnitude);
+    EXPECT_NEAR(good.absoluteMagnitude.value(), -4.0, 1e-12);
+    EXPECT_EQ(good.leftOutReason, "");
+
+    const struct {
+        std::size_t row;
+        const char* name;
+        bool rightAscensionRead;
+        bool absoluteMagnitudeKnown;
+        const char* reason;
+    } cases[] = {
+        {1, "Ohne Ort", false, true,
+         "Sternkarte: Rektaszension fehlt, Deklination außerhalb des Bereichs"},
+        {2, "Nah", true, false, "HR-Diagramm: Entfernung 0"},
+        {3, "(ohne Namen)", true, false,
+         "HR-Diagramm: Spektralklasse fehlt, Entfernung nicht lesbar"},
+        {4, "Fremd", true, false,
+         "Sternkarte: Größenklasse nicht lesbar; HR-Diagramm: Spektralklasse unbekannt, "
+         "Größenklasse nicht lesbar, Entfernung negativ"},
+    };
+    for (const auto& c : cases) {
+        const StarTableRow& row = charts.table[c.row];
+        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(row.rightAscensionHours.has_value(), c.rightAscensionRead) << c.name;
+        EXPECT_EQ(row.absoluteMagnitude.has_value(), c.absoluteMagnitudeKnown) << c.name;
+        EXPECT_EQ(row.leftOutReason, c.reason);
+    }
+    EXPECT_FALSE(charts.table[1].declinationDegrees.has_value());
+    EXPECT_DOUBLE_EQ(charts.table[2].distanceParsecs.value(), 0.0);
+    EXPECT_FALSE(charts.table[3].distanceParsecs.has_value());
+}
+
 // Magnitudes no star has would squeeze every star of the diagram into one line: such a star is
 // listed with the reason, and the axis keeps to the stars that are drawn.
 TEST(StarCharts, DiagramLeavesOutMagnitudesBeyondThirty) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "page_cases.h"
+#include "pages/spoken_names.h"
 
 namespace {
 
@@ -28,6 +29,38 @@ TEST(CalculatorPages, DescribeDistinctControlsWithSymbols) {
                 EXPECT_FALSE(control.quantity.empty()) << control.name;
             }
         }
+    }
+}
+
+// A screen reader tells a page's fields and labels apart by their spoken names.
+TEST(CalculatorPages, SpokenNamesOfAPageDiffer) {
+    for (const PageDescription& page : CalculatorPages()) {
+        SCOPED_TRACE(std::string(page.key));
+        std::set<std::string> names;
+        for (const auto* list : {&page.fields, &page.labels}) {
+            for (const PageControl& control : *list) {
+                EXPECT_TRUE(names.insert(SpokenName(control)).second) << SpokenName(control);
+            }
+        }
+    }
+}
+
+TEST(CalculatorPages, SpokenNamesAddWhatTheQuantityLacks) {
+    const struct {
+        PageControl control;
+        const char* spoken;
+    } cases[] = {
+        {{"Edit35", "p", "″", "Parallaxe p in Bogensekunden"}, "Parallaxe p in Bogensekunden"},
+        {{"Edit60", "T1", "Jahre", "Umlaufzeit T1 des ersten Körpers"},
+         "Umlaufzeit T1 des ersten Körpers in Jahren"},
+        {{"Label120", "E", "min", "Zeitgleichung"}, "Zeitgleichung E in Minuten"},
+        {{"Rek1b", "α1", "min", "Rektaszension α1 des ersten Sterns: Minuten"},
+         "Rektaszension α1 des ersten Sterns: Minuten"},
+        {{"Edit51", "s", "", "Sinus s des Winkels"}, "Sinus s des Winkels"},
+        {{"X", "Q", "N", "Kraft"}, "Kraft Q in N"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenName(c.control), c.spoken);
     }
 }
 

@@ -1,0 +1,172 @@
+// The diagrams window for every pupil: its "Tabelle" for the example file, one row per star
+// with the values the charts read, sorted by the values of numbers (not by their texts) through
+// a click on a heading or, by keyboard, through "Sortieren nach", and back in the file's order;
+// and the charts drawn dark on a dark palette.
+#include <QAbstractAxis>
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "Unit2.h"
+#include "charts/star_charts.h"
+#include "example_folder.h"
+#include "numeric/numbers.h"
+#include "star_charts_module.h"
+#include "star_database_window.h"
+#include "stars/whole_files.h"
+#include "ui_test_support.h"
+
+namespace {
+
+QString Cell(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+QStringList Names(const QTableWidget* table) {
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        names << Cell(table, row, NameColumn);
+    }
+    return names;
+}
+
+double Number(const QString& text) {
+    QString point = text;
+    return point.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
+
+class DiagramsAccessUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    ExampleFolder folder;
+    StarCharts data;
+    QWidget* window = nullptr;
+    QTableWidget* table = nullptr;
+    QComboBox* sortBox = nullptr;
+    QStringList fileOrder;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.Enter());
+        data = ChartsOfRecords(ReadEveryRecord(ZENITOR_EXAMPLE_FILE));
+        TForm2* form2 = ShowStarDatabase();
+        QVERIFY(form2 != nullptr);
+        window = OpenExampleStarCharts(form2);
+        QVERIFY(window != nullptr);
+        table = Find<QTableWidget>(window, "StarTable");
+        sortBox = Find<QComboBox>(window, "StarTableSortBox");
+        for (const StarTableRow& row : data.table) {
+            fileOrder << QString::fromStdString(row.name);
+        }
+    }
+
+    void cleanupTestCase() { folder.Leave(); }
+
+    void isTheThirdTab() {
+        auto* tabs = Find<QTabWidget>(window, "ChartTabs");
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Tabelle"));
+        auto* save = Find<QPushButton>(window, "SaveImageButton");
+        tabs->setCurrentIndex(2);
+        QTRY_VERIFY(table->isVisible());
+        QVERIFY(!save->isEnabled()); // no picture to save here
+        tabs->setCurrentIndex(0);
+        QVERIFY(save->isEnabled());
+        tabs->setCurrentIndex(2);
+    }
+
+    // Every star of the example file, in the file's order, with its texts as typed (whatever
+    // the regional settings) and the absolute magnitude the diagram places it at, in the
+    // regional decimal separator.
+    void rowsOfTheExampleFile() {
+        QCOMPARE(table->rowCount(), 17);
+        QCOMPARE(Names(table), fileOrder);
+        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Sirius"));
+        QCOMPARE(Cell(table, 0, RightAscensionColumn), QStringLiteral("6,75"));
+        QCOMPARE(Cell(table, 0, DeclinationColumn), QStringLiteral("-16,72"));
+        QCOMPARE(Cell(table, 0, MagnitudeColumn), QStringLiteral("-1,46"));
+        QCOMPARE(Cell(table, 0, SpectralClassColumn), QStringLiteral("A1V"));
+        QCOMPARE(Cell(table, 0, DistanceColumn), QStringLiteral("2,64"));
+        QCOMPARE(Cell(table, 0, AbsoluteMagnitudeColumn), Localized("1,43"));
+        const char separator = ExpectedSeparator().toLatin1();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const StarTableRow& star = data.table[static_cast<std::size_t>(row)];
+            QVERIFY(star.absoluteMagnitude.has_value());
+            QCOMPARE(
+                Cell(table, row, AbsoluteMagnitudeColumn),
+                QString::fromStdString(FormatFixed(*star.absoluteMagnitude, 15, 2, separator)));
+            QCOMPARE(Cell(table, row, LeftOutColumn), QString()); // every star on both charts
+        }
+    }
+
+    // Distances by value: 1,35 pc before 2,64 pc before 95 pc before 133 pc, where their texts
+    // would put "133" before "2,64".
+    void sortsByTheValueOfNumbers() {
+        sortBox->setCurrentText(QStringLiteral("Entfernung (pc)"));
+        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Alpha Centauri"));
+        QCOMPARE(Cell(table, 16, NameColumn), QStringLiteral("Deneb"));
+        for (int row = 1; row < table->rowCount(); ++row) {
+            QVERIFY2(Number(Cell(table, row - 1, DistanceColumn)) <=
+                         Number(Cell(table, row, DistanceColumn)),
+                     qPrintable(Cell(table, row, NameColumn)));
+        }
+        // A second click on the heading turns the order round.
+        table->horizontalHeader()->setSortIndicator(DistanceColumn, Qt::DescendingOrder);
+        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Deneb"));
+        QCOMPARE(sortBox->currentText(), QStringLiteral("Entfernung (pc)"));
+        // Spectral classes from the hot to the cool stars.
+        sortBox->setCurrentText(QStringLiteral("Spektralklasse"));
+        QCOMPARE(Cell(table, 0, SpectralClassColumn), QStringLiteral("B1III-IV"));
+        QVERIFY(Cell(table, 16, SpectralClassColumn).startsWith(QStringLiteral("M1")));
+        sortBox->setCurrentText(QStringLiteral("Reihenfolge der Datei"));
+        QCOMPARE(Names(table), fileOrder);
+    }
+
+    // "Aktualisieren" keeps the order chosen.
+    void refreshKeepsTheOrder() {
+        sortBox->setCurrentText(QStringLiteral("Größenklasse"));
+        Click(Find<QPushButton>(window, "RefreshButton"));
+        QCOMPARE(table->rowCount(), 17);
+        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Sirius"));
+        QCOMPARE(Cell(table, 1, NameColumn), QStringLiteral("Canopus"));
+        QCOMPARE(Cell(table, 2, NameColumn), QStringLiteral("Alpha Centauri"));
+        sortBox->setCurrentIndex(0);
+    }
+
+    // On a dark palette the charts get its dark background and light texts; on a light one
+    // they keep their own.
+    void chartsFollowADarkPalette() {
+        auto* sky = Find<QChartView>(window, "SkyChartView");
+        QVERIFY(sky->chart()->backgroundBrush().color() != QColor(30, 30, 35));
+        const QPalette light = window->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 35));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        window->setPalette(dark);
+        Click(Find<QPushButton>(window, "RefreshButton"));
+        for (const char* name : {"SkyChartView", "DiagramView"}) {
+            QChart* chart = Find<QChartView>(window, name)->chart();
+            QCOMPARE(chart->backgroundBrush().color(), QColor(30, 30, 35));
+            QCOMPARE(chart->titleBrush().color(), QColor(230, 230, 230));
+            for (QAbstractAxis* axis : chart->axes()) {
+                QCOMPARE(axis->labelsColor(), QColor(230, 230, 230));
+            }
+        }
+        window->setPalette(light);
+        Click(Find<QPushButton>(window, "RefreshButton"));
+        QVERIFY(sky->chart()->backgroundBrush().color() != QColor(30, 30, 35));
+    }
+};
+
+QTEST_MAIN(DiagramsAccessUiTest)
+#include "diagrams_access_ui_test.moc"
