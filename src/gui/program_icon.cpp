@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRadialGradient>
+
+#include "painted_icon.h"
 
 namespace {
 
 // Drawn on a 64 × 64 grid, scaled into the rectangle.
 void PaintIcon(QPainter& painter, const QRect& rect) {
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(rect.topLeft());
     painter.scale(rect.width() / 64.0, rect.height() / 64.0);
@@ -55,20 +55,14 @@ void PaintIcon(QPainter& painter, const QRect& rect) {
                                          {QPointF(17, 38), 1.0}}) {
         painter.drawEllipse(centre, radius, radius);
     }
-    painter.restore();
 }
-
-// Draws the icon only when a size of it is asked for, sharp at every size.
-class ProgramIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        PaintIcon(*painter, rect);
-    }
-    QIconEngine* clone() const override { return new ProgramIconEngine; }
-};
 
 } // namespace
 
 QIcon ProgramIcon() {
-    return QIcon(new ProgramIconEngine);
+    // A window sends its icon to the desktop at the sizes of task bars and window frames; the
+    // larger views of the program take the scalable icon of its desktop entry.
+    return PaintedIcon(
+        [](QPainter& painter, const QRect& rect, QIcon::Mode) { PaintIcon(painter, rect); },
+        {QSize(16, 16), QSize(32, 32), QSize(48, 48)});
 }

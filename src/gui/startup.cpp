@@ -8,14 +8,19 @@
 #include "astro.h"
 #include "failure_box.h"
 #include "program_icon.h"
+#include "program_style.h"
 #include "regional_settings.h"
 #include "translations.h"
 #include "window_look.h"
 
 void CreateWindows() {
-    // Set once on the application: every window shows the program's icon, and Qt's own texts
-    // speak the language of the regional settings.
+    // Set once on the application: the style with the program's drawn standard icons, every
+    // window shows the program's icon, and Qt's own texts speak the language of the regional
+    // settings.
+    UseProgramStyle();
     QApplication::setWindowIcon(ProgramIcon());
+    // Ties the windows to the installed desktop entry and its scalable icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenitor.Zenitor"));
     LoadQtTranslations();
 
     // The first window created is the main window; closing it ends the program even while the

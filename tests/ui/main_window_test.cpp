@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
@@ -58,12 +59,24 @@ private slots:
         calendarView = Find<QAbstractItemView>(calendar, "qt_calendar_calendarview");
     }
 
+    // First, while nothing but the start has run in this process. The standard icons of the
+    // start are drawn: looking them up would load every image plugin.
+    void startLoadsNoImagePlugin() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image plugin was loaded at start");
+        QVERIFY2(!mapped.contains("/iconengines/"), "an icon engine was loaded at start");
+    }
+
     void startsWithOnlyTheMainWindowShowing() {
         QVERIFY(form1->isVisible());
         QVERIFY(!form2->isVisible());
         QVERIFY(!form3->isVisible());
         QCOMPARE(form1->windowTitle(), QStringLiteral("Zenitor Sek I + II"));
         QCOMPARE(form1->pos(), QPoint(521, 84));
+        QVERIFY(!form1->windowIcon().isNull());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zenitor.Zenitor"));
     }
 
     void buttonsHaveTheirCaptions() {
@@ -74,6 +87,13 @@ private slots:
         QCOMPARE(close->text(), QString::fromUtf8("S&chließen"));
         QVERIFY(close->font().bold());
         QVERIFY(!close->icon().isNull());
+        // The drawn cross: not blank, and greyed when the button is disabled.
+        const QImage enabled = close->icon().pixmap(16).toImage();
+        const QImage disabled = close->icon().pixmap(16, QIcon::Disabled).toImage();
+        QImage blank(enabled.size(), enabled.format());
+        blank.fill(Qt::transparent);
+        QVERIFY(enabled != blank);
+        QVERIFY(enabled != disabled);
     }
 
     void tabOrderRunsFromTheCalendarToTheCloseButton() {
