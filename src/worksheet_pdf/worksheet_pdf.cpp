@@ -16,6 +16,7 @@
 #include "numeric/failures.h"
 #include "pages/worked_solution.h"
 #include "stars/whole_files.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ void Replace(const std::string& file, const QByteArray& bytes) {
     try {
         ReplaceWholeFile(file, bytes.toStdString());
     } catch (const Failure& failure) {
-        throw Failure("„" + file + "“ konnte nicht geschrieben werden: " + failure.what());
+        throw Failure(QuotedForMessage(file) +
+                      " konnte nicht geschrieben werden: " + failure.what());
     }
 }
 

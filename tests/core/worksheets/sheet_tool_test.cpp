@@ -272,4 +272,14 @@ TEST(SheetTool, AnUnwritableFolderIsToldAndLeavesNoFile) {
     EXPECT_EQ(files, 1U) << "only the locked folder";
 }
 
+TEST(SheetTool, AFileNameInTheMessageCannotSteerTheTerminal) {
+    TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--nummer", "3", "fehlt/\x1b[2Jblatt.pdf"});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.err.find('\x1b'), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("„fehlt/\\x1B[2Jblatt.pdf“ konnte nicht geschrieben werden: "),
+              std::string::npos)
+        << ran.err;
+}
+
 } // namespace
