@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "numeric/extended.h"
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "separator_variants.h"
-#include "window/fields.h"
 
 namespace {
 
