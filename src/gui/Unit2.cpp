@@ -216,8 +216,9 @@ void TForm2::StarChartsClick() {
 }
 
 void TForm2::UpdateExtrasMenu() {
+    const bool enabled = BoundFileCommandsEnabled(database_);
     for (QAction* action : {StarChartsAction, ExportCsvAction, PrintAction, SavePdfAction}) {
-        action->setEnabled(BoundFileCommandsEnabled(database_));
+        action->setEnabled(enabled);
     }
 }
 

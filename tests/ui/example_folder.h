@@ -3,19 +3,17 @@
 #pragma once
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+#include "ui_test_support.h"
 
 class ExampleFolder {
 public:
     // From initTestCase; false when the folder or the copy cannot be made.
     bool Enter() {
-        startFolder_ = QDir::currentPath();
-        const QString copy = QStringLiteral("sterne.txt");
-        return folder_.isValid() && QDir::setCurrent(folder_.path()) &&
-               QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), copy) &&
-               QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        startFolder_ = EnterFolderWithExampleFile(folder_, QStringLiteral(ZENITOR_EXAMPLE_FILE));
+        return !startFolder_.isEmpty();
     }
 
     // From cleanupTestCase.
