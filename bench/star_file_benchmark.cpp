@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "stars/database_file_commands.h"
+#include "database/database_file_commands.h"
 #include "stars/star_file.h"
 
 namespace {

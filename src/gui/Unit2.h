@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "stars/database_outcome.h"
-#include "stars/star_database.h"
+#include "database/database_outcome.h"
+#include "database/star_database.h"
 
 class CatalogueLookupDialog;
 class QAction;

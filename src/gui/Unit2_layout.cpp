@@ -22,7 +22,7 @@
 
 #include "Unit2.h"
 #include "screen_fit.h"
-#include "stars/database_commands.h"
+#include "database/database_commands.h"
 #include "whole_texts.h"
 #include "window_look.h"
 

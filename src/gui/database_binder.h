@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -21,7 +21,7 @@
 #include "database_snapshot.h"
 #include "exchange/star_exchange.h"
 #include "star_database_window.h"
-#include "stars/database_file_commands.h"
+#include "database/database_file_commands.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue_lookup.h"
 #include "charts/record_values.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 // Right ascension, declination and magnitude differ from the catalogue's beyond these.
 inline constexpr double RightAscensionToleranceMinutes = 1.0;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "charts/record_values.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 #include "stars/star_file.h"
 
 namespace {

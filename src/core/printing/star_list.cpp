@@ -1,7 +1,7 @@
 #include "printing/star_list.h"
 
 #include "printing/printed_pages.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "stars/star_database.h"
+#include "stars/star_file.h"
 #include "stars/star_record.h"
 #include "stars/windows1252.h"
 
@@ -31,8 +31,7 @@ StarFileInUseFailure::StarFileInUseFailure(const std::string& starFile)
               " ist in der Sterndatenbank geöffnet und wird nicht ersetzt; erst die Datei "
               "schließen") {}
 
-void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile) {
-    const StarRecordFile& open = database.StarFile;
+void CheckNotOpenInDatabase(const StarRecordFile& open, const std::string& starFile) {
     std::error_code error;
     if (open.IsOpen() && std::filesystem::equivalent(open.BoundName(), starFile, error)) {
         throw StarFileInUseFailure(starFile);
@@ -40,9 +39,9 @@ void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& sta
 }
 
 std::optional<HeldContents> ContentsToAgreeOn(const std::string& target, const std::string& source,
-                                              const StarDatabase* database) {
-    if (database != nullptr) {
-        CheckNotOpenInDatabase(*database, target);
+                                              const StarRecordFile* openStarFile) {
+    if (openStarFile != nullptr) {
+        CheckNotOpenInDatabase(*openStarFile, target);
     }
     std::error_code error;
     if (!source.empty() && std::filesystem::equivalent(source, target, error)) {
@@ -56,7 +55,7 @@ std::optional<HeldContents> ContentsToAgreeOn(const std::string& target, const s
 }
 
 bool MayReplace(const std::string& target, const std::string& source, const ReplaceConsent& consent,
-                const StarDatabase* database) {
-    const std::optional<HeldContents> held = ContentsToAgreeOn(target, source, database);
+                const StarRecordFile* openStarFile) {
+    const std::optional<HeldContents> held = ContentsToAgreeOn(target, source, openStarFile);
     return !held || consent(*held);
 }

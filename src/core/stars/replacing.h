@@ -13,7 +13,7 @@
 
 #include "numeric/failures.h"
 
-struct StarDatabase;
+class StarRecordFile;
 
 // What a file to be written over holds now.
 struct HeldContents {
@@ -42,18 +42,18 @@ public:
 };
 
 // Raises StarFileInUseFailure when the named file is the one the database has open.
-void CheckNotOpenInDatabase(const StarDatabase& database, const std::string& starFile);
+void CheckNotOpenInDatabase(const StarRecordFile& openStarFile, const std::string& starFile);
 
 // The rule: raises StarFileInUseFailure when `target` is the star file the database has open
-// (none: the command works beside no database), then SameFileFailure when it is the file
-// `source` names (empty: the command reads no file). Returns what the target holds when the
-// user has to agree before it is written over; none when it may be written now.
+// (`openStarFile`; none: the command works beside no database), then SameFileFailure when it
+// is the file `source` names (empty: the command reads no file). Returns what the target holds when
+// the user has to agree before it is written over; none when it may be written now.
 std::optional<HeldContents> ContentsToAgreeOn(const std::string& target, const std::string& source,
-                                              const StarDatabase* database = nullptr);
+                                              const StarRecordFile* openStarFile = nullptr);
 
 // Asked only about a file that holds something: true when the user agrees to lose it.
 using ReplaceConsent = std::function<bool(const HeldContents& held)>;
 
 // The rule with the user's way to agree: true when the target may be written now.
 bool MayReplace(const std::string& target, const std::string& source, const ReplaceConsent& consent,
-                const StarDatabase* database = nullptr);
+                const StarRecordFile* openStarFile = nullptr);

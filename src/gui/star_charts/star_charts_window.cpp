@@ -38,7 +38,7 @@
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 namespace {
 

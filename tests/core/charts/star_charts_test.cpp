@@ -8,7 +8,7 @@
 
 #include "charts/star_charts.h"
 #include "star_test_files.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "database_test_window.h"
-#include "exchange/exchange_commands.h"
+#include "database/exchange_commands.h"
 #include "stars/star_file_system.h"
 
 namespace {

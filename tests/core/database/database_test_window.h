@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "star_test_files.h"
-#include "stars/database_commands.h"
-#include "stars/database_file_commands.h"
+#include "database/database_commands.h"
+#include "database/database_file_commands.h"
 
 // A field that is nothing but a text.
 struct TestText {

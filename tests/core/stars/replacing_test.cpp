@@ -9,7 +9,7 @@
 
 #include "star_test_files.h"
 #include "stars/replacing.h"
-#include "stars/star_database.h"
+#include "stars/star_file.h"
 #include "stars/star_file_texts.h"
 
 namespace {
@@ -108,22 +108,21 @@ TEST(ReplacingTheOpenStarFile, IsRefusedBeforeTheFileReadButAClosedOneIsNot) {
     TemporaryFolder folder;
     const std::string starFile = folder.File("sterne.txt");
     WriteBytes(starFile, RecordsBytes(1, 2));
-    StarDatabase database;
-    database.StarFile.BindName(starFile);
-    Checked(database.StarFile, [&] { database.StarFile.OpenExisting(); });
+    StarRecordFile open;
+    open.BindName(starFile);
+    Checked(open, [&] { open.OpenExisting(); });
 
-    EXPECT_THROW(CheckNotOpenInDatabase(database, folder.File("./sterne.txt")),
-                 StarFileInUseFailure);
-    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, folder.File("andere.txt")));
+    EXPECT_THROW(CheckNotOpenInDatabase(open, folder.File("./sterne.txt")), StarFileInUseFailure);
+    EXPECT_NO_THROW(CheckNotOpenInDatabase(open, folder.File("andere.txt")));
     for (const std::string& target : {starFile, folder.File("./sterne.txt")}) {
-        EXPECT_THROW(ContentsToAgreeOn(target, starFile, &database), StarFileInUseFailure);
+        EXPECT_THROW(ContentsToAgreeOn(target, starFile, &open), StarFileInUseFailure);
         EXPECT_THROW(ContentsToAgreeOn(target, starFile), SameFileFailure);
         EXPECT_EQ(ContentsToAgreeOn(target, "")->records, 2);
     }
-    EXPECT_EQ(ContentsToAgreeOn(folder.File("neu.txt"), starFile, &database), std::nullopt);
-    Checked(database.StarFile, [&] { database.StarFile.CloseStarFile(); });
-    EXPECT_NO_THROW(CheckNotOpenInDatabase(database, starFile));
-    EXPECT_EQ(ContentsToAgreeOn(starFile, folder.File("quelle.csv"), &database)->bytes, 2 * 169);
+    EXPECT_EQ(ContentsToAgreeOn(folder.File("neu.txt"), starFile, &open), std::nullopt);
+    Checked(open, [&] { open.CloseStarFile(); });
+    EXPECT_NO_THROW(CheckNotOpenInDatabase(open, starFile));
+    EXPECT_EQ(ContentsToAgreeOn(starFile, folder.File("quelle.csv"), &open)->bytes, 2 * 169);
     EXPECT_EQ(ReadBytes(starFile), RecordsBytes(1, 2));
 }
 

@@ -1,6 +1,6 @@
-#include "stars/database_commands.h"
+#include "database/database_commands.h"
 
-#include "stars/database_buttons.h"
+#include "database/database_buttons.h"
 
 void EmptyTableRows(DatabaseOutcome& outcome, int rows) {
     for (int row = 1; row <= rows; ++row) {

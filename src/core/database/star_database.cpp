@@ -1,4 +1,4 @@
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 
 #include <algorithm>
 #include <new>

@@ -1,15 +1,15 @@
-#include "exchange/exchange_commands.h"
+#include "database/exchange_commands.h"
 
 #include <optional>
 
 #include "stars/replacing.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 #include "stars/star_file_texts.h"
 
 DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::string& csvFile) {
     return RunCommand([&](DatabaseOutcome& outcome) {
         const std::string starFile = database.StarFile.BoundName();
-        ContentsToAgreeOn(csvFile, starFile, &database); // the dialog has asked already
+        ContentsToAgreeOn(csvFile, starFile, &database.StarFile); // the dialog has asked already
         const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
         outcome.told = WrittenRecordsText(written, csvFile);
     });
@@ -30,7 +30,7 @@ DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedSt
                                    const std::string& starFile) {
     std::optional<HeldContents> held;
     DatabaseOutcome asking = RunCommand(
-        [&](DatabaseOutcome&) { held = ContentsToAgreeOn(starFile, csv.fileName, &database); });
+        [&](DatabaseOutcome&) { held = ContentsToAgreeOn(starFile, csv.fileName, &database.StarFile); });
     if (asking.failure) {
         return asking;
     }

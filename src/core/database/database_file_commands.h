@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "numeric/failures.h"
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 #include "stars/replacing.h"
-#include "stars/star_database.h"
+#include "database/star_database.h"
 #include "stars/star_file_texts.h"
 
 inline constexpr const char* ExampleFileName = "sterne.txt";

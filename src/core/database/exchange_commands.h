@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exchange/star_exchange.h"
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 
 struct StarDatabase;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 #include "stars/star_file.h"
 #include "stars/star_record.h"
 

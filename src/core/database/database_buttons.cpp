@@ -1,6 +1,6 @@
-#include "stars/database_buttons.h"
+#include "database/database_buttons.h"
 
-#include "stars/star_database.h"
+#include "database/star_database.h"
 
 void EnableFileButtons(DatabaseOutcome& outcome) {
     for (const DatabaseButton button :

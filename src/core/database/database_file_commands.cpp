@@ -1,11 +1,11 @@
-#include "stars/database_file_commands.h"
+#include "database/database_file_commands.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "stars/database_buttons.h"
-#include "stars/database_commands.h"
+#include "database/database_buttons.h"
+#include "database/database_commands.h"
 
 namespace {
 

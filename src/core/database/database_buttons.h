@@ -2,7 +2,7 @@
 // window's "Extras" need a bound star file: the one home of these rules.
 #pragma once
 
-#include "stars/database_outcome.h"
+#include "database/database_outcome.h"
 
 struct StarDatabase;
 
