@@ -25,7 +25,7 @@
 #include "child_process.h"
 #include "database_snapshot.h"
 #include "pages/worked_solution.h"
-#include "printing/solution_printing.h"
+#include "solution_printing.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
 #include "star_test_files.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "printing/printed_document.h"
+#include "printed_document.h"
 
 class QChartView;
 

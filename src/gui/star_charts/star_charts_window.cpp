@@ -33,7 +33,7 @@
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
-#include "printing/document_output.h"
+#include "document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"

@@ -8,7 +8,7 @@
 
 #include "charts/star_charts.h"
 #include "failure_box.h"
-#include "star_charts_module.h"
+#include "star_diagrams.h"
 
 class ChartPagesDocument;
 class QAbstractSeries;

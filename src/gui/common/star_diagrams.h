@@ -1,6 +1,5 @@
-// The "Sterndiagramme" window lives in a module of its own that alone links Qt Charts and Qt Svg:
-// it is loaded on the first "Sterndiagramme…" and stays loaded for the run, so that the
-// program's start pays nothing for the charts.
+// What the program and the "Sterndiagramme" module know of each other: the window the module
+// makes, and the one function it exports to make it.
 #pragma once
 
 #include <QString>
@@ -28,11 +27,3 @@ protected:
 using NewStarChartsWindowFunction = StarDiagrams* (*)(const StarDatabase& database,
                                                       QWidget* parent);
 inline constexpr char StarChartsEntryName[] = "zenitor_new_star_charts_window";
-
-// Loads the module when first asked (beside the program as installed, else in the build tree)
-// and makes a window. Raises a Failure naming the module when it is missing or broken.
-StarDiagrams* NewStarChartsWindow(const StarDatabase& database, QWidget* parent);
-
-// For tests: the module is looked for at this path alone until the path is emptied again.
-// Has no effect once the module has been loaded.
-void LookForStarChartsModuleAt(const QString& path);

@@ -13,7 +13,7 @@
 #include "failure_box.h"
 #include "notebook_pages.h"
 #include "page_binder.h"
-#include "printing/solution_printing.h"
+#include "solution_printing.h"
 #include "screen_fit.h"
 #include "window_look.h"
 
