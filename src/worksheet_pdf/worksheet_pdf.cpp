@@ -84,19 +84,12 @@ private:
 // "(Rechner: Gesetze – 3.Kepl.Gesetz)", "(Rechner: Entfernungen – fotometrisch – nur  r)":
 // where the pupil finds the task's page.
 QString PageHint(const WorksheetTask& task) {
-    const PageDescription* page = FindPage(task.kind->pageKey);
-    if (page == nullptr) {
-        return {};
+    const PageDescription& page = task.kind->page();
+    QString hint = QStringLiteral("(Rechner: ") + Text(std::string(page.group));
+    if (!page.within.Empty()) {
+        hint += QStringLiteral(" – ") + Text(std::string(page.within.caption));
     }
-    QString hint = QStringLiteral("(Rechner: ") + Text(std::string(page->group));
-    for (const SheetPage& tab : SheetPages()) {
-        for (const TaskKind& kind : tab.kinds) {
-            if (&kind == task.kind && tab.title != page->title) {
-                hint += QStringLiteral(" – ") + Text(std::string(tab.title));
-            }
-        }
-    }
-    return hint + QStringLiteral(" – ") + Text(std::string(page->title)) + QStringLiteral(")");
+    return hint + QStringLiteral(" – ") + Text(std::string(page.title)) + QStringLiteral(")");
 }
 
 void WriteTasks(SheetWriter& writer, const Worksheet& sheet) {

@@ -14,6 +14,7 @@
 
 #include "calculator_window.h"
 #include "ui_test_support.h"
+#include "pages/kepler_page.h"
 #include "worksheet_dialog.h"
 
 namespace {
@@ -82,8 +83,7 @@ private slots:
         const std::vector<const TaskKind*> kinds = dialog->CheckedKinds();
         QCOMPARE(kinds.size(), FindSheetPage("kepler")->kinds.size());
         for (const TaskKind* kind : kinds) {
-            QCOMPARE(QString::fromUtf8(kind->pageKey.data(), kind->pageKey.size()),
-                     QStringLiteral("kepler"));
+            QCOMPARE(&kind->page(), &KeplerPage());
         }
 
         dialog->Aufgaben->setValue(5);

@@ -7,23 +7,14 @@
 #include <string>
 
 #include "numeric/sexagesimal.h"
+#include "pages/angle_page.h"
 #include "pages/chain_run.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
 
-namespace {
+using namespace angle_page;
 
-enum Field : std::size_t {
-    kDegrees,    // G, whole degrees
-    kMinutes,    // M, whole minutes
-    kSeconds,    // S, seconds
-    kAngle,      // A, decimal degrees
-    kArcMinutes, // AM
-    kArcSeconds, // AS
-    kSine,       // s
-    kCosine,     // c
-    kTangent,    // t, or "unendlich"
-};
+namespace {
 
 constexpr Extended kRightAngle = 90;
 
@@ -271,7 +262,7 @@ void Start(PageRun& run) {
 PageDescription Describe() {
     PageDescription page{
         .key = "winkel",
-        .group = "Umrechnungen",
+        .group = kConversionsGroup,
         .title = "Winkel",
         .fields = {{"Edit45", "G", "°", "ganze Grad G des Winkels"},
                    {"Edit46", "M", "′", "ganze Bogenminuten M des Winkels"},

@@ -24,3 +24,7 @@ std::span<const PageDescription> CalculatorPages() {
     };
     return pages;
 }
+
+PageTab TabOf(const PageDescription& page) {
+    return page.within.Empty() ? PageTab{page.key, page.title} : page.within;
+}

@@ -11,22 +11,13 @@
 #include "numeric/numbers.h"
 #include "pages/chain_run.h"
 #include "pages/day_parts.h"
-#include "pages/page_list.h"
+#include "pages/equation_of_time_page.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
 
-namespace {
+using namespace equation_of_time_page;
 
-enum Field : std::size_t { kDay, kMonth, kHour, kMinute, kLongitude };
-enum Label : std::size_t {
-    kDayNumberLabel,
-    kEquationLabel,
-    kUtcLabel,
-    kCorrectionLabel,
-    kMeanLocalLabel,
-    kTrueLocalLabel,
-    kSiderealLabel,
-    kNextDayLabel,
-};
+namespace {
 
 // Days before the first of each month in a common year; there is no leap day.
 constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
@@ -386,7 +377,7 @@ void Start(PageRun& run) {
 PageDescription Describe() {
     PageDescription page{
         .key = "zeitgleichung",
-        .group = "Umrechnungen",
+        .group = kConversionsGroup,
         .title = "Zeitgleichung",
         .fields = {{"Edit55", "T", "", "Tag T des Datums"},
                    {"Edit56", "Mo", "", "Monat Mo des Datums, 1 bis 12"},

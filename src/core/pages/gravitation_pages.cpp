@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "numeric/utf8_text.h"
-#include "pages/page_list.h"
+#include "pages/gravitation_pages.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
 #include "pages/powers.h"
+
+using namespace gravitation_page;
+using namespace acceleration_page;
 
 namespace {
 
@@ -213,8 +217,6 @@ void Solve(PageRun& run, const Law& law) {
 
 namespace {
 
-enum GravitationField : std::size_t { kForce, kMass1, kMass2, kDistance };
-
 const Law kGravitation{
     kForce, {kMass1, kMass2}, kDistance, "Nichts berechnet: Gib drei der vier Werte an (nicht 0)."};
 
@@ -225,7 +227,7 @@ void StartGravitation(PageRun& run) {
 PageDescription DescribeGravitation() {
     PageDescription page{
         .key = "gravitation",
-        .group = "Gesetze",
+        .group = kLawsGroup,
         .title = "Gravitationsgesetz",
         .fields = {{"Edit64", "Fg", "N", "Gravitationskraft Fg in Newton"},
                    {"Edit65", "m1", "kg", "Masse m1 des ersten Körpers in Kilogramm"},
@@ -253,8 +255,6 @@ const PageDescription& GravitationPage() {
 
 namespace {
 
-enum AccelerationField : std::size_t { kAcceleration, kMass, kRadius };
-
 const Law kAccelerationLaw{
     kAcceleration, {kMass}, kRadius, "Nichts berechnet: Gib zwei der drei Werte an (nicht 0)."};
 
@@ -264,8 +264,8 @@ void StartAcceleration(PageRun& run) {
 
 PageDescription DescribeAcceleration() {
     PageDescription page{
-        .key = "acceleration",
-        .group = "Gesetze",
+        .key = "fallbeschleunigung",
+        .group = kLawsGroup,
         .title = "Fallbeschleunigung",
         .fields = {{"Edit68", "g", "m/s²",
                     "Fallbeschleunigung g in Metern pro Sekunde zum Quadrat"},

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
-#include "pages/page_list.h"
+#include "pages/kepler_page.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
 #include "pages/powers.h"
 
-namespace {
+using namespace kepler_page;
 
-enum Field : std::size_t { kPeriod1, kPeriod2, kRadius1, kRadius2 };
+namespace {
 
 // The nearest extended value to one third lies slightly above it.
 constexpr Extended kCubeRoot = 1.0L / 3;
@@ -115,7 +116,7 @@ void Start(PageRun& run) {
 PageDescription Describe() {
     PageDescription page{
         .key = "kepler",
-        .group = "Gesetze",
+        .group = kLawsGroup,
         .title = "3.Kepl.Gesetz",
         .fields = {{"Edit60", "T1", "Jahre", "Umlaufzeit T1 des ersten Körpers"},
                    {"Edit61", "T2", "Jahre", "Umlaufzeit T2 des zweiten Körpers"},

@@ -63,9 +63,23 @@ struct PageControl {
 
 class PageRun;
 
+// A tab of a group that holds pages of its own in a notebook: its caption and the name by which
+// worksheets and the command line know it.
+struct PageTab {
+    std::string_view key;     // "fotometrisch"
+    std::string_view caption; // "fotometrisch"
+
+    bool Empty() const { return caption.empty(); }
+};
+
+// A page's place in the calculator's notebooks, from the outermost: the group's tab, the tab
+// between group and page where the page is a sub-page, and the page's own tab.
 struct PageDescription {
-    std::string_view key;   // a short name for worksheets and the command line: "kepler"
+    // The German name by which worksheets and the command line know it: "kepler",
+    // "fallbeschleunigung"; a sub-page's begins with its tab's key.
+    std::string_view key;
     std::string_view group; // the caption of its group's tab: "Gesetze"
+    PageTab within;         // the tab the page is a sub-page of; empty for most pages
     std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
     // The fields "Start" reads and writes, in the page's order: the start rule tests and fills
     // them in this order (the first of them, where the page says so), and clearing follows it.
@@ -81,8 +95,12 @@ struct PageDescription {
     std::vector<Write> clearWrites;
 };
 
-// Every page of the calculator, in the order of the notebook's tabs.
+// Every page of the calculator, in the order of the notebooks' tabs: the one source of the
+// notebooks, their captions and the pages' keys.
 std::span<const PageDescription> CalculatorPages();
+
+// The tab of the page's group that shows it: its `within` tab, else the page's own.
+PageTab TabOf(const PageDescription& page);
 
 // The page with this key, or none.
 const PageDescription* FindPage(std::string_view key);

@@ -2,26 +2,17 @@
 // them in the order of the notebook's tabs.
 #pragma once
 
-#include "pages/page.h"
-
 // "Umrechnungen"
-const PageDescription& TemperaturePage();
-const PageDescription& AnglePage();
-const PageDescription& TimeMeasuresPage();
-const PageDescription& EquationOfTimePage();
+#include "pages/angle_page.h"
+#include "pages/equation_of_time_page.h"
+#include "pages/temperature_page.h"
+#include "pages/time_measures_page.h"
 
 // "Gesetze"
-const PageDescription& KeplerPage();
-const PageDescription& GravitationPage();
-const PageDescription& GravitationalAccelerationPage();
+#include "pages/gravitation_pages.h"
+#include "pages/kepler_page.h"
 
 // "Entfernungen", with the seven sub-pages of "fotometrisch"
-const PageDescription& TrigonometricPage();
-const PageDescription& OnlyDistancePage();
-const PageDescription& OnlyModulusPage();
-const PageDescription& BothMagnitudesPage();
-const PageDescription& ApparentAndModulusPage();
-const PageDescription& AbsoluteAndModulusPage();
-const PageDescription& DistanceAndApparentPage();
-const PageDescription& DistanceAndAbsolutePage();
-const PageDescription& StarToStarPage();
+#include "pages/photometric_pages.h"
+#include "pages/star_to_star_page.h"
+#include "pages/trigonometric_page.h"

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "pages/distance_units.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/photometric_pages.h"
+
+using namespace photometric_page;
 
 namespace {
 
@@ -159,7 +162,8 @@ PageDescription SubPage(std::string_view key, std::string_view title,
                         std::string_view clearButton, void (*start)(PageRun&)) {
     PageDescription page{
         .key = key,
-        .group = "Entfernungen",
+        .group = kDistancesGroup,
+        .within = {"fotometrisch", "fotometrisch"},
         .title = title,
         .fields = std::move(fields),
         .labels = {},
@@ -180,8 +184,6 @@ PageDescription SubPage(std::string_view key, std::string_view title,
 
 namespace {
 
-enum OnlyDistanceField : std::size_t { kOnlyParsecs, kOnlyLightYears, kOnlyModulus };
-
 void StartOnlyDistance(PageRun& run) {
     if (!run.Open(2, 2)) {
         return;
@@ -200,7 +202,7 @@ void StartOnlyDistance(PageRun& run) {
 
 const PageDescription& OnlyDistancePage() {
     static const PageDescription page =
-        SubPage("photometric-distance", "nur  r",
+        SubPage("fotometrisch-entfernung", "nur  r",
                 {Parsecs("Edit29"), LightYears("Edit30"), Modulus("Edit31")}, "Button14",
                 "Button13", StartOnlyDistance);
     return page;
@@ -209,8 +211,6 @@ const PageDescription& OnlyDistancePage() {
 // "nur m-M": the modulus gives the distance. No any-field test: an empty modulus counts as 0.
 
 namespace {
-
-enum OnlyModulusField : std::size_t { kModulusGiven, kModulusParsecs, kModulusLightYears };
 
 void StartOnlyModulus(PageRun& run) {
     run.EmptyToZero(1);
@@ -227,7 +227,7 @@ void StartOnlyModulus(PageRun& run) {
 
 const PageDescription& OnlyModulusPage() {
     static const PageDescription page =
-        SubPage("photometric-modulus", "nur m-M",
+        SubPage("fotometrisch-modul", "nur m-M",
                 {Modulus("Edit26"), Parsecs("Edit27"), LightYears("Edit28")}, "Button12",
                 "Button11", StartOnlyModulus);
     return page;
@@ -236,14 +236,6 @@ const PageDescription& OnlyModulusPage() {
 // "m und M", "m, m-M" and "M, m-M": two of m, M and m − M give the third and the distance.
 
 namespace {
-
-enum TwoGivenField : std::size_t {
-    kFirstGiven,
-    kSecondGiven,
-    kThird,
-    kThirdParsecs,
-    kThirdLightYears
-};
 
 // The order of a sub-page's two computations, as its results are held before the first is
 // written.
@@ -324,7 +316,7 @@ void StartAbsoluteAndModulus(PageRun& run) {
 
 const PageDescription& BothMagnitudesPage() {
     static const PageDescription page =
-        SubPage("photometric-magnitudes", "m und M",
+        SubPage("fotometrisch-helligkeiten", "m und M",
                 {Apparent("Edit14"), Absolute("Edit15"), Modulus("Edit16"), Parsecs("Edit17"),
                  LightYears("Edit18")},
                 "Button8", "Button7", StartBothMagnitudes);
@@ -333,7 +325,7 @@ const PageDescription& BothMagnitudesPage() {
 
 const PageDescription& ApparentAndModulusPage() {
     static const PageDescription page =
-        SubPage("photometric-apparent-modulus", "m, m-M",
+        SubPage("fotometrisch-scheinbar-modul", "m, m-M",
                 {Apparent("Edit9"), Modulus("Edit10"), Absolute("Edit11"), Parsecs("Edit12"),
                  LightYears("Edit13")},
                 "Button6", "Button5", StartApparentAndModulus);
@@ -342,7 +334,7 @@ const PageDescription& ApparentAndModulusPage() {
 
 const PageDescription& AbsoluteAndModulusPage() {
     static const PageDescription page =
-        SubPage("photometric-absolute-modulus", "M, m-M",
+        SubPage("fotometrisch-absolut-modul", "M, m-M",
                 {Absolute("Edit19"), Modulus("Edit20"), Apparent("Edit21"), Parsecs("Edit22"),
                  LightYears("Edit23")},
                 "Button10", "Button9", StartAbsoluteAndModulus);
@@ -354,14 +346,6 @@ const PageDescription& AbsoluteAndModulusPage() {
 // fields as they were.
 
 namespace {
-
-enum DistanceAndMagnitudeField : std::size_t {
-    kPairParsecs,
-    kPairLightYears,
-    kMagnitudeGiven,
-    kMagnitudeSought,
-    kPairModulus
-};
 
 // The one magnitude the sub-page is given and the other it computes.
 struct Magnitudes {
@@ -413,7 +397,7 @@ void StartDistanceAndAbsolute(PageRun& run) {
 
 const PageDescription& DistanceAndApparentPage() {
     static const PageDescription page =
-        SubPage("photometric-distance-apparent", "r, m",
+        SubPage("fotometrisch-entfernung-scheinbar", "r, m",
                 {Parsecs("Edit5"), LightYears("Edit6"), Apparent("Edit7"), Absolute("Edit8"),
                  Modulus("Edit24")},
                 "Button4", "Button3", StartDistanceAndApparent);
@@ -422,7 +406,7 @@ const PageDescription& DistanceAndApparentPage() {
 
 const PageDescription& DistanceAndAbsolutePage() {
     static const PageDescription page =
-        SubPage("photometric-distance-absolute", "r, M",
+        SubPage("fotometrisch-entfernung-absolut", "r, M",
                 {Parsecs("Edit1"), LightYears("Edit2"), Absolute("Edit3"), Apparent("Edit4"),
                  Modulus("Edit25")},
                 "Rechnung", "Button2", StartDistanceAndAbsolute);

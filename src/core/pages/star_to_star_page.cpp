@@ -8,30 +8,13 @@
 #include <vector>
 
 #include "numeric/sexagesimal.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/star_to_star_page.h"
+
+using namespace star_to_star_page;
 
 namespace {
-
-// In the order of the empty-to-zero rule and of clearing; the distances decide whether "Start"
-// runs at all, and Ausgabe is only written.
-enum Field : std::size_t {
-    kDistance1,
-    kDistance2,
-    kHours1,
-    kMinutes1,
-    kSeconds1,
-    kHours2,
-    kMinutes2,
-    kSeconds2,
-    kDegrees1,
-    kArcminutes1,
-    kArcseconds1,
-    kDegrees2,
-    kArcminutes2,
-    kArcseconds2,
-    kResult
-};
 
 constexpr std::size_t kTestedFields = 2;
 constexpr std::size_t kInputFields = 14;
@@ -232,8 +215,8 @@ void Start(PageRun& run) {
 
 PageDescription Description() {
     PageDescription page{
-        .key = "star-to-star",
-        .group = "Entfernungen",
+        .key = "stern-zu-stern",
+        .group = kDistancesGroup,
         .title = "Stern - Stern",
         .fields =
             {

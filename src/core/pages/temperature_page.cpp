@@ -4,13 +4,13 @@
 #include <string>
 
 #include "numeric/numbers.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/temperature_page.h"
+
+using namespace temperature_page;
 
 namespace {
-
-enum Field : std::size_t { kTemperature };
-enum Label : std::size_t { kInputScale, kSentence };
 
 // Degrees Fahrenheit or Rankine per kelvin, and the zero points of the three scales in their
 // own degrees at 0 °C. Rankine is 1.8 x 273.15, so that its zero agrees with the Kelvin zero.
@@ -123,7 +123,7 @@ void Start(PageRun& run) {
 PageDescription Describe() {
     return PageDescription{
         .key = "temperatur",
-        .group = "Umrechnungen",
+        .group = kConversionsGroup,
         .title = "Temperaturen",
         .fields = {{"Edit54", "T", "", "Temperatur T in der unter Auswahl gewählten Skala"}},
         .labels = {{"Label101", "Skala", "", "Skala der eingegebenen Temperatur"},

@@ -6,24 +6,13 @@
 
 #include "pages/chain_run.h"
 #include "pages/day_parts.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/time_measures_page.h"
+
+using namespace time_measures_page;
 
 namespace {
-
-// The nine measures in page order; each indexes its field and its held value.
-enum Measure : std::size_t {
-    kYears,
-    kSiderealYears,
-    kMonths,
-    kWeeks,
-    kDays,
-    kSiderealDays,
-    kHours,
-    kMinutes,
-    kSeconds,
-    kMeasureCount
-};
 
 // The page's year of 365.256 days is within a minute of the sidereal year; a sidereal day
 // (23 h 56 min 4 s) is shorter than a day, so a day has more than one of them.
@@ -195,7 +184,7 @@ void Start(PageRun& run) {
 PageDescription Describe() {
     PageDescription page{
         .key = "zeitmasse",
-        .group = "Umrechnungen",
+        .group = kConversionsGroup,
         .title = "Zeitmaße",
         .fields = {{"Edit36", "Y", "Jahre", "Zeitspanne Y in Jahren"},
                    {"Edit37", "SY", "Sternjahre", "Zeitspanne SY in Sternjahren"},

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "pages/distance_units.h"
-#include "pages/page_list.h"
+#include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/trigonometric_page.h"
+
+using namespace trigonometric_page;
 
 namespace {
-
-enum Field : std::size_t { kParsecs, kLightYears, kMetres, kParallax };
 
 // How a step gets its result from its source value.
 enum class Operation {
@@ -116,8 +117,8 @@ void Start(PageRun& run) {
 
 PageDescription Describe() {
     PageDescription page{
-        .key = "trigonometric",
-        .group = "Entfernungen",
+        .key = "trigonometrisch",
+        .group = kDistancesGroup,
         .title = "trigonometrisch",
         .fields = {{"Edit32", "r", "pc", "Entfernung r in Parsec"},
                    {"Edit33", "r", "Lj", "Entfernung r in Lichtjahren"},

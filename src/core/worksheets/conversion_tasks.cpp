@@ -1,7 +1,12 @@
 // Tasks of "Umrechnungen": temperatures, angles, spans of time and the equation of time.
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "pages/angle_page.h"
+#include "pages/equation_of_time_page.h"
+#include "pages/temperature_page.h"
+#include "pages/time_measures_page.h"
 #include "worksheets/task_kinds.h"
 #include "worksheets/task_text.h"
 #include "worksheets/textbook_data.h"
@@ -37,57 +42,44 @@ template <int Choice> TaskDraft TemperatureTask(SheetRandom& random) {
         sentence = "In einem amerikanischen Lehrbuch steht: „" +
                    Filled(fact.sentence, Shown(value) + " " + direction.from) + "“";
     }
-    return {sentence + " " + direction.task, {value}, Choice};
+    return DraftFor(TemperaturePage(), sentence + " " + direction.task,
+                    {{temperature_page::kTemperature, value}}, Choice);
 }
 
 // "Winkel"
 
-constexpr std::size_t kAngleFields = 9;
-enum AngleField : std::size_t {
-    kDegrees,
-    kMinutes,
-    kSeconds,
-    kAngle,
-    kArcMinutes,
-    kArcSeconds,
-    kSine,
-    kCosine,
-    kTangent
-};
+using namespace angle_page;
 
 TaskDraft LatitudeTask(SheetRandom& random) {
     const Town& town = random.Pick(Textbook().towns);
-    TaskDraft draft{std::string(town.name) + " liegt auf " + std::string(town.latitudeDegrees) +
+    return DraftFor(AnglePage(),
+                    std::string(town.name) + " liegt auf " + std::string(town.latitudeDegrees) +
                         "° " + std::string(town.latitudeMinutes) + "′ " +
                         std::string(town.latitudeSeconds) +
                         "″ nördlicher Breite. Gib die Breite in Grad, in Bogenminuten und in "
                         "Bogensekunden an und berechne Sinus, Kosinus und Tangens des Winkels.",
-                    EmptyFields(kAngleFields)};
-    draft.texts[kDegrees] = town.latitudeDegrees;
-    draft.texts[kMinutes] = town.latitudeMinutes;
-    draft.texts[kSeconds] = town.latitudeSeconds;
-    return draft;
+                    {{kDegrees, std::string(town.latitudeDegrees)},
+                     {kMinutes, std::string(town.latitudeMinutes)},
+                     {kSeconds, std::string(town.latitudeSeconds)}});
 }
 
 TaskDraft DeclinationTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
-    TaskDraft draft{"Die Deklination von " + std::string(star.dative) + " beträgt " +
+    return DraftFor(AnglePage(),
+                    "Die Deklination von " + std::string(star.dative) + " beträgt " +
                         Shown(star.declination) +
                         "°. Rechne sie in Grad, Bogenminuten und Bogensekunden um.",
-                    EmptyFields(kAngleFields)};
-    draft.texts[kAngle] = star.declination;
-    return draft;
+                    {{kAngle, std::string(star.declination)}});
 }
 
-template <AngleField Field> TaskDraft AngleFactTask(SheetRandom& random) {
-    const bool minutes = Field == kArcMinutes;
+template <Field Given> TaskDraft AngleFactTask(SheetRandom& random) {
+    const bool minutes = Given == kArcMinutes;
     const AngleFact& fact = random.Pick(minutes ? Textbook().arcMinutes : Textbook().arcSeconds);
-    TaskDraft draft{Filled(fact.sentence, Shown(fact.value) + (minutes ? "′" : "″")) +
+    return DraftFor(AnglePage(),
+                    Filled(fact.sentence, Shown(fact.value) + (minutes ? "′" : "″")) +
                         (minutes ? " Gib den Winkel in Grad und in Bogensekunden an."
                                  : " Gib den Winkel in Bogenminuten und in Grad an."),
-                    EmptyFields(kAngleFields)};
-    draft.texts[Field] = fact.value;
-    return draft;
+                    {{Given, std::string(fact.value)}});
 }
 
 // "0,35": hundredths from 0,05 to 0,95.
@@ -102,27 +94,22 @@ std::string Tenths(SheetRandom& random) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
-template <AngleField Field> TaskDraft FunctionTask(SheetRandom& random) {
+template <Field Given> TaskDraft FunctionTask(SheetRandom& random) {
     static const char* const kNames[] = {"sin", "cos", "tan"};
-    const char* name = kNames[Field - kSine];
-    const std::string value = Field == kTangent ? Tenths(random) : Hundredths(random);
-    TaskDraft draft{"Für einen spitzen Winkel α gilt " + std::string(name) + " α = " + value +
+    const char* name = kNames[Given - kSine];
+    const std::string value = Given == kTangent ? Tenths(random) : Hundredths(random);
+    return DraftFor(AnglePage(),
+                    "Für einen spitzen Winkel α gilt " + std::string(name) + " α = " + value +
                         ". Berechne α in Grad, Bogenminuten und Bogensekunden und die beiden "
                         "anderen Winkelfunktionen.",
-                    EmptyFields(kAngleFields)};
-    draft.texts[Field] = value;
-    return draft;
+                    {{Given, value}});
 }
 
 // "Zeitmaße"
 
-constexpr std::size_t kTimeFields = 9;
-enum TimeField : std::size_t { kYears = 0, kDays = 4, kHours = 6, kSecondsOfTime = 8 };
-
-TaskDraft TimeTask(std::string question, TimeField field, std::string_view value) {
-    TaskDraft draft{std::move(question), EmptyFields(kTimeFields)};
-    draft.texts[field] = value;
-    return draft;
+TaskDraft TimeTask(std::string question, time_measures_page::Measure field,
+                   std::string_view value) {
+    return DraftFor(TimeMeasuresPage(), std::move(question), {{field, std::string(value)}});
 }
 
 TaskDraft YearsTask(SheetRandom& random) {
@@ -131,7 +118,7 @@ TaskDraft YearsTask(SheetRandom& random) {
     return TimeTask(std::string(planet.body.nominative) +
                         " braucht für einen Umlauf um die Sonne " + years +
                         ". Gib diese Zeit in Monaten, Tagen, Stunden und Sekunden an.",
-                    kYears, planet.period);
+                    time_measures_page::kYears, planet.period);
 }
 
 TaskDraft DaysTask(SheetRandom& random) {
@@ -139,7 +126,7 @@ TaskDraft DaysTask(SheetRandom& random) {
     return TimeTask(std::string(moon.body.nominative) + " umläuft " +
                         std::string(PlanetOf(moon).body.accusative) + " in " + Shown(moon.period) +
                         " Tagen. Gib die Umlaufzeit in Stunden, Minuten und Sekunden an.",
-                    kDays, moon.period);
+                    time_measures_page::kDays, moon.period);
 }
 
 TaskDraft HoursTask(SheetRandom& random) {
@@ -148,7 +135,7 @@ TaskDraft HoursTask(SheetRandom& random) {
                         Shown(planet.rotation) +
                         " Stunden einmal um sich selbst. Gib diese Zeit in Tagen, Sterntagen und "
                         "Minuten an.",
-                    kHours, planet.rotation);
+                    time_measures_page::kHours, planet.rotation);
 }
 
 TaskDraft LightTimeTask(SheetRandom& random) {
@@ -157,7 +144,7 @@ TaskDraft LightTimeTask(SheetRandom& random) {
                         (planet.body.dative.starts_with("der ") ? "zur " : "zum ") +
                         std::string(planet.body.dative.substr(4)) +
                         ". Gib diese Zeit in Minuten und Stunden an.",
-                    kSecondsOfTime, planet.lightTime);
+                    time_measures_page::kSeconds, planet.lightTime);
 }
 
 // "Zeitgleichung"
@@ -179,38 +166,78 @@ TaskDraft LocalTimeTask(SheetRandom& random) {
                 kMonthNames[month - 1] + " " + clock +
                 " Uhr MEZ. Berechne die Zeitgleichung, die mittlere und die wahre Ortszeit und "
                 "die Sternzeit.",
-            {std::to_string(day), std::to_string(month), std::to_string(hour),
-             std::to_string(minute), "-" + std::string(town.longitudeEast)}};
+            DraftFor(EquationOfTimePage(), {},
+                     {{equation_of_time_page::kDay, std::to_string(day)},
+                      {equation_of_time_page::kMonth, std::to_string(month)},
+                      {equation_of_time_page::kHour, std::to_string(hour)},
+                      {equation_of_time_page::kMinute, std::to_string(minute)},
+                      {equation_of_time_page::kLongitude, "-" + std::string(town.longitudeEast)}})
+                .texts};
 }
 
 } // namespace
 
 std::vector<TaskKind> TemperatureTasks() {
-    return {{"temperatur", kDirections[0].caption, TemperatureTask<0>},
-            {"temperatur", kDirections[1].caption, TemperatureTask<1>},
-            {"temperatur", kDirections[2].caption, TemperatureTask<2>},
-            {"temperatur", kDirections[3].caption, TemperatureTask<3>},
-            {"temperatur", kDirections[4].caption, TemperatureTask<4>},
-            {"temperatur", kDirections[5].caption, TemperatureTask<5>}};
+    std::vector<TaskKind> kinds;
+    constexpr TaskDraft (*kDraws[])(SheetRandom&) = {TemperatureTask<0>, TemperatureTask<1>,
+                                                     TemperatureTask<2>, TemperatureTask<3>,
+                                                     TemperatureTask<4>, TemperatureTask<5>};
+    for (std::size_t direction = 0; direction < kDirections.size(); ++direction) {
+        kinds.push_back({TemperaturePage,
+                         kDirections[direction].caption,
+                         {AskedLabel(temperature_page::kSentence)},
+                         kDraws[direction]});
+    }
+    return kinds;
 }
 
 std::vector<TaskKind> AngleTasks() {
-    return {{"winkel", "aus Grad, Minuten und Sekunden", LatitudeTask},
-            {"winkel", "aus Grad", DeclinationTask},
-            {"winkel", "aus Bogenminuten", AngleFactTask<kArcMinutes>},
-            {"winkel", "aus Bogensekunden", AngleFactTask<kArcSeconds>},
-            {"winkel", "aus dem Sinus", FunctionTask<kSine>},
-            {"winkel", "aus dem Kosinus", FunctionTask<kCosine>},
-            {"winkel", "aus dem Tangens", FunctionTask<kTangent>}};
+    // Each asks for every part of the angle it is not given.
+    const auto allBut = [](std::initializer_list<Field> given) {
+        std::vector<AskedControl> asked;
+        for (std::size_t field = kDegrees; field <= kTangent; ++field) {
+            if (std::find(given.begin(), given.end(), field) == given.end()) {
+                asked.push_back(AskedField(field));
+            }
+        }
+        return asked;
+    };
+    return {{AnglePage, "aus Grad, Minuten und Sekunden", allBut({kDegrees, kMinutes, kSeconds}),
+             LatitudeTask},
+            {AnglePage, "aus Grad", allBut({kAngle}), DeclinationTask},
+            {AnglePage, "aus Bogenminuten", allBut({kArcMinutes}), AngleFactTask<kArcMinutes>},
+            {AnglePage, "aus Bogensekunden", allBut({kArcSeconds}), AngleFactTask<kArcSeconds>},
+            {AnglePage, "aus dem Sinus", allBut({kSine}), FunctionTask<kSine>},
+            {AnglePage, "aus dem Kosinus", allBut({kCosine}), FunctionTask<kCosine>},
+            {AnglePage, "aus dem Tangens", allBut({kTangent}), FunctionTask<kTangent>}};
 }
 
 std::vector<TaskKind> TimeMeasureTasks() {
-    return {{"zeitmasse", "aus Jahren", YearsTask},
-            {"zeitmasse", "aus Tagen", DaysTask},
-            {"zeitmasse", "aus Stunden", HoursTask},
-            {"zeitmasse", "aus Sekunden", LightTimeTask}};
+    namespace time = time_measures_page;
+    return {{TimeMeasuresPage,
+             "aus Jahren",
+             {AskedField(time::kMonths), AskedField(time::kDays), AskedField(time::kHours),
+              AskedField(time::kSeconds)},
+             YearsTask},
+            {TimeMeasuresPage,
+             "aus Tagen",
+             {AskedField(time::kHours), AskedField(time::kMinutes), AskedField(time::kSeconds)},
+             DaysTask},
+            {TimeMeasuresPage,
+             "aus Stunden",
+             {AskedField(time::kDays), AskedField(time::kSiderealDays), AskedField(time::kMinutes)},
+             HoursTask},
+            {TimeMeasuresPage,
+             "aus Sekunden",
+             {AskedField(time::kMinutes), AskedField(time::kHours)},
+             LightTimeTask}};
 }
 
 std::vector<TaskKind> EquationOfTimeTasks() {
-    return {{"zeitgleichung", "Orts- und Sternzeit", LocalTimeTask}};
+    using namespace equation_of_time_page;
+    return {{EquationOfTimePage,
+             "Orts- und Sternzeit",
+             {AskedLabel(kEquationLabel), AskedLabel(kMeanLocalLabel), AskedLabel(kTrueLocalLabel),
+              AskedLabel(kSiderealLabel)},
+             LocalTimeTask}};
 }

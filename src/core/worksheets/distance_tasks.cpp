@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "pages/photometric_pages.h"
+#include "pages/star_to_star_page.h"
+#include "pages/trigonometric_page.h"
 #include "worksheets/task_kinds.h"
 #include "worksheets/task_text.h"
 #include "worksheets/textbook_data.h"
@@ -18,19 +21,17 @@ std::string His(const TableStar& star) {
 
 // "trigonometrisch"
 
-enum TrigonometricField : std::size_t { kParsecs, kLightYears, kMetres, kParallax };
-
 // The star's distance in light years as the trigonometric page gives it, to three digits.
 std::string LightYearsOf(const TableStar& star) {
-    return Significant(
-        PageResult("trigonometric", {std::string(star.parsecs), "", "", ""}, kLightYears), 3);
+    return Significant(ResultOf(TrigonometricPage(),
+                                {{trigonometric_page::kParsecs, std::string(star.parsecs)}},
+                                trigonometric_page::kLightYears),
+                       3);
 }
 
-TaskDraft TrigonometricDraft(std::string question, TrigonometricField given,
+TaskDraft TrigonometricDraft(std::string question, trigonometric_page::Field given,
                              std::string_view value) {
-    TaskDraft draft{std::move(question), EmptyFields(4)};
-    draft.texts[given] = value;
-    return draft;
+    return DraftFor(TrigonometricPage(), std::move(question), {{given, std::string(value)}});
 }
 
 TaskDraft ParallaxTask(SheetRandom& random) {
@@ -38,7 +39,7 @@ TaskDraft ParallaxTask(SheetRandom& random) {
     return TrigonometricDraft("Die jährliche Parallaxe von " + std::string(star.dative) +
                                   " beträgt " + Shown(star.parallax) + "″. Berechne " + His(star) +
                                   "e Entfernung in Parsec, in Lichtjahren und in Metern.",
-                              kParallax, star.parallax);
+                              trigonometric_page::kParallax, star.parallax);
 }
 
 TaskDraft ParsecTask(SheetRandom& random) {
@@ -47,7 +48,7 @@ TaskDraft ParsecTask(SheetRandom& random) {
                                   " pc von uns entfernt. Berechne " + His(star) +
                                   "e Parallaxe und " + His(star) +
                                   "e Entfernung in Lichtjahren und in Metern.",
-                              kParsecs, star.parsecs);
+                              trigonometric_page::kParsecs, star.parsecs);
 }
 
 TaskDraft LightYearTask(SheetRandom& random) {
@@ -57,10 +58,12 @@ TaskDraft LightYearTask(SheetRandom& random) {
                                   " Lichtjahre von uns entfernt. Rechne die Entfernung in Parsec "
                                   "und in Meter um und berechne " +
                                   His(star) + "e Parallaxe.",
-                              kLightYears, lightYears);
+                              trigonometric_page::kLightYears, lightYears);
 }
 
 // "fotometrisch"
+
+using namespace photometric_page;
 
 // The star's distance in parsecs or in light years, as the coin falls: the text for the
 // question and the two fields' texts.
@@ -80,33 +83,36 @@ GivenDistance EitherDistance(SheetRandom& random, const TableStar& star) {
 
 // The star's distance modulus as the page "nur  r" gives it, to two decimals.
 std::string ModulusOf(const TableStar& star) {
-    return WithDecimals(PageResult("photometric-distance", {std::string(star.parsecs), "", ""}, 2),
-                        2);
+    return WithDecimals(
+        ResultOf(OnlyDistancePage(), {{kOnlyParsecs, std::string(star.parsecs)}}, kOnlyModulus), 2);
 }
 
 // The star's absolute magnitude as the page "r, m" gives it, to two decimals.
 std::string AbsoluteOf(const TableStar& star) {
-    return WithDecimals(
-        PageResult("photometric-distance-apparent",
-                   {std::string(star.parsecs), "", std::string(star.magnitude), "", ""}, 3),
-        2);
+    return WithDecimals(ResultOf(DistanceAndApparentPage(),
+                                 {{kPairParsecs, std::string(star.parsecs)},
+                                  {kMagnitudeGiven, std::string(star.magnitude)}},
+                                 kMagnitudeSought),
+                        2);
 }
 
 TaskDraft OnlyDistanceTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
     const GivenDistance distance = EitherDistance(random, star);
-    return {Nominative(star) + " ist " + distance.shown + " von uns entfernt. Berechne " +
-                His(star) + "en Entfernungsmodul m − M.",
-            {distance.parsecs, distance.lightYears, ""}};
+    return DraftFor(OnlyDistancePage(),
+                    Nominative(star) + " ist " + distance.shown + " von uns entfernt. Berechne " +
+                        His(star) + "en Entfernungsmodul m − M.",
+                    {{kOnlyParsecs, distance.parsecs}, {kOnlyLightYears, distance.lightYears}});
 }
 
 TaskDraft OnlyModulusTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
     const std::string modulus = ModulusOf(star);
-    return {"Der Entfernungsmodul von " + std::string(star.dative) +
-                " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
-                "e Entfernung in Parsec und in Lichtjahren.",
-            {modulus, "", ""}};
+    return DraftFor(OnlyModulusPage(),
+                    "Der Entfernungsmodul von " + std::string(star.dative) +
+                        " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
+                        "e Entfernung in Parsec und in Lichtjahren.",
+                    {{kModulusGiven, modulus}});
 }
 
 TaskDraft BothMagnitudesTask(SheetRandom& random) {
@@ -115,7 +121,9 @@ TaskDraft BothMagnitudesTask(SheetRandom& random) {
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und die absolute Helligkeit M = " + Shown(absolute) +
                 ". Berechne den Entfernungsmodul und " + His(star) + "e Entfernung.",
-            {std::string(star.magnitude), absolute, "", "", ""}};
+            DraftFor(BothMagnitudesPage(), {},
+                     {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, absolute}})
+                .texts};
 }
 
 TaskDraft ApparentAndModulusTask(SheetRandom& random) {
@@ -124,17 +132,21 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                 "e absolute Helligkeit und " + His(star) + "e Entfernung.",
-            {std::string(star.magnitude), modulus, "", "", ""}};
+            DraftFor(ApparentAndModulusPage(), {},
+                     {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, modulus}})
+                .texts};
 }
 
 TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
     const std::string absolute = AbsoluteOf(star);
     const std::string modulus = ModulusOf(star);
-    return {Nominative(star) + " hat die absolute Helligkeit M = " + Shown(absolute) +
-                " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
-                "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
-            {absolute, modulus, "", "", ""}};
+    return {
+        Nominative(star) + " hat die absolute Helligkeit M = " + Shown(absolute) +
+            " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
+            "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
+        DraftFor(AbsoluteAndModulusPage(), {}, {{kFirstGiven, absolute}, {kSecondGiven, modulus}})
+            .texts};
 }
 
 TaskDraft DistanceAndApparentTask(SheetRandom& random) {
@@ -143,7 +155,11 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
     return {Nominative(star) + " ist " + distance.shown +
                 " von uns entfernt und hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 ". Berechne " + His(star) + "e absolute Helligkeit und den Entfernungsmodul.",
-            {distance.parsecs, distance.lightYears, std::string(star.magnitude), "", ""}};
+            DraftFor(DistanceAndApparentPage(), {},
+                     {{kPairParsecs, distance.parsecs},
+                      {kPairLightYears, distance.lightYears},
+                      {kMagnitudeGiven, std::string(star.magnitude)}})
+                .texts};
 }
 
 TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
@@ -153,7 +169,11 @@ TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
     return {Nominative(star) + " ist " + distance.shown +
                 " von uns entfernt und hat die absolute Helligkeit M = " + Shown(absolute) +
                 ". Berechne " + His(star) + "e scheinbare Helligkeit und den Entfernungsmodul.",
-            {distance.parsecs, distance.lightYears, absolute, "", ""}};
+            DraftFor(DistanceAndAbsolutePage(), {},
+                     {{kPairParsecs, distance.parsecs},
+                      {kPairLightYears, distance.lightYears},
+                      {kMagnitudeGiven, absolute}})
+                .texts};
 }
 
 // "Stern - Stern"
@@ -174,33 +194,79 @@ TaskDraft StarToStarTask(SheetRandom& random) {
     const TableStar& second =
         PickWhere(random, Textbook().stars, [&](const TableStar& star) { return &star != &first; });
     const auto text = [](std::string_view value) { return std::string(value); };
-    return {"Berechne den Abstand zwischen " + std::string(first.dative) + " und " +
-                std::string(second.dative) + " in Parsec. " + Place(first) + "; " + Place(second) +
-                ".",
-            {text(first.parsecs), text(second.parsecs), text(first.hours), text(first.minutes), "0",
-             text(second.hours), text(second.minutes), "0", text(first.degrees),
-             text(first.arcMinutes), "0", text(second.degrees), text(second.arcMinutes), "0", ""}};
+    using namespace star_to_star_page;
+    return DraftFor(StarToStarPage(),
+                    "Berechne den Abstand zwischen " + std::string(first.dative) + " und " +
+                        std::string(second.dative) + " in Parsec. " + Place(first) + "; " +
+                        Place(second) + ".",
+                    {{kDistance1, text(first.parsecs)},
+                     {kDistance2, text(second.parsecs)},
+                     {kHours1, text(first.hours)},
+                     {kMinutes1, text(first.minutes)},
+                     {kSeconds1, "0"},
+                     {kHours2, text(second.hours)},
+                     {kMinutes2, text(second.minutes)},
+                     {kSeconds2, "0"},
+                     {kDegrees1, text(first.degrees)},
+                     {kArcminutes1, text(first.arcMinutes)},
+                     {kArcseconds1, "0"},
+                     {kDegrees2, text(second.degrees)},
+                     {kArcminutes2, text(second.arcMinutes)},
+                     {kArcseconds2, "0"}});
 }
 
 } // namespace
 
 std::vector<TaskKind> TrigonometricTasks() {
-    return {{"trigonometric", "aus der Parallaxe", ParallaxTask},
-            {"trigonometric", "aus der Entfernung in Parsec", ParsecTask},
-            {"trigonometric", "aus der Entfernung in Lichtjahren", LightYearTask}};
+    using namespace trigonometric_page;
+    return {{TrigonometricPage,
+             "aus der Parallaxe",
+             {AskedField(kParsecs), AskedField(kLightYears), AskedField(kMetres)},
+             ParallaxTask},
+            {TrigonometricPage,
+             "aus der Entfernung in Parsec",
+             {AskedField(kParallax), AskedField(kLightYears), AskedField(kMetres)},
+             ParsecTask},
+            {TrigonometricPage,
+             "aus der Entfernung in Lichtjahren",
+             {AskedField(kParsecs), AskedField(kMetres), AskedField(kParallax)},
+             LightYearTask}};
 }
 
 std::vector<TaskKind> PhotometricTasks() {
-    return {
-        {"photometric-distance", "nur r: Entfernungsmodul aus der Entfernung", OnlyDistanceTask},
-        {"photometric-modulus", "nur m-M: Entfernung aus dem Modul", OnlyModulusTask},
-        {"photometric-magnitudes", "m und M: Modul und Entfernung", BothMagnitudesTask},
-        {"photometric-apparent-modulus", "m, m-M: M und Entfernung", ApparentAndModulusTask},
-        {"photometric-absolute-modulus", "M, m-M: m und Entfernung", AbsoluteAndModulusTask},
-        {"photometric-distance-apparent", "r, m: M und Modul", DistanceAndApparentTask},
-        {"photometric-distance-absolute", "r, M: m und Modul", DistanceAndAbsoluteTask}};
+    return {{OnlyDistancePage,
+             "nur r: Entfernungsmodul aus der Entfernung",
+             {AskedField(kOnlyModulus)},
+             OnlyDistanceTask},
+            {OnlyModulusPage,
+             "nur m-M: Entfernung aus dem Modul",
+             {AskedField(kModulusParsecs), AskedField(kModulusLightYears)},
+             OnlyModulusTask},
+            {BothMagnitudesPage,
+             "m und M: Modul und Entfernung",
+             {AskedField(kThird), AskedField(kThirdParsecs), AskedField(kThirdLightYears)},
+             BothMagnitudesTask},
+            {ApparentAndModulusPage,
+             "m, m-M: M und Entfernung",
+             {AskedField(kThird), AskedField(kThirdParsecs), AskedField(kThirdLightYears)},
+             ApparentAndModulusTask},
+            {AbsoluteAndModulusPage,
+             "M, m-M: m und Entfernung",
+             {AskedField(kThird), AskedField(kThirdParsecs), AskedField(kThirdLightYears)},
+             AbsoluteAndModulusTask},
+            {DistanceAndApparentPage,
+             "r, m: M und Modul",
+             {AskedField(kMagnitudeSought), AskedField(kPairModulus)},
+             DistanceAndApparentTask},
+            {DistanceAndAbsolutePage,
+             "r, M: m und Modul",
+             {AskedField(kMagnitudeSought), AskedField(kPairModulus)},
+             DistanceAndAbsoluteTask}};
 }
 
 std::vector<TaskKind> StarToStarTasks() {
-    return {{"star-to-star", "Abstand zweier Sterne", StarToStarTask}};
+    return {{StarToStarPage,
+             "Abstand zweier Sterne",
+             {AskedField(star_to_star_page::kResult)},
+             StarToStarTask}};
 }

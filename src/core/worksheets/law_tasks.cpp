@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/gravitation_pages.h"
+#include "pages/kepler_page.h"
 #include "worksheets/task_kinds.h"
 #include "worksheets/task_text.h"
 #include "worksheets/textbook_data.h"
@@ -20,7 +22,7 @@ std::string InSentence(std::string_view nominative) {
 
 // "3. Kepl. Gesetz"
 
-enum KeplerField : std::size_t { kPeriod1, kPeriod2, kRadius1, kRadius2 };
+using namespace kepler_page;
 
 // "in 1,88 Jahren", "in einem Jahr".
 std::string InYears(std::string_view period) {
@@ -52,15 +54,12 @@ TaskDraft KeplerDraft(SheetRandom& random, const PlanetPair& planets, std::strin
     const bool askedFirst = random.Coin();
     const std::size_t asked = askedFirst ? 0 : 1;
     const std::size_t known = 1 - asked;
-    TaskDraft draft{std::move(question), EmptyFields(4)};
-    draft.texts[kPeriod1 + known] = planets.known.period;
-    draft.texts[kRadius1 + known] = planets.known.orbitRadius;
-    if (radiusAsked) {
-        draft.texts[kPeriod1 + asked] = planets.asked.period;
-    } else {
-        draft.texts[kRadius1 + asked] = planets.asked.orbitRadius;
-    }
-    return draft;
+    return DraftFor(KeplerPage(), std::move(question),
+                    {{kPeriod1 + known, std::string(planets.known.period)},
+                     {kRadius1 + known, std::string(planets.known.orbitRadius)},
+                     radiusAsked
+                         ? GivenText{kPeriod1 + asked, std::string(planets.asked.period)}
+                         : GivenText{kRadius1 + asked, std::string(planets.asked.orbitRadius)}});
 }
 
 TaskDraft OrbitRadiusTask(SheetRandom& random) {
@@ -87,7 +86,7 @@ TaskDraft PeriodTask(SheetRandom& random) {
 
 // "Gravitationsgesetz"
 
-enum GravitationField : std::size_t { kForce, kMass1, kMass2, kDistance };
+using namespace gravitation_page;
 
 // A body and what circles it, at the mean distance of the orbit.
 struct Couple {
@@ -113,36 +112,41 @@ std::string WithMass(const std::string& name, const SolarBody& body) {
     return name + " (m = " + Shown(body.mass) + " kg)";
 }
 
-std::vector<std::string> GravitationTexts(const Couple& couple) {
-    return {"", std::string(couple.centre.mass), std::string(couple.satellite.mass),
-            std::string(couple.distance)};
+GivenText Mass1(const Couple& couple) {
+    return {kMass1, std::string(couple.centre.mass)};
+}
+GivenText Mass2(const Couple& couple) {
+    return {kMass2, std::string(couple.satellite.mass)};
+}
+GivenText Distance(const Couple& couple) {
+    return {kDistance, std::string(couple.distance)};
 }
 
 // The force between the two, as the page computes it, to three digits.
 std::string ForceOf(const Couple& couple) {
-    return Significant(PageResult("gravitation", GravitationTexts(couple), kForce), 3);
+    return Significant(
+        ResultOf(GravitationPage(), {Mass1(couple), Mass2(couple), Distance(couple)}, kForce), 3);
 }
 
 TaskDraft ForceTask(SheetRandom& random) {
     const Couple couple = AnyCouple(random);
-    return {"Berechne die Gravitationskraft zwischen " +
-                WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
-                WithMass(std::string(couple.satellite.dative), couple.satellite) +
-                " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
-            GravitationTexts(couple)};
+    return {
+        "Berechne die Gravitationskraft zwischen " +
+            WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
+            WithMass(std::string(couple.satellite.dative), couple.satellite) +
+            " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
+        DraftFor(GravitationPage(), {}, {Mass1(couple), Mass2(couple), Distance(couple)}).texts};
 }
 
 TaskDraft DistanceTask(SheetRandom& random) {
     const Couple couple = AnyCouple(random);
     const std::string force = ForceOf(couple);
-    TaskDraft draft{WithMass(std::string(couple.centre.nominative), couple.centre) + " und " +
+    return DraftFor(GravitationPage(),
+                    WithMass(std::string(couple.centre.nominative), couple.centre) + " und " +
                         WithMass(InSentence(couple.satellite.nominative), couple.satellite) +
                         " ziehen sich mit einer Kraft von " + Shown(force) +
                         " N an. Berechne ihren Abstand in km.",
-                    GravitationTexts(couple)};
-    draft.texts[kForce] = force;
-    draft.texts[kDistance].clear();
-    return draft;
+                    {{kForce, force}, Mass1(couple), Mass2(couple)});
 }
 
 TaskDraft MassTask(SheetRandom& random) {
@@ -151,19 +155,17 @@ TaskDraft MassTask(SheetRandom& random) {
     const bool centreAsked = random.Coin();
     const SolarBody& asked = centreAsked ? couple.centre : couple.satellite;
     const SolarBody& known = centreAsked ? couple.satellite : couple.centre;
-    TaskDraft draft{WithMass(std::string(known.nominative), known) + " und " +
-                        InSentence(asked.nominative) + " ziehen sich im Abstand von " +
-                        Shown(couple.distance) + " km mit einer Kraft von " + Shown(force) +
-                        " N an. Berechne die Masse " + std::string(asked.genitive) + ".",
-                    GravitationTexts(couple)};
-    draft.texts[kForce] = force;
-    draft.texts[centreAsked ? kMass1 : kMass2].clear();
-    return draft;
+    return DraftFor(
+        GravitationPage(),
+        WithMass(std::string(known.nominative), known) + " und " + InSentence(asked.nominative) +
+            " ziehen sich im Abstand von " + Shown(couple.distance) + " km mit einer Kraft von " +
+            Shown(force) + " N an. Berechne die Masse " + std::string(asked.genitive) + ".",
+        {{kForce, force}, centreAsked ? Mass2(couple) : Mass1(couple), Distance(couple)});
 }
 
 // "Fallbeschleunigung"
 
-enum AccelerationField : std::size_t { kAcceleration, kMass, kRadius };
+using namespace acceleration_page;
 
 const SolarBody& AnyBody(SheetRandom& random) {
     const std::size_t planets = Textbook().planets.size();
@@ -182,15 +184,20 @@ TaskDraft AccelerationTask(SheetRandom& random) {
                 " kg und den Radius " + Shown(body.radius) +
                 " km. Berechne die Fallbeschleunigung an " + std::string(body.possessive) +
                 "er Oberfläche.",
-            {"", std::string(body.mass), std::string(body.radius)}};
+            DraftFor(GravitationalAccelerationPage(), {},
+                     {{kMass, std::string(body.mass)}, {kRadius, std::string(body.radius)}})
+                .texts};
 }
 
 TaskDraft BodyMassTask(SheetRandom& random) {
     const SolarBody& body = AnyBody(random);
-    return {"Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
-                Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
-                Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
-            {std::string(body.gravity), "", std::string(body.radius)}};
+    return {
+        "Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
+            Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
+            Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
+        DraftFor(GravitationalAccelerationPage(), {},
+                 {{kAcceleration, std::string(body.gravity)}, {kRadius, std::string(body.radius)}})
+            .texts};
 }
 
 TaskDraft BodyRadiusTask(SheetRandom& random) {
@@ -199,24 +206,36 @@ TaskDraft BodyRadiusTask(SheetRandom& random) {
                 " kg; die Fallbeschleunigung an " + std::string(body.possessive) +
                 "er Oberfläche beträgt " + Shown(body.gravity) + " m/s². Berechne " +
                 std::string(body.possessive) + "en Radius in km.",
-            {std::string(body.gravity), std::string(body.mass), ""}};
+            DraftFor(GravitationalAccelerationPage(), {},
+                     {{kAcceleration, std::string(body.gravity)}, {kMass, std::string(body.mass)}})
+                .texts};
 }
 
 } // namespace
 
 std::vector<TaskKind> KeplerTasks() {
-    return {{"kepler", "Bahnradius gesucht", OrbitRadiusTask},
-            {"kepler", "Umlaufzeit gesucht", PeriodTask}};
+    return {{KeplerPage,
+             "Bahnradius gesucht",
+             {AskedField(kRadius1), AskedField(kRadius2)},
+             OrbitRadiusTask},
+            {KeplerPage,
+             "Umlaufzeit gesucht",
+             {AskedField(kPeriod1), AskedField(kPeriod2)},
+             PeriodTask}};
 }
 
 std::vector<TaskKind> GravitationTasks() {
-    return {{"gravitation", "Kraft gesucht", ForceTask},
-            {"gravitation", "Abstand gesucht", DistanceTask},
-            {"gravitation", "Masse gesucht", MassTask}};
+    return {{GravitationPage, "Kraft gesucht", {AskedField(kForce)}, ForceTask},
+            {GravitationPage, "Abstand gesucht", {AskedField(kDistance)}, DistanceTask},
+            {GravitationPage, "Masse gesucht", {AskedField(kMass1), AskedField(kMass2)}, MassTask}};
 }
 
 std::vector<TaskKind> AccelerationTasks() {
-    return {{"acceleration", "Fallbeschleunigung gesucht", AccelerationTask},
-            {"acceleration", "Masse gesucht", BodyMassTask},
-            {"acceleration", "Radius gesucht", BodyRadiusTask}};
+    return {
+        {GravitationalAccelerationPage,
+         "Fallbeschleunigung gesucht",
+         {AskedField(kAcceleration)},
+         AccelerationTask},
+        {GravitationalAccelerationPage, "Masse gesucht", {AskedField(kMass)}, BodyMassTask},
+        {GravitationalAccelerationPage, "Radius gesucht", {AskedField(kRadius)}, BodyRadiusTask}};
 }

@@ -1,12 +1,16 @@
 // The kinds of tasks of each tab of the calculator, defined beside their drafts.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "worksheets/sheet_random.h"
 #include "worksheets/worksheet.h"
+
+// Every kind of task, of every page that has tasks.
+std::vector<TaskKind> AllTaskKinds();
 
 // "Umrechnungen"
 std::vector<TaskKind> TemperatureTasks();
@@ -36,7 +40,18 @@ const Item& PickWhere(SheetRandom& random, std::span<const Item> items, Test tes
     return *random.Pick(std::span<const Item* const>(passing));
 }
 
-// `count` field texts, all empty: the start of a draft's texts.
-inline std::vector<std::string> EmptyFields(std::size_t count) {
-    return std::vector<std::string>(count);
-}
+// A text a task gives the page, into its field of that number.
+struct GivenText {
+    std::size_t field;
+    std::string text;
+};
+
+// A task on the page: the question, and the texts it gives by the page's own field numbers;
+// every other field stays empty.
+TaskDraft DraftFor(const PageDescription& page, std::string question,
+                   std::initializer_list<GivenText> given, int choice = -1);
+
+// The text the page writes into its field `field` on the texts given: a task's value that is
+// itself a page's result.
+std::string ResultOf(const PageDescription& page, std::initializer_list<GivenText> given,
+                     std::size_t field, int choice = -1);

@@ -87,16 +87,12 @@ std::string Filled(std::string_view sentence, const std::string& text) {
     return filled;
 }
 
-std::string PageResult(std::string_view pageKey, const std::vector<std::string>& texts,
+std::string PageResult(const PageDescription& page, const std::vector<std::string>& texts,
                        std::size_t field, int choice) {
-    const PageDescription* page = FindPage(pageKey);
-    if (page == nullptr) {
-        throw std::logic_error("no calculator page " + std::string(pageKey));
-    }
-    const PageOutcome outcome = Start(*page, PageInput{texts, choice, kSeparator});
+    const PageOutcome outcome = Start(page, PageInput{texts, choice, kSeparator});
     std::string written;
     for (const Write& write : outcome.writes) {
-        if (write.control == page->fields.at(field).name) {
+        if (write.control == page.fields.at(field).name) {
             written = write.text;
         }
     }

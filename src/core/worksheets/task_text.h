@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/page.h"
+
 // "5,97E24" as "5,97 · 10²⁴", "384400" as "384 400" (the groups of three divided by a no-break
 // space), "-16" as "−16": a number as typed into a field, as the sheet prints it.
 std::string Shown(std::string_view typed);
@@ -16,7 +18,7 @@ std::string Filled(std::string_view sentence, const std::string& text);
 
 // The text a page writes into its field `field` when "Start" runs on these texts; used where a
 // task's given value is itself the result of a page ("the force is 1,98 · 10²⁰ N").
-std::string PageResult(std::string_view pageKey, const std::vector<std::string>& texts,
+std::string PageResult(const PageDescription& page, const std::vector<std::string>& texts,
                        std::size_t field, int choice = -1);
 
 // A written number rounded to `digits` significant digits as a textbook gives it: "1,98E20",

@@ -17,19 +17,24 @@ constexpr int kMostDraws = 1000;
 // The decimal separator of the tasks' values.
 constexpr char kSeparator = ',';
 
+// The tabs of the calculator's pages in their order, each with the kinds of the tasks its pages
+// answer; a tab without tasks is left out.
 std::vector<SheetPage> MakeSheetPages() {
-    return {
-        {"temperatur", "Umrechnungen", "Temperaturen", TemperatureTasks()},
-        {"winkel", "Umrechnungen", "Winkel", AngleTasks()},
-        {"zeitmasse", "Umrechnungen", "Zeitmaße", TimeMeasureTasks()},
-        {"zeitgleichung", "Umrechnungen", "Zeitgleichung", EquationOfTimeTasks()},
-        {"kepler", "Gesetze", "3.Kepl.Gesetz", KeplerTasks()},
-        {"gravitation", "Gesetze", "Gravitationsgesetz", GravitationTasks()},
-        {"fallbeschleunigung", "Gesetze", "Fallbeschleunigung", AccelerationTasks()},
-        {"trigonometrisch", "Entfernungen", "trigonometrisch", TrigonometricTasks()},
-        {"fotometrisch", "Entfernungen", "fotometrisch", PhotometricTasks()},
-        {"stern-zu-stern", "Entfernungen", "Stern - Stern", StarToStarTasks()},
-    };
+    const std::vector<TaskKind> kinds = AllTaskKinds();
+    std::vector<SheetPage> pages;
+    for (const PageDescription& page : CalculatorPages()) {
+        const PageTab tab = TabOf(page);
+        if (pages.empty() || pages.back().name != tab.key) {
+            pages.push_back({tab.key, page.group, tab.caption, {}});
+        }
+        for (const TaskKind& kind : kinds) {
+            if (kind.page().key == page.key) {
+                pages.back().kinds.push_back(kind);
+            }
+        }
+    }
+    std::erase_if(pages, [](const SheetPage& page) { return page.kinds.empty(); });
+    return pages;
 }
 
 // The tab that holds the kind.
@@ -107,11 +112,11 @@ bool Answers(const PageOutcome& outcome) {
 }
 
 PageOutcome AnswerOf(const TaskKind& kind, const PageInput& input) {
-    const PageDescription* page = FindPage(kind.pageKey);
-    if (page == nullptr) {
-        throw std::logic_error("no calculator page " + std::string(kind.pageKey));
-    }
-    return Start(*page, input);
+    return Start(kind.page(), input);
+}
+
+std::string_view AskedControl::NameIn(const PageDescription& page) const {
+    return kind == Field ? page.fields.at(index).name : page.labels.at(index).name;
 }
 
 Worksheet DrawWorksheet(std::span<const TaskKind* const> kinds, int taskCount,

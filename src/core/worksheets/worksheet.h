@@ -3,6 +3,7 @@
 // again; the answer of each task is the outcome of its page's "Start" on the task's values.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,22 +21,43 @@ struct TaskDraft {
     int choice = -1;                // the item of the page's radio group, if it has one
 };
 
+// A control of a page that a task asks for: one of its fields or of its result labels, by the
+// page's own numbers.
+struct AskedControl {
+    enum Kind { Field, Label } kind;
+    std::size_t index;
+
+    // The control's designer name in the page's description.
+    std::string_view NameIn(const PageDescription& page) const;
+};
+
+inline AskedControl AskedField(std::size_t field) {
+    return {AskedControl::Field, field};
+}
+inline AskedControl AskedLabel(std::size_t label) {
+    return {AskedControl::Label, label};
+}
+
 // One kind of task: a page and one way through it.
 struct TaskKind {
-    std::string_view pageKey; // the calculator page that answers it: "kepler"
-    std::string_view caption; // "Bahnradius gesucht"
+    const PageDescription& (*page)(); // the calculator page that answers it: KeplerPage
+    std::string_view caption;         // "Bahnradius gesucht"
+    // What the question asks for: each drawn task leaves one of these empty at least, and its
+    // answer writes it.
+    std::vector<AskedControl> asks;
     TaskDraft (*draw)(SheetRandom& random);
 };
 
-// A tab of the calculator's notebook as worksheets offer it, with its kinds of tasks.
+// A tab of the calculator's notebooks as worksheets offer it, with its kinds of tasks: a page,
+// or the tab of a page's sub-pages ("fotometrisch").
 struct SheetPage {
-    std::string_view name;  // on the command line: "kepler", "fotometrisch"
+    std::string_view name;  // the tab's key, on the command line: "kepler", "fotometrisch"
     std::string_view group; // the caption of its group's tab: "Gesetze"
     std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
     std::vector<TaskKind> kinds;
 };
 
-// Every tab with tasks, in the order of the notebook.
+// Every tab with tasks, in the order of the notebooks, from the calculator's pages.
 std::span<const SheetPage> SheetPages();
 
 // The tab with this command-line name, or none.

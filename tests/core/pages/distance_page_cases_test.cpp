@@ -21,92 +21,92 @@ namespace {
 
 TEST(TrigonometricPage, ConvertsTheFirstGivenValue) {
     ExpectCases({
-        {"trigonometric", "all empty: nothing changes", {"", "", "", ""}, {"", "", "", ""}},
-        {"trigonometric", "all zero: nothing written", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-        {"trigonometric",
+        {"trigonometrisch", "all empty: nothing changes", {"", "", "", ""}, {"", "", "", ""}},
+        {"trigonometrisch", "all zero: nothing written", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+        {"trigonometrisch",
          "parallax",
          {"", "", "", "0,5"},
          {"2,0000", "6,5230", "6,17141E16", "0,5"}},
-        {"trigonometric", "light years", {"", "1", "", ""}, {"0,3066", "1", "9,461E15", "3,2615"}},
-        {"trigonometric", "parsecs", {"1", "", "", ""}, {"1", "3,2615", "3,08571E16", "1,0000"}},
-        {"trigonometric",
+        {"trigonometrisch", "light years", {"", "1", "", ""}, {"0,3066", "1", "9,461E15", "3,2615"}},
+        {"trigonometrisch", "parsecs", {"1", "", "", ""}, {"1", "3,2615", "3,08571E16", "1,0000"}},
+        {"trigonometrisch",
          "metres",
          {"", "", "9,461E15", ""},
          {"0,3066", "1,0000", "9,461E15", "3,2615"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "light years win",
          {"10", "1", "", ""},
          {"0,3066", "1", "9,461E15", "3,2615"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "negative parallax",
          {"", "", "", "-0,5"},
          {"-2,0000", "-6,5230", "-6,17141E16", "-0,5"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "six integer digits stay fixed",
          {"100000", "", "", ""},
          {"100000", "326150,0000", "3,08571E21", "0,0000"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "negative zero is not given",
          {"2", "-0", "", ""},
          {"2", "6,5230", "6,17141E16", "0,5000"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "below the doubles is zero",
          {"2", "1E-400", "", ""},
          {"2", "6,5230", "6,17141E16", "0,5000"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "a second Start recalculates from the light years",
          {"1", "", "", ""},
          {"1,0000", "3,2615", "3,08571E16", "1,0000"},
          2},
-        {"trigonometric",
+        {"trigonometrisch",
          "blanks are no number",
          {"   ", "", "", ""},
          {"   ", "0", "0", "0"},
          1,
          NoNumber("   ", "Edit32")},
-        {"trigonometric",
+        {"trigonometrisch",
          "the first faulty field in reading order is reported",
          {"", "1.5", "", "x"},
          {"0", "1.5", "0", "x"},
          1,
          NoNumber("1.5", "Edit33")},
-        {"trigonometric",
+        {"trigonometrisch",
          "a failure on the third field keeps the zero texts",
          {"1", "", "km", ""},
          {"1", "0", "km", "0"},
          1,
          NoNumber("km", "Edit34")},
-        {"trigonometric",
+        {"trigonometrisch",
          "a typed value beyond the doubles overflows when held",
          {"", "1E400", "", ""},
          {"0", "1E400", "0", "0"},
          1,
          ExpectedFailure{FailureKind::Overflow, "Gleitkommaüberlauf", "Edit33"}},
-        {"trigonometric",
+        {"trigonometrisch",
          "metres from 1E300 light years overflow after the parsecs are written",
          {"", "1E300", "", ""},
          {"3,0661E299", "1E300", "0", "0"},
          1,
          kOverflow},
-        {"trigonometric",
+        {"trigonometrisch",
          "metres from parsecs overflow after the light years are written",
          {"1E292", "", "7", "8"},
          {"1E292", "3,2615E292", "7", "8"},
          1,
          kOverflow},
-        {"trigonometric",
+        {"trigonometrisch",
          "the reciprocal of a tiny parallax overflows at once",
          {"", "", "", "1E-309"},
          {"0", "0", "0", "1E-309"},
          1,
          kOverflow},
-        {"trigonometric",
+        {"trigonometrisch",
          "the reciprocal of a tiny derived parsec value overflows",
          {"", "", "1E-300", ""},
          {"0,0000", "0,0000", "1E-300", "0"},
          1,
          kOverflow},
-        {"trigonometric",
+        {"trigonometrisch",
          "parsecs underflow to zero: the reciprocal divides by zero",
          {"", "4,9E-324", "", ""},
          {"0,0000", "4,9E-324", "0,0000", "0"},
@@ -116,14 +116,14 @@ TEST(TrigonometricPage, ConvertsTheFirstGivenValue) {
 }
 
 TEST(TrigonometricPage, WritesTheZerosThenEachResultBeforeTheNext) {
-    EXPECT_EQ(StartOn("trigonometric", {"", "", "", "0,5"}).writes,
+    EXPECT_EQ(StartOn("trigonometrisch", {"", "", "", "0,5"}).writes,
               (std::vector<Write>{{"Edit32", "0"},
                                   {"Edit33", "0"},
                                   {"Edit34", "0"},
                                   {"Edit32", "2,0000"},
                                   {"Edit33", "6,5230"},
                                   {"Edit34", "6,17141E16"}}));
-    EXPECT_EQ(StartOn("trigonometric", {"", "", "9,461E15", ""}).writes,
+    EXPECT_EQ(StartOn("trigonometrisch", {"", "", "9,461E15", ""}).writes,
               (std::vector<Write>{{"Edit32", "0"},
                                   {"Edit33", "0"},
                                   {"Edit35", "0"},
@@ -134,7 +134,7 @@ TEST(TrigonometricPage, WritesTheZerosThenEachResultBeforeTheNext) {
 
 TEST(TrigonometricPage, WorkedSolutions) {
     ExpectSolutions({
-        {"trigonometric",
+        {"trigonometrisch",
          "light years",
          {"", "1", "", ""},
          "Gegeben:\n"
@@ -155,7 +155,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  r = 0,3066 pc\n"
          "  r = 9,461E15 m\n"
          "  p = 3,2615 ″\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "parsecs",
          {"1", "", "", ""},
          "Gegeben:\n"
@@ -176,7 +176,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  r = 3,2615 Lj\n"
          "  r = 3,08571E16 m\n"
          "  p = 1,0000 ″\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "metres",
          {"", "", "9,461E15", ""},
          "Gegeben:\n"
@@ -197,7 +197,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  r = 1,0000 Lj\n"
          "  r = 0,3066 pc\n"
          "  p = 3,2615 ″\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "a parallax",
          {"", "", "", "0,5"},
          "Gegeben:\n"
@@ -218,7 +218,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  r = 2,0000 pc\n"
          "  r = 6,5230 Lj\n"
          "  r = 6,17141E16 m\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "metres beyond the doubles",
          {"", "1E300", "", ""},
          "Gegeben:\n"
@@ -237,7 +237,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "Ergebnis:\n"
          "  r = 3,0661E299 pc\n"
          "Abbruch: Zahl zu groß (Überlauf): r = 9,461E315 m\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "parsecs that underflow to zero",
          {"", "4,9E-324", "", ""},
          "Gegeben:\n"
@@ -257,7 +257,7 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  r = 0,0000 pc\n"
          "  r = 0,0000 m\n"
          "Abbruch: Division durch null: r = 0 pc\n"},
-        {"trigonometric",
+        {"trigonometrisch",
          "nothing given",
          {"0", "0", "0", "0"},
          "Nichts berechnet: Gib einen der vier Werte an (nicht 0).\n"},
@@ -268,48 +268,48 @@ TEST(TrigonometricPage, WorkedSolutions) {
 
 TEST(OnlyDistancePage, GivesTheModulusOfTheDistance) {
     ExpectCases({
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "both distances empty: nothing changes",
          {"", "", "7"},
          {"", "", "7"}},
-        {"photometric-distance", "ten parsecs", {"10", "", ""}, {"10", "32,615", "0"}},
-        {"photometric-distance",
+        {"fotometrisch-entfernung", "ten parsecs", {"10", "", ""}, {"10", "32,615", "0"}},
+        {"fotometrisch-entfernung",
          "the parsecs decide when the light years are zero",
          {"100", "", ""},
          {"100", "326,15", "5"}},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "light years decide over parsecs",
          {"50", "326,15", ""},
          {"100,0008515", "326,15", "5,00001849000885"}},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "light years alone",
          {"", "3,2615", ""},
          {"1,000008515", "3,2615", "-4,99998150999115"}},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "both zero: the light years are written, then the logarithm of zero",
          {"0", "-0", "old"},
          {"0", "0", "old"},
          1,
          kZeroDivide},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "negative parsecs: the light years are written, then the logarithm fails",
          {"-10", "", "old"},
          {"-10", "-32,615", "old"},
          1,
          kInvalidOperation},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "light years beyond the doubles from huge parsecs",
          {"1E308", "", "old"},
          {"1E308", "0", "old"},
          1,
          kOverflow},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "blanks are filled, but no number",
          {" ", "", ""},
          {" ", "0", ""},
          1,
          NoNumber(" ", "Edit29")},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "the first faulty field is reported",
          {"", "1.5", ""},
          {"0", "1.5", ""},
@@ -322,29 +322,29 @@ TEST(OnlyDistancePage, GivesTheModulusOfTheDistance) {
 
 TEST(OnlyModulusPage, GivesTheDistanceOfTheModulus) {
     ExpectCases({
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "empty: no any-field test, the modulus is zero",
          {"", "", ""},
          {"0", "10", "32,615"}},
-        {"photometric-modulus", "modulus five", {"5", "", ""}, {"5", "100", "326,15"}},
-        {"photometric-modulus", "negative modulus", {"-5", "", ""}, {"-5", "1", "3,2615"}},
-        {"photometric-modulus",
+        {"fotometrisch-modul", "modulus five", {"5", "", ""}, {"5", "100", "326,15"}},
+        {"fotometrisch-modul", "negative modulus", {"-5", "", ""}, {"-5", "1", "3,2615"}},
+        {"fotometrisch-modul",
          "a very negative modulus gives zero",
          {"-2000", "", ""},
          {"-2000", "0", "0"}},
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "parsecs beyond the doubles: nothing written",
          {"1540", "a", "b"},
          {"1540", "a", "b"},
          1,
          kOverflow},
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "the parsecs fit, the light years do not",
          {"1535", "a", "b"},
          {"1535", "1E308", "b"},
          1,
          kOverflow},
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "no number",
          {"abc", "a", "b"},
          {"abc", "a", "b"},
@@ -357,41 +357,41 @@ TEST(OnlyModulusPage, GivesTheDistanceOfTheModulus) {
 
 TEST(BothMagnitudesPage, GivesModulusAndDistance) {
     ExpectCases({
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "both magnitudes empty: nothing changes",
          {"", "", "a", "b", "c"},
          {"", "", "a", "b", "c"}},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "m ten, M five",
          {"10", "5", "", "", ""},
          {"10", "5", "5", "100", "326,15"}},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "M empty counts as zero",
          {"10", "", "", "", ""},
          {"10", "0", "10", "1000", "3261,5"}},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "negative magnitudes",
          {"-1,5", "-6,5", "", "", ""},
          {"-1,5", "-6,5", "5", "100", "326,15"}},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "a modulus beyond the doubles: nothing written",
          {"1E308", "-1E308", "a", "b", "c"},
          {"1E308", "-1E308", "a", "b", "c"},
          1,
          kOverflow},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "parsecs beyond the doubles: nothing written",
          {"1540", "", "a", "b", "c"},
          {"1540", "0", "a", "b", "c"},
          1,
          kOverflow},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "the modulus and parsecs are written, the light years overflow",
          {"1535", "", "a", "b", "c"},
          {"1535", "0", "1535", "1E308", "c"},
          1,
          kOverflow},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "no number in M",
          {"10", "abc", "a", "b", "c"},
          {"10", "abc", "a", "b", "c"},
@@ -404,31 +404,31 @@ TEST(BothMagnitudesPage, GivesModulusAndDistance) {
 
 TEST(ApparentAndModulusPage, GivesAbsoluteMagnitudeAndDistance) {
     ExpectCases({
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "both inputs empty: nothing changes",
          {"", "", "a", "b", "c"},
          {"", "", "a", "b", "c"}},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "m ten, modulus five",
          {"10", "5", "", "", ""},
          {"10", "5", "5", "100", "326,15"}},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "m empty counts as zero",
          {"", "5", "", "", ""},
          {"0", "5", "-5", "100", "326,15"}},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "parsecs beyond the doubles: nothing written",
          {"0", "1540", "a", "b", "c"},
          {"0", "1540", "a", "b", "c"},
          1,
          kOverflow},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "M and the parsecs are written, the light years overflow",
          {"0", "1535", "a", "b", "c"},
          {"0", "1535", "-1535", "1E308", "c"},
          1,
          kOverflow},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "no number in m",
          {"abc", "", "a", "b", "c"},
          {"abc", "0", "a", "b", "c"},
@@ -441,31 +441,31 @@ TEST(ApparentAndModulusPage, GivesAbsoluteMagnitudeAndDistance) {
 
 TEST(AbsoluteAndModulusPage, GivesApparentMagnitudeAndDistance) {
     ExpectCases({
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "both inputs empty: nothing changes",
          {"", "", "a", "b", "c"},
          {"", "", "a", "b", "c"}},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "M five, modulus five",
          {"5", "5", "", "", ""},
          {"5", "5", "10", "100", "326,15"}},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "modulus empty counts as zero",
          {"4,83", "", "", "", ""},
          {"4,83", "0", "4,83", "10", "32,615"}},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "parsecs beyond the doubles: nothing written",
          {"0", "1540", "a", "b", "c"},
          {"0", "1540", "a", "b", "c"},
          1,
          kOverflow},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "m and the parsecs are written, the light years overflow",
          {"1", "1535", "a", "b", "c"},
          {"1", "1535", "1536", "1E308", "c"},
          1,
          kOverflow},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "a typed value beyond the doubles",
          {"1E400", "", "a", "b", "c"},
          {"1E400", "0", "a", "b", "c"},
@@ -478,41 +478,41 @@ TEST(AbsoluteAndModulusPage, GivesApparentMagnitudeAndDistance) {
 
 TEST(DistanceAndApparentPage, GivesAbsoluteMagnitudeAndModulus) {
     ExpectCases({
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "only m filled: nothing changes",
          {"", "", "10", "a", "b"},
          {"", "", "10", "a", "b"}},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "hundred parsecs, m ten",
          {"100", "", "10", "", ""},
          {"100", "326,15", "10", "5", "5"}},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "m empty counts as zero",
          {"10", "", "", "", ""},
          {"10", "32,615", "0", "0", "0"}},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "light years decide over parsecs",
          {"50", "326,15", "10", "", ""},
          {"100,0008515", "326,15", "10", "4,99998150999115", "5,00001849000885"}},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "both zero: nothing written, not even the light years",
          {"0", "-0", "10", "a", "b"},
          {"0", "-0", "10", "a", "b"},
          1,
          kZeroDivide},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "negative parsecs: the derived light years are not written",
          {"-10", "", "10", "a", "b"},
          {"-10", "0", "10", "a", "b"},
          1,
          kInvalidOperation},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "light years beyond the doubles from huge parsecs",
          {"1E308", "", "10", "a", "b"},
          {"1E308", "0", "10", "a", "b"},
          1,
          kOverflow},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "no number in m",
          {"100", "", "abc", "a", "b"},
          {"100", "0", "abc", "a", "b"},
@@ -525,35 +525,35 @@ TEST(DistanceAndApparentPage, GivesAbsoluteMagnitudeAndModulus) {
 
 TEST(DistanceAndAbsolutePage, GivesApparentMagnitudeAndModulus) {
     ExpectCases({
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "only M filled: nothing changes",
          {"", "", "5", "a", "b"},
          {"", "", "5", "a", "b"}},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "hundred parsecs, M zero",
          {"100", "", "0", "", ""},
          {"100", "326,15", "0", "5", "5"}},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "M empty counts as zero",
          {"100", "", "", "", ""},
          {"100", "326,15", "0", "5", "5"}},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "light years alone",
          {"", "32,615", "1", "", ""},
          {"10,00008515", "32,615", "1", "1,00001849000885", "1,84900088460171E-5"}},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "both zero, as Löschen leaves them: nothing written",
          {"0", "0", "3", "a", "b"},
          {"0", "0", "3", "a", "b"},
          1,
          kZeroDivide},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "negative light years: the derived parsecs are not written",
          {"1", "-1", "3", "a", "b"},
          {"1", "-1", "3", "a", "b"},
          1,
          kInvalidOperation},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "no number in the light years",
          {"", "abc", "", "a", "b"},
          {"0", "abc", "0", "a", "b"},
@@ -563,21 +563,21 @@ TEST(DistanceAndAbsolutePage, GivesApparentMagnitudeAndModulus) {
 }
 
 TEST(PhotometricPages, WriteTheZerosOfTheirInputsThenTheResultsInOrder) {
-    EXPECT_EQ(StartOn("photometric-distance-apparent", {"", "3,2615", "", "", ""}).writes,
+    EXPECT_EQ(StartOn("fotometrisch-entfernung-scheinbar", {"", "3,2615", "", "", ""}).writes,
               (std::vector<Write>{{"Edit5", "0"},
                                   {"Edit7", "0"},
                                   {"Edit5", "1,000008515"},
                                   {"Edit8", "4,99998150999115"},
                                   {"Edit24", "-4,99998150999115"}}));
-    EXPECT_EQ(StartOn("photometric-apparent-modulus", {"10", "5", "", "", ""}).writes,
+    EXPECT_EQ(StartOn("fotometrisch-scheinbar-modul", {"10", "5", "", "", ""}).writes,
               (std::vector<Write>{{"Edit11", "5"}, {"Edit12", "100"}, {"Edit13", "326,15"}}));
-    EXPECT_EQ(StartOn("photometric-modulus", {"", "", ""}).writes,
+    EXPECT_EQ(StartOn("fotometrisch-modul", {"", "", ""}).writes,
               (std::vector<Write>{{"Edit26", "0"}, {"Edit27", "10"}, {"Edit28", "32,615"}}));
 }
 
 TEST(PhotometricPages, WorkedSolutions) {
     ExpectSolutions({
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "light years decide",
          {"50", "326,15", ""},
          "Gegeben:\n"
@@ -597,7 +597,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Ergebnis:\n"
          "  r = 100,0008515 pc\n"
          "  m − M = 5,00001849000885\n"},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "parsecs alone",
          {"100", "", ""},
          "Gegeben:\n"
@@ -617,7 +617,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Ergebnis:\n"
          "  r = 326,15 Lj\n"
          "  m − M = 5\n"},
-        {"photometric-distance",
+        {"fotometrisch-entfernung",
          "both distances zero",
          {"0", "0", "old"},
          "Gegeben:\n"
@@ -634,7 +634,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Ergebnis:\n"
          "  r = 0 Lj\n"
          "Abbruch: Division durch null: ln r mit r = 0 pc\n"},
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "modulus five",
          {"5", "", ""},
          "Gegeben:\n"
@@ -653,7 +653,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Ergebnis:\n"
          "  r = 100 pc\n"
          "  r = 326,15 Lj\n"},
-        {"photometric-modulus",
+        {"fotometrisch-modul",
          "parsecs beyond the doubles",
          {"1540", "", ""},
          "Gegeben:\n"
@@ -669,7 +669,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  = 10^309 pc\n"
          "  = 1E309 pc\n"
          "Abbruch: Zahl zu groß (Überlauf): r = 10^309 pc\n"},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "m ten, M five",
          {"10", "5", "", "", ""},
          "Gegeben:\n"
@@ -692,7 +692,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  m − M = 5\n"
          "  r = 100 pc\n"
          "  r = 326,15 Lj\n"},
-        {"photometric-magnitudes",
+        {"fotometrisch-helligkeiten",
          "a modulus beyond the doubles",
          {"1E308", "-1E308", "", "", ""},
          "Gegeben:\n"
@@ -708,7 +708,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Rechnung:\n"
          "  m − M = (1E308) − (-1E308) = 2E308\n"
          "Abbruch: Zahl zu groß (Überlauf): m − M = 2E308\n"},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "m ten, modulus five",
          {"10", "5", "", "", ""},
          "Gegeben:\n"
@@ -732,7 +732,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  M = 5\n"
          "  r = 100 pc\n"
          "  r = 326,15 Lj\n"},
-        {"photometric-apparent-modulus",
+        {"fotometrisch-scheinbar-modul",
          "the light years overflow",
          {"0", "1535", "", "", ""},
          "Gegeben:\n"
@@ -756,7 +756,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  M = -1535\n"
          "  r = 1E308 pc\n"
          "Abbruch: Zahl zu groß (Überlauf): r = 3,2615E308 Lj\n"},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "M five, modulus five",
          {"5", "5", "", "", ""},
          "Gegeben:\n"
@@ -780,11 +780,11 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  m = 10\n"
          "  r = 100 pc\n"
          "  r = 326,15 Lj\n"},
-        {"photometric-absolute-modulus",
+        {"fotometrisch-absolut-modul",
          "a typed value beyond the doubles",
          {"1E400", "", "", "", ""},
          "Abbruch: Zahl zu groß (Überlauf): M = „1E400“\n"},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "hundred parsecs",
          {"100", "", "10", "", ""},
          "Gegeben:\n"
@@ -810,7 +810,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = 326,15 Lj\n"
          "  M = 5\n"
          "  m − M = 5\n"},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "light years decide",
          {"50", "326,15", "10", "", ""},
          "Gegeben:\n"
@@ -836,7 +836,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = 100,0008515 pc\n"
          "  M = 4,99998150999115\n"
          "  m − M = 5,00001849000885\n"},
-        {"photometric-distance-apparent",
+        {"fotometrisch-entfernung-scheinbar",
          "negative parsecs",
          {"-10", "", "10", "", ""},
          "Gegeben:\n"
@@ -854,7 +854,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = (-10) pc · 3,2615 Lj/pc = -32,615 Lj\n"
          "  m − M = 5 · ln (-10) / ln 10 − 5\n"
          "Abbruch: nicht definierte Rechnung: ln r mit r = -10 pc\n"},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "light years alone",
          {"", "32,615", "1", "", ""},
          "Gegeben:\n"
@@ -880,7 +880,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = 10,00008515 pc\n"
          "  m = 1,00001849000885\n"
          "  m − M = 1,84900088460171E-5\n"},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "hundred parsecs",
          {"100", "", "0", "", ""},
          "Gegeben:\n"
@@ -906,7 +906,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = 326,15 Lj\n"
          "  m = 5\n"
          "  m − M = 5\n"},
-        {"photometric-distance-absolute",
+        {"fotometrisch-entfernung-absolut",
          "no number in the light years",
          {"", "abc", "", "", ""},
          "Abbruch: keine Zahl: r = „abc“\n"},
@@ -918,63 +918,63 @@ TEST(PhotometricPages, WorkedSolutions) {
 
 TEST(StarToStarPage, GivesTheDistanceInSpace) {
     ExpectCases({
-        {"star-to-star",
+        {"stern-zu-stern",
          "both distances empty: nothing changes",
          {"", "", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "old"},
          {"", "", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "old"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "only the first distance",
          {"10", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
          {"10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "10"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "same direction",
          {"10", "4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""},
          {"10", "4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "6"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "opposite directions",
          {"1", "1", "", "", "", "12", "", "", "", "", "", "", "", "", ""},
          {"1", "1", "0", "0", "0", "12", "0", "0", "0", "0", "0", "0", "0", "0", "2"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "pole and equator",
          {"1", "1", "", "", "", "", "", "", "90", "", "", "", "", "", ""},
          {"1", "1", "0", "0", "0", "0", "0", "0", "90", "0", "0", "0", "0", "0",
           "1,41421356237309"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "southern declination with the sign on every part",
          {"1", "1", "", "", "", "", "", "", "-10", "-30", "0", "", "", "", ""},
          {"1", "1", "0", "0", "0", "0", "0", "0", "-10", "-30", "0", "0", "0", "0",
           "0,183003237326805"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "a minus on the degrees alone",
          {"1", "1", "", "", "", "", "", "", "-10", "30", "0", "", "", "", ""},
          {"1", "1", "0", "0", "0", "0", "0", "0", "-10", "30", "0", "0", "0", "0",
           "0,165616415024409"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "ninety minutes",
          {"1", "2", "0", "90", "", "", "", "", "", "", "", "", "", "", ""},
          {"1", "2", "0", "90", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
           "1,14213916400536"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "one and a half hours",
          {"1", "2", "1,5", "0", "", "", "", "", "", "", "", "", "", "", ""},
          {"1", "2", "1,5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
           "1,14213916400536"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "seconds of both angles",
          {"3", "5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-10", "-11", "-12", ""},
          {"3", "5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-10", "-11", "-12",
           "3,77087742595633"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "all zero, as Löschen leaves them",
          {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
          {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"star-to-star",
+        {"stern-zu-stern",
          "star 1's declination is read before star 2's right ascension",
          {"1", "", "", "", "", "x", "", "", "y", "", "", "", "", "", "old"},
          {"1", "0", "0", "0", "0", "x", "0", "0", "y", "0", "0", "0", "0", "0", "old"},
          1,
          NoNumber("y", "Dek1a")},
-        {"star-to-star",
+        {"stern-zu-stern",
          "a distance beyond the doubles",
          {"1E308", "-1E308", "", "", "", "", "", "", "", "", "", "", "", "", "old"},
          {"1E308", "-1E308", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "old"},
@@ -990,12 +990,12 @@ TEST(StarToStarPage, FillsTheInputsButNotTheResultAndWritesTheDistanceLast) {
         expected.push_back({input, "0"});
     }
     expected.push_back({"Ausgabe", "10"});
-    EXPECT_EQ(StartOn("star-to-star", {"10"}).writes, expected);
+    EXPECT_EQ(StartOn("stern-zu-stern", {"10"}).writes, expected);
 }
 
 TEST(StarToStarPage, WorkedSolutions) {
     ExpectSolutions({
-        {"star-to-star",
+        {"stern-zu-stern",
          "two stars",
          {"8,6", "25,04", "6", "45", "8,9", "18", "36", "56,3", "-16", "-42", "-58", "38", "47",
           "1", ""},
@@ -1033,7 +1033,7 @@ TEST(StarToStarPage, WorkedSolutions) {
          "  = √1099,89 LE\n"
          "Ergebnis:\n"
          "  d = 33,1646184782295 LE\n"},
-        {"star-to-star",
+        {"stern-zu-stern",
          "a distance beyond the doubles",
          {"1E308", "-1E308", "", "", "", "", "", "", "", "", "", "", "", "", ""},
          "Gegeben:\n"
@@ -1073,15 +1073,15 @@ TEST(StarToStarPage, WorkedSolutions) {
 
 TEST(DistancePages, ClearWritesZeroIntoEveryFieldInPageOrder) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> pages = {
-        {"trigonometric", {"Edit32", "Edit33", "Edit34", "Edit35"}},
-        {"photometric-distance", {"Edit29", "Edit30", "Edit31"}},
-        {"photometric-modulus", {"Edit26", "Edit27", "Edit28"}},
-        {"photometric-magnitudes", {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"}},
-        {"photometric-apparent-modulus", {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"}},
-        {"photometric-absolute-modulus", {"Edit19", "Edit20", "Edit21", "Edit22", "Edit23"}},
-        {"photometric-distance-apparent", {"Edit5", "Edit6", "Edit7", "Edit8", "Edit24"}},
-        {"photometric-distance-absolute", {"Edit1", "Edit2", "Edit3", "Edit4", "Edit25"}},
-        {"star-to-star",
+        {"trigonometrisch", {"Edit32", "Edit33", "Edit34", "Edit35"}},
+        {"fotometrisch-entfernung", {"Edit29", "Edit30", "Edit31"}},
+        {"fotometrisch-modul", {"Edit26", "Edit27", "Edit28"}},
+        {"fotometrisch-helligkeiten", {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"}},
+        {"fotometrisch-scheinbar-modul", {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"}},
+        {"fotometrisch-absolut-modul", {"Edit19", "Edit20", "Edit21", "Edit22", "Edit23"}},
+        {"fotometrisch-entfernung-scheinbar", {"Edit5", "Edit6", "Edit7", "Edit8", "Edit24"}},
+        {"fotometrisch-entfernung-absolut", {"Edit1", "Edit2", "Edit3", "Edit4", "Edit25"}},
+        {"stern-zu-stern",
          {"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek2a", "Rek2b", "Rek2c", "Dek1a", "DEk1b",
           "Dek1c", "Dek2a", "Dek2b", "Dek2c", "Ausgabe"}},
     };
@@ -1154,7 +1154,7 @@ std::string StarDistanceText(const StarPosition& a, const StarPosition& b, char 
                                     text(b.arcminutes), text(b.arcseconds), ""},
                           .choice = -1,
                           .separator = separator};
-    const PageOutcome outcome = Start(PageByKey("star-to-star"), input);
+    const PageOutcome outcome = Start(PageByKey("stern-zu-stern"), input);
     EXPECT_FALSE(outcome.failure.has_value());
     return outcome.writes.empty() ? std::string() : outcome.writes.back().text;
 }

@@ -90,49 +90,49 @@ TEST(GravitationPage, ComputesTheFourthOfTheFirstGivenThree) {
 
 TEST(AccelerationPage, ComputesTheThirdOfTheFirstGivenTwo) {
     ExpectCases({
-        {"acceleration", "all empty: nothing changes", {"", "", ""}, {"", "", ""}},
-        {"acceleration", "all zero: nothing written", {"0", "0", "0"}, {"0", "0", "0"}},
-        {"acceleration",
+        {"fallbeschleunigung", "all empty: nothing changes", {"", "", ""}, {"", "", ""}},
+        {"fallbeschleunigung", "all zero: nothing written", {"0", "0", "0"}, {"0", "0", "0"}},
+        {"fallbeschleunigung",
          "the memo's example",
          {"", "5,974e24", "6371"},
          {"9,8207", "5,974e24", "6371"}},
-        {"acceleration",
+        {"fallbeschleunigung",
          "radius",
          {"9,80665", "5,974e24", ""},
          {"9,80665", "5,974e24", "6375,5800"}},
-        {"acceleration", "mass", {"9,80665", "", "6371"}, {"9,80665", "5,96543E24", "6371"}},
-        {"acceleration", "the moon", {"", "7,35e22", "1737"}, {"1,6255", "7,35e22", "1737"}},
-        {"acceleration",
+        {"fallbeschleunigung", "mass", {"9,80665", "", "6371"}, {"9,80665", "5,96543E24", "6371"}},
+        {"fallbeschleunigung", "the moon", {"", "7,35e22", "1737"}, {"1,6255", "7,35e22", "1737"}},
+        {"fallbeschleunigung",
          "all three given: g is recomputed",
          {"1", "5,974e24", "6371"},
          {"9,8207", "5,974e24", "6371"}},
-        {"acceleration",
+        {"fallbeschleunigung",
          "two negative values under the root",
          {"-9,80665", "-5,974e24", ""},
          {"-9,80665", "-5,974e24", "6375,5800"}},
-        {"acceleration",
+        {"fallbeschleunigung",
          "only g: the empty fields become zero",
          {"9,81", "", ""},
          {"9,81", "0", "0"}},
-        {"acceleration",
+        {"fallbeschleunigung",
          "a negative g under the root",
          {"-9,81", "5,974e24", ""},
          {"-9,81", "5,974e24", "0"},
          1,
          kInvalidOperation},
-        {"acceleration",
+        {"fallbeschleunigung",
          "a mass beyond the doubles",
          {"1e300", "", "1e300"},
          {"1e300", "0", "1e300"},
          1,
          kOverflow},
-        {"acceleration",
+        {"fallbeschleunigung",
          "the decimal point of the other locale",
          {"9.81", "", "6371"},
          {"9.81", "0", "6371"},
          1,
          NoNumber("9.81", "Edit68")},
-        {"acceleration",
+        {"fallbeschleunigung",
          "a typed value beyond the doubles overflows when held",
          {"", "", "-1E400"},
          {"0", "0", "-1E400"},
@@ -146,7 +146,7 @@ TEST(GravitationPages, WriteTheEmptyFieldsZeroFirstThenTheResult) {
               (std::vector<Write>{{"Edit65", "0"}, {"Edit67", "0"}}));
     EXPECT_EQ(StartOn("gravitation", {"", "5,974e24", "7,35e22", "384400"}).writes,
               (std::vector<Write>{{"Edit64", "0"}, {"Edit64", "1,98281E20"}}));
-    EXPECT_EQ(StartOn("acceleration", {"9,80665", "", "6371"}).writes,
+    EXPECT_EQ(StartOn("fallbeschleunigung", {"9,80665", "", "6371"}).writes,
               (std::vector<Write>{{"Edit69", "0"}, {"Edit69", "5,96543E24"}}));
 }
 
@@ -154,7 +154,7 @@ TEST(GravitationPages, ClearWritesZeroIntoEveryFieldInPageOrder) {
     EXPECT_EQ(
         Clear(PageByKey("gravitation")),
         (std::vector<Write>{{"Edit64", "0"}, {"Edit65", "0"}, {"Edit66", "0"}, {"Edit67", "0"}}));
-    EXPECT_EQ(Clear(PageByKey("acceleration")),
+    EXPECT_EQ(Clear(PageByKey("fallbeschleunigung")),
               (std::vector<Write>{{"Edit68", "0"}, {"Edit69", "0"}, {"Edit70", "0"}}));
 }
 
@@ -272,7 +272,7 @@ TEST(GravitationPages, WorkedSolutions) {
          "too few values",
          {"1", "1", "", ""},
          "Nichts berechnet: Gib drei der vier Werte an (nicht 0).\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "the memo's example",
          {"", "5,974e24", "6371"},
          "Gegeben:\n"
@@ -288,7 +288,7 @@ TEST(GravitationPages, WorkedSolutions) {
          "  = 3,98621E8 / 6371² m/s²\n"
          "Ergebnis:\n"
          "  g = 9,8207 m/s²\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "the radius",
          {"9,80665", "5,974e24", ""},
          "Gegeben:\n"
@@ -306,7 +306,7 @@ TEST(GravitationPages, WorkedSolutions) {
          "  = √4,0648E7 km\n"
          "Ergebnis:\n"
          "  r = 6375,5800 km\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "the mass",
          {"9,80665", "", "6371"},
          "Gegeben:\n"
@@ -324,7 +324,7 @@ TEST(GravitationPages, WorkedSolutions) {
          "  = 10¹⁷ · 5,96543E7 kg\n"
          "Ergebnis:\n"
          "  m = 5,96543E24 kg\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "a negative acceleration under the root",
          {"-9,81", "5,974e24", ""},
          "Gegeben:\n"
@@ -341,11 +341,11 @@ TEST(GravitationPages, WorkedSolutions) {
          "  = √(3,98621E8 / (-9,81)) km\n"
          "  = √-4,06341E7 km\n"
          "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "a text that is no number",
          {"9.81", "", "6371"},
          "Abbruch: keine Zahl: g = „9.81“\n"},
-        {"acceleration",
+        {"fallbeschleunigung",
          "only one value",
          {"9,81", "", ""},
          "Nichts berechnet: Gib zwei der drei Werte an (nicht 0).\n"},
@@ -377,9 +377,9 @@ TEST(AccelerationPage, AllThreeBranchesAgreeWithTheClosedForm) {
         const std::string g = random.Next(-3, 3), m = random.Next(15, 30), r = random.Next(0, 6);
         SCOPED_TRACE(g + " " + m + " " + r);
         const long double G = Value(g), M = Value(m), R = Value(r);
-        ExpectShows(ResultOf("acceleration", {"", m, r}), kG * M / (R * R));
-        ExpectShows(ResultOf("acceleration", {g, m, ""}), std::sqrt(kG * M / G));
-        ExpectShows(ResultOf("acceleration", {g, "", r}), G * R * R / kG);
+        ExpectShows(ResultOf("fallbeschleunigung", {"", m, r}), kG * M / (R * R));
+        ExpectShows(ResultOf("fallbeschleunigung", {g, m, ""}), std::sqrt(kG * M / G));
+        ExpectShows(ResultOf("fallbeschleunigung", {g, "", r}), G * R * R / kG);
     }
 }
 

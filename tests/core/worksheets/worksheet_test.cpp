@@ -1,5 +1,6 @@
 // Worksheets: the same number draws the same sheet, every answer is its page's own outcome, and
 // no drawn task makes its page fail.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,10 +51,8 @@ TEST(Worksheet, AnotherNumberDrawsOtherTasks) {
 TEST(Worksheet, EveryAnswerIsThePagesOutcomeForTheTasksValues) {
     const Worksheet sheet = DrawWorksheet(AllKinds(), 30, 2024);
     for (const WorksheetTask& task : sheet.tasks) {
-        const PageDescription* page = FindPage(task.kind->pageKey);
-        ASSERT_NE(page, nullptr) << task.kind->pageKey;
         EXPECT_EQ(task.input.separator, ',');
-        const PageOutcome outcome = Start(*page, task.input);
+        const PageOutcome outcome = Start(task.kind->page(), task.input);
         EXPECT_EQ(task.answer.writes, outcome.writes) << task.question;
         EXPECT_EQ(task.answer.solution, outcome.solution) << task.question;
         EXPECT_FALSE(task.answer.failure) << task.question;
@@ -66,7 +65,7 @@ TEST(Worksheet, NoTaskOfAThousandSheetsMakesItsPageFail) {
     for (std::uint64_t number = 1; number <= 1000; ++number) {
         for (const WorksheetTask& task : DrawWorksheet(kinds, 30, number).tasks) {
             ASSERT_TRUE(Answers(task.answer)) << number << ": " << task.question;
-            pagesSeen.insert(std::string(task.kind->pageKey));
+            pagesSeen.insert(std::string(task.kind->page().key));
         }
     }
     // Every page of the calculator had its tasks.
@@ -82,6 +81,33 @@ TEST(Worksheet, EveryKindDraftsOnlyTasksItsPageAnswers) {
             const PageOutcome outcome =
                 AnswerOf(*kind, PageInput{drafted.texts, drafted.choice, ','});
             ASSERT_TRUE(Answers(outcome)) << kind->caption << ": " << drafted.question;
+        }
+    }
+}
+
+// A task asks for what its kind says, and the page answers exactly that: a draft that filled
+// the wrong field of its page (a radius asked for, its period given in the radius's place)
+// leaves no asked control empty, or the page computes another one.
+TEST(Worksheet, EveryTaskLeavesWhatItAsksForToItsPageAndThePageWritesIt) {
+    SheetRandom random(2027);
+    for (const TaskKind* kind : AllKinds()) {
+        const PageDescription& page = kind->page();
+        ASSERT_FALSE(kind->asks.empty()) << kind->caption;
+        for (int draft = 0; draft < 100; ++draft) {
+            const TaskDraft drafted = kind->draw(random);
+            ASSERT_EQ(drafted.texts.size(), page.fields.size()) << kind->caption;
+            const PageOutcome outcome =
+                AnswerOf(*kind, PageInput{drafted.texts, drafted.choice, ','});
+            bool answered = false;
+            for (const AskedControl& asked : kind->asks) {
+                const bool leftEmpty =
+                    asked.kind == AskedControl::Label || drafted.texts.at(asked.index).empty();
+                const bool written = std::any_of(
+                    outcome.writes.begin(), outcome.writes.end(),
+                    [&](const Write& write) { return write.control == asked.NameIn(page); });
+                answered = answered || (leftEmpty && written);
+            }
+            EXPECT_TRUE(answered) << kind->caption << ": " << drafted.question;
         }
     }
 }
