@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "calculator_window.h"
-#include "ui_test_support.h"
 #include "pages/kepler_page.h"
+#include "ui_test_support.h"
 #include "worksheet_dialog.h"
 
 namespace {
