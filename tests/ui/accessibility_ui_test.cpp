@@ -148,7 +148,7 @@ private slots:
     // shows with its new text. (That a screen reader is told, the test through the
     // accessibility bus shows.)
     void resultLabelAnnouncesItsText() {
-        QWidget* page = ShowPage(form3, {{"TabbedNotebook1", 0}, {"TabbedNotebook4", 3}});
+        QWidget* page = ShowPage(form3, EquationOfTimePage());
         auto* label = Find<QLabel>(page, "Label120");
         QCOMPARE(AccessibleName(label), QStringLiteral("Zeitgleichung E in Minuten"));
         for (const auto& [field, text] :
@@ -184,7 +184,7 @@ private slots:
     // innermost one; Ctrl+Shift+Tab turns them back.
     void ctrlTabTurnsThePagesOfTheNotebookWithTheFocus() {
         Activate(form3);
-        QWidget* page = ShowBothMagnitudesPage(form3);
+        QWidget* page = ShowPage(form3, BothMagnitudesPage());
         auto* inner = Find<QTabWidget>(form3, "TabbedNotebook5");
         auto* field = Find<QLineEdit>(page, "Edit14");
         field->setFocus();
@@ -204,7 +204,7 @@ private slots:
     // turn its pages.
     void tabReachesEveryRowOfTabs() {
         Activate(form3);
-        ShowBothMagnitudesPage(form3);
+        ShowPage(form3, BothMagnitudesPage());
         QSet<QTabBar*> reached;
         Find<QTabWidget>(form3, "TabbedNotebook1")->tabBar()->setFocus();
         for (int press = 0; press < 60; ++press) {

@@ -1,12 +1,16 @@
 // The calculator window: its notebooks and first pages, and the trigonometric page driven
 // through its fields and buttons, failures included.
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "astro.h"
+#include "pages/page.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -88,28 +92,52 @@ private slots:
         QCOMPARE(form3->size(), QSize(379, 305));
     }
 
-    void notebooksHaveTheirTabsInOrder_data() {
-        QTest::addColumn<QString>("notebook");
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("groups") << "TabbedNotebook1"
-                                << QStringList{"Umrechnungen", "Gesetze", "Entfernungen"};
-        QTest::newRow("conversions") << "TabbedNotebook4"
-                                     << QStringList{"Temperaturen", "Winkel",
-                                                    QString::fromUtf8("Zeitmaße"), "Zeitgleichung"};
-        QTest::newRow("laws") << "TabbedNotebook3"
-                              << QStringList{"3.Kepl.Gesetz", "Gravitationsgesetz",
-                                             "Fallbeschleunigung"};
-        QTest::newRow("distances")
-            << "TabbedNotebook2" << QStringList{"trigonometrisch", "fotometrisch", "Stern - Stern"};
-        QTest::newRow("photometric")
-            << "TabbedNotebook5"
-            << QStringList{"nur  r", "nur m-M", "m und M", "m, m-M", "M, m-M", "r, m", "r, M"};
-    }
-
-    void notebooksHaveTheirTabsInOrder() {
-        QFETCH(QString, notebook);
-        QFETCH(QStringList, captions);
-        QCOMPARE(TabCaptions(Notebook(qPrintable(notebook))), captions);
+    // Every page of the calculator's table stands at its place: the notebooks turned to it show
+    // its group, its tab and its own tab, and the page holds its controls. Each notebook has a
+    // tab for each of its places and no other.
+    void everyPageStandsAtItsPlaceInTheNotebooks() {
+        auto* window = qobject_cast<TForm3*>(form3);
+        // The pages shown before, shown again afterwards.
+        QHash<QTabWidget*, int> shownBefore;
+        for (QTabWidget* notebook : form3->findChildren<QTabWidget*>()) {
+            shownBefore.insert(notebook, notebook->currentIndex());
+        }
+        QSet<QWidget*> pageWidgets;
+        for (const PageDescription& page : CalculatorPages()) {
+            const QString title = QString::fromUtf8(page.title.data(), page.title.size());
+            QWidget* shown = window->ShowPage(page);
+            QVERIFY2(shown != nullptr, qPrintable(title));
+            QVERIFY2(!pageWidgets.contains(shown), qPrintable(title));
+            pageWidgets.insert(shown);
+            QStringList captions;
+            for (QWidget* step = shown; step != form3; step = step->parentWidget()) {
+                if (auto* notebook = qobject_cast<QTabWidget*>(step)) {
+                    QVERIFY(notebook->currentWidget() == shown ||
+                            notebook->currentWidget()->isAncestorOf(shown));
+                    captions.prepend(CurrentCaption(notebook));
+                }
+            }
+            QStringList expected{QString::fromUtf8(page.group.data(), page.group.size())};
+            if (!page.within.Empty()) {
+                expected << QString::fromUtf8(page.within.caption.data(),
+                                              page.within.caption.size());
+            }
+            expected << title;
+            QCOMPARE(captions, expected);
+            QVERIFY(shown->findChild<QPushButton*>(QString::fromUtf8(
+                        page.startButton.data(), page.startButton.size())) != nullptr);
+        }
+        // No notebook has a tab that leads to no page.
+        int leaves = 0;
+        for (QTabWidget* notebook : form3->findChildren<QTabWidget*>()) {
+            for (int index = 0; index < notebook->count(); ++index) {
+                leaves += pageWidgets.contains(notebook->widget(index)) ? 1 : 0;
+            }
+        }
+        QCOMPARE(leaves, static_cast<int>(CalculatorPages().size()));
+        for (auto shown = shownBefore.cbegin(); shown != shownBefore.cend(); ++shown) {
+            shown.key()->setCurrentIndex(shown.value());
+        }
     }
 
     void trigonometricPageReadsAsItShould() {

@@ -2,12 +2,12 @@
 // one of its pages through the notebooks.
 #pragma once
 
-#include <initializer_list>
-
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "astro.h"
+#include "pages/page_list.h"
 #include "ui_test_support.h"
 
 // Starts the program once and shows the calculator window, active; null when it does not appear.
@@ -22,38 +22,7 @@ inline QWidget* ShowCalculator() {
     return QTest::qWaitForWindowActive(form3) ? form3 : nullptr;
 }
 
-// One step of the way to a page: a notebook and the page it is to show.
-struct PageStep {
-    const char* notebook;
-    int page;
-};
-
-// Shows each page on the way and returns the last.
-inline QWidget* ShowPage(QWidget* form3, std::initializer_list<PageStep> way) {
-    QWidget* page = nullptr;
-    for (const PageStep& step : way) {
-        auto* notebook = Find<QTabWidget>(form3, step.notebook);
-        notebook->setCurrentIndex(step.page);
-        page = notebook->currentWidget();
-    }
-    return page;
-}
-
-// The ways to pages of each group.
-inline QWidget* ShowAnglePage(QWidget* form3) { // "Umrechnungen", "Winkel"
-    return ShowPage(form3, {{"TabbedNotebook1", 0}, {"TabbedNotebook4", 1}});
-}
-inline QWidget* ShowTemperaturePage(QWidget* form3) { // "Umrechnungen", "Temperaturen"
-    return ShowPage(form3, {{"TabbedNotebook1", 0}, {"TabbedNotebook4", 0}});
-}
-inline QWidget* ShowKeplerPage(QWidget* form3) { // "Gesetze", "3.Kepl.Gesetz"
-    return ShowPage(form3, {{"TabbedNotebook1", 1}, {"TabbedNotebook3", 0}});
-}
-inline QWidget* ShowGravitationPage(QWidget* form3) { // "Gesetze", "Gravitationsgesetz"
-    return ShowPage(form3, {{"TabbedNotebook1", 1}, {"TabbedNotebook3", 1}});
-}
-// "Entfernungen", "fotometrisch", "m und M"
-inline QWidget* ShowBothMagnitudesPage(QWidget* form3) {
-    return ShowPage(form3,
-                    {{"TabbedNotebook1", 2}, {"TabbedNotebook2", 1}, {"TabbedNotebook5", 2}});
+// Turns the calculator's notebooks to the page and returns its widget, its controls made.
+inline QWidget* ShowPage(QWidget* form3, const PageDescription& page) {
+    return qobject_cast<TForm3*>(form3)->ShowPage(page);
 }

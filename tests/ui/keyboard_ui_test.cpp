@@ -49,7 +49,7 @@ QString NotANumber(const QString& text) {
 
 struct PageRow {
     const char* what;
-    std::function<QWidget*(QWidget*)> showPage;
+    const PageDescription& (*page)();
     Inputs inputs;
     const char* start;
     const char* returnIn; // the field Return is pressed in
@@ -91,21 +91,21 @@ private slots:
     // the "0" of the clearing buttons.
     void returnInAFieldPressesThePagesStart() {
         const PageRow rows[] = {
-            {"Winkel", ShowAnglePage, {{"Edit48", "30"}}, "Button19", "Edit48", "Edit51"},
+            {"Winkel", AnglePage, {{"Edit48", "30"}}, "Button19", "Edit48", "Edit51"},
             {"Temperaturen",
-             ShowTemperaturePage,
+             TemperaturePage,
              {{"Edit54", "100"}},
              "Button21",
              "Edit54",
              "Label102"},
             {"3.Kepl.Gesetz",
-             ShowKeplerPage,
+             KeplerPage,
              {{"Edit60", "1"}, {"Edit61", "8"}, {"Edit62", "1"}},
              "Button24",
              "Edit63",
              "Edit63"},
             {"fotometrisch, m und M",
-             ShowBothMagnitudesPage,
+             BothMagnitudesPage,
              {{"Edit14", "-1,46"}, {"Edit15", "1,42"}},
              "Button8",
              "Edit15",
@@ -114,7 +114,7 @@ private slots:
         for (const PageRow& row : rows) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 ActivateCalculator();
-                QWidget* page = row.showPage(form3);
+                QWidget* page = ShowPage(form3, row.page());
                 const auto enter = [&] {
                     Enter(page, row.inputs);
                     if (auto* label = page->findChild<QLabel*>(QLatin1String(row.result))) {
@@ -152,7 +152,7 @@ private slots:
     void failedFieldHasTheFocusAfterTheBox() {
         const struct {
             const char* what;
-            std::function<QWidget*(QWidget*)> showPage;
+            const PageDescription& (*page)();
             Inputs inputs;
             const char* failing;
             const char* bad;
@@ -160,36 +160,36 @@ private slots:
             const char* returnIn; // null: "Start" clicked
         } rows[] = {
             {"fotometrisch, Start",
-             ShowBothMagnitudesPage,
+             BothMagnitudesPage,
              {{"Edit14", "-1,46"}},
              "Edit15",
              "1,4x",
              "Button8",
              nullptr},
             {"fotometrisch, Return in another field",
-             ShowBothMagnitudesPage,
+             BothMagnitudesPage,
              {{"Edit14", "-1,46"}},
              "Edit15",
              "zwei",
              "Button8",
              "Edit14"},
             {"Gravitationsgesetz",
-             ShowGravitationPage,
+             GravitationPage,
              {{"Edit65", "5,974E24"}, {"Edit67", "384400"}},
              "Edit66",
              "7,35 E22",
              "Button26",
              nullptr},
-            {"Winkel", ShowAnglePage, {}, "Edit48", "30°", "Button19", nullptr},
+            {"Winkel", AnglePage, {}, "Edit48", "30°", "Button19", nullptr},
             {"3.Kepl.Gesetz, Start",
-             ShowKeplerPage,
+             KeplerPage,
              {{"Edit60", "1"}, {"Edit62", "1"}},
              "Edit61",
              "acht",
              "Button24",
              nullptr},
             {"3.Kepl.Gesetz, Return",
-             ShowKeplerPage,
+             KeplerPage,
              {{"Edit60", "1"}, {"Edit61", "8"}},
              "Edit62",
              "1,,5",
@@ -198,7 +198,7 @@ private slots:
         };
         for (const auto& row : rows) {
             ActivateCalculator();
-            QWidget* page = row.showPage(form3);
+            QWidget* page = ShowPage(form3, row.page());
             Enter(page, row.inputs);
             QLineEdit* failing = Find<QLineEdit>(page, row.failing);
             const QString bad = QString::fromUtf8(row.bad);
@@ -224,7 +224,7 @@ private slots:
     // focus where it was.
     void failureOfACalculationLeavesTheFocus() {
         ActivateCalculator();
-        QWidget* page = ShowGravitationPage(form3);
+        QWidget* page = ShowPage(form3, GravitationPage());
         Enter(page, {{"Edit65", "1E300"}, {"Edit66", "1E300"}, {"Edit67", "1E-300"}});
         QPushButton* start = Find<QPushButton>(page, "Button26");
         const FailureBoxSeen box = ExpectFailureBox([&] { Click(start); });

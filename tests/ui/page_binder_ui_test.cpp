@@ -32,7 +32,7 @@ using Texts = std::vector<std::pair<const char*, const char*>>; // control, text
 
 struct BinderCase {
     const char* what;
-    QWidget* (*showPage)(QWidget* form3);
+    const PageDescription& (*page)();
     const char* title;  // the page's tab caption, which names its description
     const char* choose; // a radio button to check first, if any
     Texts typed;        // into the page's fields, all of them emptied first
@@ -43,7 +43,7 @@ struct BinderCase {
 
 const BinderCase kCases[] = {
     {"Gesetze: 3.Kepl.Gesetz",
-     ShowKeplerPage,
+     KeplerPage,
      "3.Kepl.Gesetz",
      nullptr,
      {{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}},
@@ -51,7 +51,7 @@ const BinderCase kCases[] = {
      "Edit61",
      "1,,5"},
     {"Entfernungen: fotometrisch, m und M",
-     ShowBothMagnitudesPage,
+     BothMagnitudesPage,
      "m und M",
      nullptr,
      {{"Edit14", "10"}},
@@ -63,7 +63,7 @@ const BinderCase kCases[] = {
      "Edit15",
      "5;"},
     {"Umrechnungen: Temperaturen",
-     ShowTemperaturePage,
+     TemperaturePage,
      "Temperaturen",
      "Auswahl0",
      {{"Edit54", "100"}},
@@ -71,7 +71,7 @@ const BinderCase kCases[] = {
      "Edit54",
      "hundert"},
     {"Umrechnungen: Winkel",
-     ShowAnglePage,
+     AnglePage,
      "Winkel",
      nullptr,
      {{"Edit45", "12"}, {"Edit46", "30"}},
@@ -167,7 +167,7 @@ private:
 
     // Shows the case's page; its description and binder, if any.
     BoundPage ShowBound(const BinderCase& row) {
-        QWidget* page = row.showPage(form3);
+        QWidget* page = ShowPage(form3, row.page());
         return {page, DescriptionTitled(row.title), BinderOf(page)};
     }
 

@@ -30,14 +30,6 @@ using Typed = std::vector<std::pair<const char*, const char*>>; // field, text w
 // The window's size at its design: the notebook and the row of the button below it.
 constexpr QSize kDesignedNotebook(379, 272);
 
-QWidget* ShowGravitationalAccelerationPage(QWidget* form3) { // "Gesetze", "Fallbeschleunigung"
-    return ShowPage(form3, {{"TabbedNotebook1", 1}, {"TabbedNotebook3", 2}});
-}
-QWidget* ShowOnlyDistancePage(QWidget* form3) { // "Entfernungen", "fotometrisch", "nur  r"
-    return ShowPage(form3,
-                    {{"TabbedNotebook1", 2}, {"TabbedNotebook2", 1}, {"TabbedNotebook5", 0}});
-}
-
 // Where every widget of the notebook lies in the window, by object name.
 QHash<QString, QRect> PlacesOfControls(QWidget* form3) {
     QHash<QString, QRect> places;
@@ -88,7 +80,7 @@ private:
     }
 
     void StartKepler(const Typed& typed) {
-        QWidget* page = ShowKeplerPage(form3);
+        QWidget* page = ShowPage(form3, KeplerPage());
         Enter(page, typed);
         Click(Find<QPushButton>(page, "Button24"));
     }
@@ -120,9 +112,9 @@ private slots:
     // On every page shown, the notebooks and the page's controls keep their places and sizes;
     // the window grows by the panel and shrinks back when it is hidden.
     void showingThePanelGrowsTheWindowOnly() {
-        for (QWidget* (*show)(QWidget*) :
-             {ShowKeplerPage, ShowBothMagnitudesPage, ShowAnglePage, ShowTemperaturePage}) {
-            show(form3);
+        for (const PageDescription* page :
+             {&KeplerPage(), &BothMagnitudesPage(), &AnglePage(), &TemperaturePage()}) {
+            ShowPage(form3, *page);
             QTRY_VERIFY(form3->isVisible());
             const QSize before = form3->size();
             const QHash<QString, QRect> places = PlacesOfControls(form3);
@@ -147,13 +139,13 @@ private slots:
         SetPanelShown(true);
         form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form3));
-        const std::pair<QWidget* (*)(QWidget*), const char*> lastControls[] = {
-            {ShowAnglePage, "Button20"},
-            {ShowKeplerPage, "Button25"},
-            {ShowBothMagnitudesPage, "Button8"},
-            {ShowTemperaturePage, "Button21"}};
-        for (const auto& [show, last] : lastControls) {
-            QWidget* control = Find<QWidget>(show(form3), last);
+        const std::pair<const PageDescription*, const char*> lastControls[] = {
+            {&AnglePage(), "Button20"},
+            {&KeplerPage(), "Button25"},
+            {&BothMagnitudesPage(), "Button8"},
+            {&TemperaturePage(), "Button21"}};
+        for (const auto& [page, last] : lastControls) {
+            QWidget* control = Find<QWidget>(ShowPage(form3, *page), last);
             control->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), control);
             QTest::keyClick(control, Qt::Key_Tab);
@@ -175,14 +167,14 @@ private slots:
         QVERIFY(CopyButton()->isEnabled());
 
         // A page without a "Start" yet shows nothing; back on the page, its solution again.
-        ShowGravitationalAccelerationPage(form3);
+        ShowPage(form3, GravitationalAccelerationPage());
         QTRY_COMPARE(Solution()->toPlainText(), QString());
         QVERIFY(!CopyButton()->isEnabled());
-        ShowKeplerPage(form3);
+        ShowPage(form3, KeplerPage());
         QTRY_COMPARE(Solution()->toPlainText(), kepler);
 
         // Another group keeps the page it shows; coming back shows its solution.
-        ShowOnlyDistancePage(form3);
+        ShowPage(form3, OnlyDistancePage());
         QTRY_COMPARE(Solution()->toPlainText(), QString());
         Find<QTabWidget>(form3, "TabbedNotebook1")->setCurrentIndex(1);
         QTRY_COMPARE(Solution()->toPlainText(), kepler);
@@ -199,25 +191,25 @@ private slots:
     // The photometric sub-pages each have their own solution.
     void panelFollowsTheNestedNotebooks() {
         SetPanelShown(true);
-        QWidget* page = ShowBothMagnitudesPage(form3);
+        QWidget* page = ShowPage(form3, BothMagnitudesPage());
         Enter(page,
               {{"Edit14", "10"}, {"Edit15", "5"}, {"Edit16", ""}, {"Edit17", ""}, {"Edit18", ""}});
         Click(Find<QPushButton>(page, "Button8"));
         const QString bothMagnitudes = Solution()->toPlainText();
         QVERIFY2(bothMagnitudes.startsWith(QStringLiteral("Gegeben:\n")),
                  qPrintable(bothMagnitudes));
-        ShowOnlyDistancePage(form3);
+        ShowPage(form3, OnlyDistancePage());
         QTRY_COMPARE(Solution()->toPlainText(), QString());
-        ShowBothMagnitudesPage(form3);
+        ShowPage(form3, BothMagnitudesPage());
         QTRY_COMPARE(Solution()->toPlainText(), bothMagnitudes);
-        ShowKeplerPage(form3);
+        ShowPage(form3, KeplerPage());
         QTRY_VERIFY(Solution()->toPlainText() != bothMagnitudes);
     }
 
     // A conversion page's solution stays its own among the other groups' pages.
     void panelFollowsTheGroups() {
         SetPanelShown(true);
-        QWidget* temperatures = ShowTemperaturePage(form3);
+        QWidget* temperatures = ShowPage(form3, TemperaturePage());
         Click(Find<QRadioButton>(temperatures, "Auswahl0"));
         Enter(temperatures, {{"Edit54", "100"}});
         Click(Find<QPushButton>(temperatures, "Button21"));
@@ -226,9 +218,9 @@ private slots:
                  qPrintable(temperature));
         StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
         QTRY_VERIFY(Solution()->toPlainText() != temperature);
-        ShowAnglePage(form3);
+        ShowPage(form3, AnglePage());
         QTRY_COMPARE(Solution()->toPlainText(), QString());
-        ShowTemperaturePage(form3);
+        ShowPage(form3, TemperaturePage());
         QTRY_COMPARE(Solution()->toPlainText(), temperature);
     }
 
@@ -284,7 +276,7 @@ private slots:
     // Markup typed into a field and quoted by the solution shows as the characters typed.
     void typedMarkupShowsAsTyped() {
         SetPanelShown(true);
-        QWidget* page = ShowKeplerPage(form3);
+        QWidget* page = ShowPage(form3, KeplerPage());
         Enter(page, {{"Edit60", "1"}, {"Edit61", ""}, {"Edit62", "1"}, {"Edit63", "1"}});
         TypeInto(Find<QLineEdit>(page, "Edit61"), QStringLiteral("<b>2</b>"));
         const FailureBoxSeen box =

@@ -72,27 +72,27 @@ private slots:
     void resultWiderThanItsFieldIsSeenFromItsStart() {
         const struct {
             const char* what;
-            std::function<QWidget*(QWidget*)> showPage;
+            const PageDescription& (*page)();
             std::vector<std::pair<const char*, const char*>> inputs; // with the decimal comma
             const char* start;
             const char* result;
             const char* resultStart;
         } rows[] = {
             {"fotometrisch, m und M: r",
-             ShowBothMagnitudesPage,
+             BothMagnitudesPage,
              {{"Edit14", "-1,46"}, {"Edit15", "1,42"}},
              "Button8",
              "Edit17",
              "2,6546"},
             {"Gravitationsgesetz: Fg",
-             ShowGravitationPage,
+             GravitationPage,
              {{"Edit65", "5,974E24"}, {"Edit66", "7,35E22"}, {"Edit67", "384400"}},
              "Button26",
              "Edit64",
              "1,98"},
         };
         for (const auto& row : rows) {
-            QWidget* page = row.showPage(form3);
+            QWidget* page = ShowPage(form3, row.page());
             for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
                 field->clear();
             }
@@ -122,7 +122,7 @@ private slots:
     }
 
     void resultThatFitsHasNoTooltip() {
-        ShowBothMagnitudesPage(form3);
+        ShowPage(form3, BothMagnitudesPage());
         for (QLineEdit* field : {Edit("Edit14"), Edit("Edit15"), Edit("Edit16")}) {
             field->clear();
         }

@@ -52,6 +52,13 @@ struct PageInput {
     char separator = ',';
 };
 
+// What a control is for, where a page is laid out from its description.
+enum class ControlRole {
+    Given,   // a field the pupil types into, which "Start" may also write
+    Result,  // a field or label only "Start" writes
+    Message, // the label in which the page tells what it cannot compute
+};
+
 // A control that "Start" reads or writes: its designer name, the symbol and unit by which the
 // worked solution names its quantity, and what it holds in words.
 struct PageControl {
@@ -59,6 +66,7 @@ struct PageControl {
     std::string_view symbol;   // "T1"
     std::string_view unit;     // "Jahre"; empty for a quantity without unit
     std::string_view quantity; // "Umlaufzeit des ersten Körpers"
+    ControlRole role = ControlRole::Given;
 };
 
 class PageRun;
@@ -93,6 +101,8 @@ struct PageDescription {
     void (*start)(PageRun& run);
     // What the clearing button writes, in order.
     std::vector<Write> clearWrites;
+    // A page laid out from its description shows this line above its fields: its formula.
+    std::string_view heading = {};
 };
 
 // Every page of the calculator, in the order of the notebooks' tabs: the one source of the

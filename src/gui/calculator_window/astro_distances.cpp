@@ -13,25 +13,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "astro.h"
 #include "calculator_look.h"
-#include "page_binder.h"
-#include "pages/page_list.h"
+#include "hand_placed_pages.h"
 #include "window_look.h"
 
 namespace {
-
-enum Tab { TrigonometricTab, PhotometricTab, StarToStarTab };
-
-enum PhotometricTab {
-    OnlyDistanceTab,
-    OnlyModulusTab,
-    BothMagnitudesTab,
-    ApparentAndModulusTab,
-    AbsoluteAndModulusTab,
-    DistanceAndApparentTab,
-    DistanceAndAbsoluteTab
-};
 
 // The rows of a photometric sub-page: inputs, then results, then the two buttons.
 constexpr int FirstRowTop = 8;
@@ -128,42 +114,30 @@ std::tuple<QPushButton*, QPushButton*> AddSubPageButtons(QWidget* page, const ch
 
 } // namespace
 
-void TForm3::CreateDistancePages(QWidget* group) {
-    TabbedNotebook2 = AddNotebook(group, "TabbedNotebook2",
-                                  {QStringLiteral("trigonometrisch"),
-                                   QStringLiteral("fotometrisch"), QStringLiteral("Stern - Stern")},
-                                  TrigonometricTab);
-    FillWith(group, TabbedNotebook2);
-    CreateWhenShown(TabbedNotebook2->widget(TrigonometricTab), &TForm3::CreateTrigonometricPage);
-    CreatePhotometricPage(TabbedNotebook2->widget(PhotometricTab));
-    CreateWhenShown(TabbedNotebook2->widget(StarToStarTab), &TForm3::CreateStarToStarPage);
-}
-
-void TForm3::CreateTrigonometricPage(QWidget* page) {
+void LayOutTrigonometricPage(QWidget* page) {
     AddLabel(page, "Label1", QStringLiteral("Entfernung"), QRect(8, 8, 120, 16),
              LabelLook::Heading);
     AddLabel(page, "Label2", QStringLiteral("r ="), QRect(8, 35, 22, 16));
-    Edit32 = AddEdit(page, "Edit32", QRect(30, 32, 60, 21));
+    auto* Edit32 = AddEdit(page, "Edit32", QRect(30, 32, 60, 21));
     AddLabel(page, "Label3", QStringLiteral("pc ="), QRect(94, 35, 30, 16));
-    Edit33 = AddEdit(page, "Edit33", QRect(124, 32, 60, 21));
+    auto* Edit33 = AddEdit(page, "Edit33", QRect(124, 32, 60, 21));
     AddLabel(page, "Label4", QStringLiteral("Lj ="), QRect(188, 35, 26, 16));
-    Edit34 = AddEdit(page, "Edit34", QRect(214, 32, 126, 21));
+    auto* Edit34 = AddEdit(page, "Edit34", QRect(214, 32, 126, 21));
     AddLabel(page, "Label5", QStringLiteral("m"), QRect(344, 35, 14, 16));
 
     AddLabel(page, "Label6", QStringLiteral("Winkel"), QRect(8, 68, 120, 16), LabelLook::Heading);
     AddLabel(page, "Label7", QStringLiteral("Parallaxe  p ="), QRect(8, 95, 90, 16));
-    Edit35 = AddEdit(page, "Edit35", QRect(100, 92, 60, 21));
+    auto* Edit35 = AddEdit(page, "Edit35", QRect(100, 92, 60, 21));
     AddLabel(page, "Label8", QStringLiteral("\"  (Winkelsekunden)"), QRect(164, 95, 130, 16));
 
-    Button16 = AddButton(page, "Button16", QStringLiteral("Start"), QRect(100, 136, 75, 25));
-    Button15 = AddButton(page, "Button15", QString::fromUtf8("Löschen"), QRect(188, 136, 75, 25));
+    auto* Button16 = AddButton(page, "Button16", QStringLiteral("Start"), QRect(100, 136, 75, 25));
+    auto* Button15 =
+        AddButton(page, "Button15", QString::fromUtf8("Löschen"), QRect(188, 136, 75, 25));
 
     SetTabChain({Edit32, Edit33, Edit34, Edit35, Button15, Button16});
-
-    Trigonometric = new PageBinder(TrigonometricPage(), *page);
 }
 
-void TForm3::CreatePhotometricPage(QWidget* page) {
+void LayOutPhotometricTab(QWidget* page, QTabWidget* subPages) {
     const QLabel* line = AddPageText(page, "Label72",
                                      QStringLiteral("Je nach") + QString(24, QLatin1Char(' ')) +
                                          QString::fromUtf8("Größen läßt sich wie folgt einteilen:"),
@@ -178,14 +152,8 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
     given->adjustSize();
     given->move(gapLeft + (gapWidth - given->width()) / 2, 14);
 
-    TabbedNotebook5 =
-        AddNotebook(page, "TabbedNotebook5",
-                    {QStringLiteral("nur  r"), QStringLiteral("nur m-M"), QStringLiteral("m und M"),
-                     QStringLiteral("m, m-M"), QStringLiteral("M, m-M"), QStringLiteral("r, m"),
-                     QStringLiteral("r, M")},
-                    ApparentAndModulusTab);
-    TabbedNotebook5->setGeometry(0, 40, 329, 121);
-    NarrowTabs(TabbedNotebook5);
+    subPages->setGeometry(0, 40, 329, 121);
+    NarrowTabs(subPages);
 
     AddPageText(page, "Label74",
                 QStringLiteral("dabei bedeuten       m scheinbare Helligkeit      M absolute "
@@ -193,175 +161,92 @@ void TForm3::CreatePhotometricPage(QWidget* page) {
                 QRect(8, 168, 360, 16));
     AddPageText(page, "Label75", QStringLiteral("m-M  Entfernungsmodul         r   Entfernung"),
                 QRect(8, 184, 360, 16));
-
-    CreateWhenShown(TabbedNotebook5->widget(OnlyDistanceTab), &TForm3::CreateOnlyDistancePage);
-    CreateWhenShown(TabbedNotebook5->widget(OnlyModulusTab), &TForm3::CreateOnlyModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(BothMagnitudesTab), &TForm3::CreateBothMagnitudesPage);
-    CreateWhenShown(TabbedNotebook5->widget(ApparentAndModulusTab),
-                    &TForm3::CreateApparentAndModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(AbsoluteAndModulusTab),
-                    &TForm3::CreateAbsoluteAndModulusPage);
-    CreateWhenShown(TabbedNotebook5->widget(DistanceAndApparentTab),
-                    &TForm3::CreateDistanceAndApparentPage);
-    CreateWhenShown(TabbedNotebook5->widget(DistanceAndAbsoluteTab),
-                    &TForm3::CreateDistanceAndAbsolutePage);
 }
 
-void TForm3::CreateOnlyDistancePage(QWidget* page) {
-    std::tie(Edit29, Edit30) =
+void LayOutOnlyDistancePage(QWidget* page) {
+    const auto [Edit29, Edit30] =
         AddDistanceInputs(page, {"Label31", "Label32", "Label33", "Label34"}, "Edit29", "Edit30");
     AddLabel(page, "Label35", QStringLiteral("m - M ="), QRect(6, SecondRowTop + 3, 50, 16));
-    Edit31 = AddEdit(page, "Edit31", QRect(58, SecondRowTop, 80, 21));
-    std::tie(Button13, Button14) = AddSubPageButtons(page, "Button13", "Button14");
+    auto* Edit31 = AddEdit(page, "Edit31", QRect(58, SecondRowTop, 80, 21));
+    const auto [Button13, Button14] = AddSubPageButtons(page, "Button13", "Button14");
 
     SetTabChain({Button13, Button14, Edit29, Edit30, Edit31});
-    OnlyDistance = new PageBinder(OnlyDistancePage(), *page);
 }
 
-void TForm3::CreateOnlyModulusPage(QWidget* page) {
+void LayOutOnlyModulusPage(QWidget* page) {
     AddLabel(page, "Label36", QStringLiteral("m - M ="), QRect(6, FirstRowTop + 3, 50, 16),
              LabelLook::Heading);
-    Edit26 = AddEdit(page, "Edit26", QRect(58, FirstRowTop, 80, 21));
-    std::tie(Edit27, Edit28) =
+    auto* Edit26 = AddEdit(page, "Edit26", QRect(58, FirstRowTop, 80, 21));
+    const auto [Edit27, Edit28] =
         AddDistanceResults(page, {"Label37", "Label38", "Label39"}, "Edit27", "Edit28");
-    std::tie(Button11, Button12) = AddSubPageButtons(page, "Button11", "Button12");
+    const auto [Button11, Button12] = AddSubPageButtons(page, "Button11", "Button12");
 
     SetTabChain({Edit26, Edit27, Edit28, Button11, Button12});
-    OnlyModulus = new PageBinder(OnlyModulusPage(), *page);
 }
 
-void TForm3::CreateBothMagnitudesPage(QWidget* page) {
+void LayOutBothMagnitudesPage(QWidget* page) {
     const auto edits = AddMagnitudeRow(page, FirstRowTop,
                                        {{{"Label40", "m =", "Edit14", true},
                                          {"Label41", "M =", "Edit15", true},
                                          {"Label42", "m-M =", "Edit16", false}}});
-    std::tie(Edit14, Edit15, Edit16) = edits;
-    std::tie(Edit17, Edit18) =
+    const auto [Edit14, Edit15, Edit16] = edits;
+    const auto [Edit17, Edit18] =
         AddDistanceResults(page, {"Label43", "Label44", "Label45"}, "Edit17", "Edit18");
-    std::tie(Button7, Button8) = AddSubPageButtons(page, "Button7", "Button8");
+    const auto [Button7, Button8] = AddSubPageButtons(page, "Button7", "Button8");
 
     SetTabChain({Edit14, Edit15, Edit16, Edit17, Edit18, Button7, Button8});
-    BothMagnitudes = new PageBinder(BothMagnitudesPage(), *page);
 }
 
-void TForm3::CreateApparentAndModulusPage(QWidget* page) {
+void LayOutApparentAndModulusPage(QWidget* page) {
     const auto edits = AddMagnitudeRow(page, FirstRowTop,
                                        {{{"Label46", "m =", "Edit9", true},
                                          {"Label47", "m-M =", "Edit10", true},
                                          {"Label48", "M =", "Edit11", false}}});
-    std::tie(Edit9, Edit10, Edit11) = edits;
-    std::tie(Edit12, Edit13) =
+    const auto [Edit9, Edit10, Edit11] = edits;
+    const auto [Edit12, Edit13] =
         AddDistanceResults(page, {"Label49", "Label50", "Label51"}, "Edit12", "Edit13");
-    std::tie(Button5, Button6) = AddSubPageButtons(page, "Button5", "Button6");
+    const auto [Button5, Button6] = AddSubPageButtons(page, "Button5", "Button6");
 
     SetTabChain({Edit9, Edit10, Edit11, Edit12, Edit13, Button5, Button6});
-    ApparentAndModulus = new PageBinder(ApparentAndModulusPage(), *page);
 }
 
-void TForm3::CreateAbsoluteAndModulusPage(QWidget* page) {
+void LayOutAbsoluteAndModulusPage(QWidget* page) {
     const auto edits = AddMagnitudeRow(page, FirstRowTop,
                                        {{{"Label52", "M =", "Edit19", true},
                                          {"Label53", "m-M =", "Edit20", true},
                                          {"Label54", "m =", "Edit21", false}}});
-    std::tie(Edit19, Edit20, Edit21) = edits;
-    std::tie(Edit22, Edit23) =
+    const auto [Edit19, Edit20, Edit21] = edits;
+    const auto [Edit22, Edit23] =
         AddDistanceResults(page, {"Label55", "Label56", "Label57"}, "Edit22", "Edit23");
-    std::tie(Button9, Button10) = AddSubPageButtons(page, "Button9", "Button10");
+    const auto [Button9, Button10] = AddSubPageButtons(page, "Button9", "Button10");
 
     SetTabChain({Edit19, Edit20, Edit21, Edit22, Edit23, Button9, Button10});
-    AbsoluteAndModulus = new PageBinder(AbsoluteAndModulusPage(), *page);
 }
 
-void TForm3::CreateDistanceAndApparentPage(QWidget* page) {
-    std::tie(Edit5, Edit6) =
+void LayOutDistanceAndApparentPage(QWidget* page) {
+    const auto [Edit5, Edit6] =
         AddDistanceInputs(page, {"Label58", "Label59", "Label60", "Label61"}, "Edit5", "Edit6");
     const auto edits = AddMagnitudeRow(page, SecondRowTop,
                                        {{{"Label62", "m =", "Edit7", true},
                                          {"Label63", "M =", "Edit8", false},
                                          {"Label64", "m-M =", "Edit24", false}}});
-    std::tie(Edit7, Edit8, Edit24) = edits;
-    std::tie(Button3, Button4) = AddSubPageButtons(page, "Button3", "Button4");
+    const auto [Edit7, Edit8, Edit24] = edits;
+    const auto [Button3, Button4] = AddSubPageButtons(page, "Button3", "Button4");
 
     SetTabChain({Edit5, Edit6, Edit7, Edit8, Button3, Button4, Edit24});
-    DistanceAndApparent = new PageBinder(DistanceAndApparentPage(), *page);
 }
 
-void TForm3::CreateDistanceAndAbsolutePage(QWidget* page) {
-    std::tie(Edit1, Edit2) =
+void LayOutDistanceAndAbsolutePage(QWidget* page) {
+    const auto [Edit1, Edit2] =
         AddDistanceInputs(page, {"Label65", "Label66", "Label67", "Label68"}, "Edit1", "Edit2");
     const auto edits = AddMagnitudeRow(page, SecondRowTop,
                                        {{{"Label69", "M =", "Edit3", true},
                                          {"Label70", "m =", "Edit4", false},
                                          {"Label71", "m-M =", "Edit25", false}}});
-    std::tie(Edit3, Edit4, Edit25) = edits;
-    std::tie(Button2, Rechnung) = AddSubPageButtons(page, "Button2", "Rechnung");
+    const auto [Edit3, Edit4, Edit25] = edits;
+    const auto [Button2, Rechnung] = AddSubPageButtons(page, "Button2", "Rechnung");
 
     SetTabChain({Edit1, Edit2, Edit3, Rechnung, Edit4, Button2, Edit25});
-    DistanceAndAbsolute = new PageBinder(DistanceAndAbsolutePage(), *page);
-}
-
-void TForm3::Button16Click() {
-    Trigonometric->Start();
-}
-
-void TForm3::Button15Click() {
-    Trigonometric->Clear();
-}
-
-void TForm3::Button14Click() {
-    OnlyDistance->Start();
-}
-
-void TForm3::Button13Click() {
-    OnlyDistance->Clear();
-}
-
-void TForm3::Button12Click() {
-    OnlyModulus->Start();
-}
-
-void TForm3::Button11Click() {
-    OnlyModulus->Clear();
-}
-
-void TForm3::Button8Click() {
-    BothMagnitudes->Start();
-}
-
-void TForm3::Button7Click() {
-    BothMagnitudes->Clear();
-}
-
-void TForm3::Button6Click() {
-    ApparentAndModulus->Start();
-}
-
-void TForm3::Button5Click() {
-    ApparentAndModulus->Clear();
-}
-
-void TForm3::Button10Click() {
-    AbsoluteAndModulus->Start();
-}
-
-void TForm3::Button9Click() {
-    AbsoluteAndModulus->Clear();
-}
-
-void TForm3::Button4Click() {
-    DistanceAndApparent->Start();
-}
-
-void TForm3::Button3Click() {
-    DistanceAndApparent->Clear();
-}
-
-void TForm3::RechnungClick() {
-    DistanceAndAbsolute->Start();
-}
-
-void TForm3::Button2Click() {
-    DistanceAndAbsolute->Clear();
 }
 
 // "Stern - Stern"
@@ -426,10 +311,10 @@ QLabel* AddNavyLabel(QWidget* page, const char* name, const QString& text, const
 
 } // namespace
 
-void TForm3::CreateStarToStarPage(QWidget* page) {
+void LayOutStarToStarPage(QWidget* page) {
     AddNavyLabel(page, "Label76", QStringLiteral("Stern 1"), QRect(8, 6, 80, 16));
     AddNavyLabel(page, "Label77", QStringLiteral("Stern 2"), QRect(194, 6, 80, 16));
-    Button1 = AddButton(page, "Button1", QString::fromUtf8("Löschen"), QRect(288, 2, 75, 23));
+    auto* Button1 = AddButton(page, "Button1", QString::fromUtf8("Löschen"), QRect(288, 2, 75, 23));
     const char* const bars[] = {"Label78", "Label79", "Label80"};
     for (int i = 0; i < 3; ++i) {
         QLabel* bar = AddNavyLabel(page, bars[i], QStringLiteral("|"),
@@ -453,12 +338,12 @@ void TForm3::CreateStarToStarPage(QWidget* page) {
          {"Rek2a", "Rek2b", "Rek2c"},
          {"Dek2a", "Dek2b", "Dek2c"},
          {"Label83", "Label88", "Label89", "Label90", "Label95", "Label96", "Label97"}});
-    Ra1 = star1.distance;
-    std::tie(Rek1a, Rek1b, Rek1c) = std::tuple_cat(star1.rightAscension);
-    std::tie(Dek1a, DEk1b, Dek1c) = std::tuple_cat(star1.declination);
-    Ra2 = star2.distance;
-    std::tie(Rek2a, Rek2b, Rek2c) = std::tuple_cat(star2.rightAscension);
-    std::tie(Dek2a, Dek2b, Dek2c) = std::tuple_cat(star2.declination);
+    auto* Ra1 = star1.distance;
+    const auto [Rek1a, Rek1b, Rek1c] = star1.rightAscension;
+    const auto [Dek1a, DEk1b, Dek1c] = star1.declination;
+    auto* Ra2 = star2.distance;
+    const auto [Rek2a, Rek2b, Rek2c] = star2.rightAscension;
+    const auto [Dek2a, Dek2b, Dek2c] = star2.declination;
 
     FitToWidth(AddLabel(page, "Label98",
                         QString::fromUtf8("(Sterne am Südhimmel sind für JEDEN Wert mit - zu "
@@ -468,21 +353,12 @@ void TForm3::CreateStarToStarPage(QWidget* page) {
                                   QRect(8, 190, 140, 16));
     FitToWidth(result);
     // The result field takes the room between its caption and its unit.
-    Ausgabe = AddEdit(page, "Ausgabe", QRect(152, 185, 134, 26));
+    auto* Ausgabe = AddEdit(page, "Ausgabe", QRect(152, 185, 134, 26));
     Ausgabe->setFont(SansSerifFont(12, true));
     Paint(Ausgabe, QPalette::Text, QColor(0, 0, 255));
     AddLabel(page, "Label100", QStringLiteral("LE"), QRect(290, 190, 20, 16));
-    Rechne = AddButton(page, "Rechne", QStringLiteral("Start"), QRect(312, 186, 52, 23));
+    auto* Rechne = AddButton(page, "Rechne", QStringLiteral("Start"), QRect(312, 186, 52, 23));
 
     SetTabChain({Ra1, Rek1a, Rek1b, Rek1c, Dek1a, DEk1b, Dek1c, Rek2a, Rek2b, Rek2c, Dek2a, Dek2b,
                  Dek2c, Ra2, Ausgabe, Rechne, Button1});
-    StarToStar = new PageBinder(StarToStarPage(), *page);
-}
-
-void TForm3::RechneClick() {
-    StarToStar->Start();
-}
-
-void TForm3::Button1Click() {
-    StarToStar->Clear();
 }

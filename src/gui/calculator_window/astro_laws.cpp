@@ -9,15 +9,11 @@
 
 #include <initializer_list>
 
-#include "astro.h"
 #include "calculator_look.h"
-#include "page_binder.h"
-#include "pages/page_list.h"
+#include "hand_placed_pages.h"
 #include "window_look.h"
 
 namespace {
-
-enum Tab { KeplerTab, GravitationTab, AccelerationTab };
 
 // The pages' texts and fields are drawn at 10 points; small hints at the window's 8 points.
 constexpr int kTextPixels = 13;
@@ -47,22 +43,9 @@ QPushButton* AddBoldButton(QWidget* page, const char* name, const QString& capti
 
 } // namespace
 
-void TForm3::CreateLawPages(QWidget* group) {
-    TabbedNotebook3 =
-        AddNotebook(group, "TabbedNotebook3",
-                    {QStringLiteral("3.Kepl.Gesetz"), QStringLiteral("Gravitationsgesetz"),
-                     QStringLiteral("Fallbeschleunigung")},
-                    AccelerationTab);
-    TabbedNotebook3->setGeometry(0, 0, 369, 241);
-    CreateWhenShown(TabbedNotebook3->widget(KeplerTab), &TForm3::CreateKeplerPage);
-    CreateWhenShown(TabbedNotebook3->widget(GravitationTab), &TForm3::CreateGravitationPage);
-    CreateWhenShown(TabbedNotebook3->widget(AccelerationTab),
-                    &TForm3::CreateGravitationalAccelerationPage);
-}
-
 // "3.Kepl.Gesetz"
 
-void TForm3::CreateKeplerPage(QWidget* page) {
+void LayOutKeplerPage(QWidget* page) {
     AddText(page, "Label128", QStringLiteral("T1^2  /  T2^2  =  r1^3  /  r2^3"), {8, 8});
     AddText(page, "Label129", QStringLiteral("T1 :"), {8, 40});
     AddText(page, "Label130", QStringLiteral("T2 :"), {8, 80});
@@ -76,28 +59,20 @@ void TForm3::CreateKeplerPage(QWidget* page) {
             QString::fromUtf8("Es können auch andere Einheiten verwendet werden!"), {8, 192},
             LabelLook::Hint, kSmallPixels);
 
-    Edit60 = AddNumberField(page, "Edit60", QRect(48, 40, 73, 24));
-    Edit61 = AddNumberField(page, "Edit61", QRect(48, 80, 73, 24));
-    Edit62 = AddNumberField(page, "Edit62", QRect(48, 120, 73, 24));
-    Edit63 = AddNumberField(page, "Edit63", QRect(48, 160, 73, 24));
-    Button24 = AddBoldButton(page, "Button24", QStringLiteral("Start"), QRect(208, 80, 89, 33));
-    Button25 = AddBoldButton(page, "Button25", QStringLiteral("Leeren"), QRect(208, 152, 89, 33));
+    auto* Edit60 = AddNumberField(page, "Edit60", QRect(48, 40, 73, 24));
+    auto* Edit61 = AddNumberField(page, "Edit61", QRect(48, 80, 73, 24));
+    auto* Edit62 = AddNumberField(page, "Edit62", QRect(48, 120, 73, 24));
+    auto* Edit63 = AddNumberField(page, "Edit63", QRect(48, 160, 73, 24));
+    auto* Button24 =
+        AddBoldButton(page, "Button24", QStringLiteral("Start"), QRect(208, 80, 89, 33));
+    auto* Button25 =
+        AddBoldButton(page, "Button25", QStringLiteral("Leeren"), QRect(208, 152, 89, 33));
     SetTabChain({Edit60, Edit61, Edit62, Edit63, Button24, Button25});
-
-    Kepler = new PageBinder(KeplerPage(), *page);
-}
-
-void TForm3::Button24Click() {
-    Kepler->Start();
-}
-
-void TForm3::Button25Click() {
-    Kepler->Clear();
 }
 
 // "Gravitationsgesetz"
 
-void TForm3::CreateGravitationPage(QWidget* page) {
+void LayOutGravitationPage(QWidget* page) {
     AddText(page, "Label138", QStringLiteral("Fg = G * m1 * m2 / r^2"), {8, 8});
     AddText(page, "Label139", QStringLiteral("Fg = "), {8, 40});
     AddText(page, "Label140", QStringLiteral("m1= "), {8, 80});
@@ -112,23 +87,15 @@ void TForm3::CreateGravitationPage(QWidget* page) {
             LabelLook::Hint);
     AddText(page, "Label149", QStringLiteral("3,4e-7  schreiben !"), {176, 56}, LabelLook::Hint);
 
-    Edit64 = AddNumberField(page, "Edit64", QRect(48, 40, 73, 24));
-    Edit65 = AddNumberField(page, "Edit65", QRect(48, 80, 73, 24));
-    Edit66 = AddNumberField(page, "Edit66", QRect(48, 120, 73, 24));
-    Edit67 = AddNumberField(page, "Edit67", QRect(48, 160, 73, 24));
-    Button26 = AddBoldButton(page, "Button26", QStringLiteral("Start"), QRect(200, 96, 81, 25));
-    Button27 = AddBoldButton(page, "Button27", QStringLiteral("Leeren"), QRect(200, 160, 81, 25));
+    auto* Edit64 = AddNumberField(page, "Edit64", QRect(48, 40, 73, 24));
+    auto* Edit65 = AddNumberField(page, "Edit65", QRect(48, 80, 73, 24));
+    auto* Edit66 = AddNumberField(page, "Edit66", QRect(48, 120, 73, 24));
+    auto* Edit67 = AddNumberField(page, "Edit67", QRect(48, 160, 73, 24));
+    auto* Button26 =
+        AddBoldButton(page, "Button26", QStringLiteral("Start"), QRect(200, 96, 81, 25));
+    auto* Button27 =
+        AddBoldButton(page, "Button27", QStringLiteral("Leeren"), QRect(200, 160, 81, 25));
     SetTabChain({Edit64, Edit65, Edit66, Edit67, Button26, Button27});
-
-    Gravitation = new PageBinder(GravitationPage(), *page);
-}
-
-void TForm3::Button26Click() {
-    Gravitation->Start();
-}
-
-void TForm3::Button27Click() {
-    Gravitation->Clear();
 }
 
 // "Fallbeschleunigung"
@@ -159,7 +126,7 @@ QPlainTextEdit* AddExampleMemo(QWidget* page) {
 
 } // namespace
 
-void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
+void LayOutGravitationalAccelerationPage(QWidget* page) {
     AddText(page, "Label150", QStringLiteral("g = G * m / r^2"), {32, 8});
     QLabel* onlyIf =
         AddText(page, "Label158", QStringLiteral("(gilt nur: siehe Fehler)"), {32, 24});
@@ -178,21 +145,13 @@ void TForm3::CreateGravitationalAccelerationPage(QWidget* page) {
     AddText(page, "Label161", QStringLiteral("km"), {272, 80});
     AddText(page, "Label157", QStringLiteral("Beispiel Erde :"), {32, 120});
 
-    Memo1 = AddExampleMemo(page);
-    Edit68 = AddNumberField(page, "Edit68", QRect(32, 48, 89, 24));
-    Edit69 = AddNumberField(page, "Edit69", QRect(32, 80, 89, 24));
-    Edit70 = AddNumberField(page, "Edit70", QRect(184, 80, 89, 24));
-    Button28 = AddBoldButton(page, "Button28", QStringLiteral("Start"), QRect(240, 136, 81, 33));
-    Button29 = AddBoldButton(page, "Button29", QStringLiteral("Leeren"), QRect(240, 176, 81, 33));
+    auto* Memo1 = AddExampleMemo(page);
+    auto* Edit68 = AddNumberField(page, "Edit68", QRect(32, 48, 89, 24));
+    auto* Edit69 = AddNumberField(page, "Edit69", QRect(32, 80, 89, 24));
+    auto* Edit70 = AddNumberField(page, "Edit70", QRect(184, 80, 89, 24));
+    auto* Button28 =
+        AddBoldButton(page, "Button28", QStringLiteral("Start"), QRect(240, 136, 81, 33));
+    auto* Button29 =
+        AddBoldButton(page, "Button29", QStringLiteral("Leeren"), QRect(240, 176, 81, 33));
     SetTabChain({Memo1, Edit68, Edit69, Edit70, Button28, Button29});
-
-    Acceleration = new PageBinder(GravitationalAccelerationPage(), *page);
-}
-
-void TForm3::Button28Click() {
-    Acceleration->Start();
-}
-
-void TForm3::Button29Click() {
-    Acceleration->Clear();
 }
