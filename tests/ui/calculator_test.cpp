@@ -17,14 +17,6 @@ namespace {
 
 const char* const TrigonometricFields[] = {"Edit32", "Edit33", "Edit34", "Edit35"};
 
-QStringList TabCaptions(QTabWidget* notebook) {
-    QStringList captions;
-    for (int index = 0; index < notebook->count(); ++index) {
-        captions << notebook->tabText(index);
-    }
-    return captions;
-}
-
 QString CurrentCaption(QTabWidget* notebook) {
     return notebook->tabText(notebook->currentIndex());
 }

@@ -15,13 +15,50 @@
 
 namespace {
 
-// The designer names of the fields, in the order of DatabaseField.
-constexpr std::array<const char*, 10> FieldNames = {"Edit1", "Edit2",  "Edit3", "Edit4", "Edit5",
-                                                    "Edit9", "Edit10", "Edit6", "Edit7", "Edit8"};
-// The designer names of the buttons, in the order of DatabaseButton.
-constexpr std::array<const char*, 10> ButtonNames = {"Button1",  "Button5",  "Button6",  "Button7",
-                                                     "Button9",  "Button10", "Button11", "Button15",
-                                                     "Button12", "Button13"};
+// The designer name of each field and button the commands write, by what it holds or does.
+template <class Control> struct Named {
+    Control control;
+    const char* name;
+};
+
+constexpr std::array<Named<DatabaseField>, 10> FieldNames = {{
+    {DatabaseField::Name, "Edit1"},
+    {DatabaseField::Constellation, "Edit2"},
+    {DatabaseField::SpectralClass, "Edit3"},
+    {DatabaseField::RightAscension, "Edit4"},
+    {DatabaseField::Declination, "Edit5"},
+    {DatabaseField::Magnitude, "Edit9"},
+    {DatabaseField::Distance, "Edit10"},
+    {DatabaseField::RecordNumber, "Edit6"},
+    {DatabaseField::FileName, "Edit7"},
+    {DatabaseField::SearchedName, "Edit8"},
+}};
+
+constexpr std::array<Named<DatabaseButton>, 10> ButtonNames = {{
+    {DatabaseButton::EnterStar, "Button1"},
+    {DatabaseButton::AppendStar, "Button5"},
+    {DatabaseButton::ListFile, "Button6"},
+    {DatabaseButton::CloseFile, "Button7"},
+    {DatabaseButton::SearchStar, "Button9"},
+    {DatabaseButton::SaveChange, "Button10"},
+    {DatabaseButton::DeleteStar, "Button11"},
+    {DatabaseButton::Clear, "Button15"},
+    {DatabaseButton::NextRecord, "Button12"},
+    {DatabaseButton::PreviousRecord, "Button13"},
+}};
+
+// Each row stands at the index of its control, so that a control finds its name by its value.
+template <class Control, std::size_t Count>
+constexpr bool InOrderOfTheirControls(const std::array<Named<Control>, Count>& names) {
+    for (std::size_t index = 0; index < Count; ++index) {
+        if (static_cast<std::size_t>(names[index].control) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InOrderOfTheirControls(FieldNames));
+static_assert(InOrderOfTheirControls(ButtonNames));
 
 template <class Control> Control* Find(QWidget& window, const char* name) {
     Control* control = window.findChild<Control*>(QLatin1String(name));
@@ -37,11 +74,11 @@ std::size_t IndexOf(auto value) {
 
 DatabaseBinder::DatabaseBinder(QWidget& window, std::function<void()> reveal)
     : window_(window), reveal_(std::move(reveal)) {
-    for (std::size_t index = 0; index < FieldNames.size(); ++index) {
-        edits_[index] = Find<QLineEdit>(window_, FieldNames[index]);
+    for (const auto& [field, name] : FieldNames) {
+        edits_.at(IndexOf(field)) = Find<QLineEdit>(window_, name);
     }
-    for (std::size_t index = 0; index < ButtonNames.size(); ++index) {
-        buttons_[index] = Find<QPushButton>(window_, ButtonNames[index]);
+    for (const auto& [button, name] : ButtonNames) {
+        buttons_.at(IndexOf(button)) = Find<QPushButton>(window_, name);
     }
     north_ = Find<QCheckBox>(window_, "CheckBox1");
     table_ = Find<QTableWidget>(window_, "tab");
@@ -66,22 +103,38 @@ DatabaseTexts DatabaseBinder::Texts() const {
     return texts;
 }
 
-void DatabaseBinder::ApplyWrite(const DatabaseWrite& write) {
-    if (const auto* field = std::get_if<FieldText>(&write)) {
-        LineEditField(Edit(field->field)).SetText(field->text);
-    } else if (const auto* box = std::get_if<NorthBox>(&write)) {
-        north_->setChecked(box->checked);
-    } else if (const auto* cell = std::get_if<TableCell>(&write)) {
-        // A cell without an item gets one when first written.
-        QTableWidgetItem* item = table_->item(cell->row, cell->column);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            table_->setItem(cell->row, cell->column, item);
-        }
-        item->setText(QString::fromStdString(cell->text));
-    } else if (const auto* button = std::get_if<ButtonState>(&write)) {
-        Button(button->button).setEnabled(button->enabled);
+void DatabaseBinder::RevealWorkControls() {
+    reveal_();
+}
+
+void DatabaseBinder::SetField(DatabaseField field, const std::string& text) {
+    LineEditField(Edit(field)).SetText(text);
+}
+
+void DatabaseBinder::SetNorth(bool checked) {
+    north_->setChecked(checked);
+}
+
+void DatabaseBinder::SetCell(int row, int column, const std::string& text) {
+    // A cell without an item gets one when first written.
+    QTableWidgetItem* item = table_->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        table_->setItem(row, column, item);
     }
+    item->setText(QString::fromStdString(text));
+}
+
+void DatabaseBinder::SetButton(DatabaseButton button, bool enabled) {
+    Button(button).setEnabled(enabled);
+}
+
+void DatabaseBinder::ShowFailure(const DatabaseFailure& failure) {
+    ShowFailureMessage(failure.shownMessage);
+}
+
+void DatabaseBinder::Tell(const std::string& message) {
+    TellWritten(&window_, message);
 }
 
 // Asks before a file that holds something is emptied or replaced: "Nein" is the default, so that
@@ -103,26 +156,5 @@ bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database) {
 }
 
 bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& database) {
-    if (outcome.revealWorkControls) {
-        reveal_();
-    }
-    for (const DatabaseWrite& write : outcome.writes) {
-        ApplyWrite(write);
-    }
-    if (outcome.failure) {
-        ShowFailureMessage(outcome.failure->shownMessage);
-        return false;
-    }
-    if (outcome.question) {
-        const FollowingCommand& follow = AnswerIsYes(outcome.question->text)
-                                             ? outcome.question->afterYes
-                                             : outcome.question->afterNo;
-        if (follow && !Apply(follow(database), database)) {
-            return false;
-        }
-    }
-    if (!outcome.told.empty()) {
-        TellWritten(&window_, outcome.told);
-    }
-    return true;
+    return ApplyOutcome(outcome, database, *this);
 }

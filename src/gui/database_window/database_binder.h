@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "database/database_outcome.h"
+#include "database/outcome_applier.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ class QTableWidget;
 class QWidget;
 struct StarDatabase;
 
-class DatabaseBinder {
+class DatabaseBinder : private DatabaseView {
 public:
     // Binds the controls below `window`, created before; `reveal` shows the work controls.
     DatabaseBinder(QWidget& window, std::function<void()> reveal);
@@ -37,8 +38,16 @@ public:
 private:
     QLineEdit& Edit(DatabaseField field) const;
     QPushButton& Button(DatabaseButton button) const;
-    void ApplyWrite(const DatabaseWrite& write);
-    bool AnswerIsYes(const std::string& question);
+
+    // How the window shows an outcome.
+    void RevealWorkControls() override;
+    void SetField(DatabaseField field, const std::string& text) override;
+    void SetNorth(bool checked) override;
+    void SetCell(int row, int column, const std::string& text) override;
+    void SetButton(DatabaseButton button, bool enabled) override;
+    void ShowFailure(const DatabaseFailure& failure) override;
+    bool AnswerIsYes(const std::string& question) override;
+    void Tell(const std::string& message) override;
 
     QWidget& window_;
     std::function<void()> reveal_;

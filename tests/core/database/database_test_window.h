@@ -1,10 +1,12 @@
 // The star database window as the command tests see it: the texts it holds, the box, the table
 // cells and the buttons' enabled states, kept as plain values, and a window that applies a
-// command's outcome as the window's binder does: writes in order, the question answered as the
-// test says, a failure raised again as it was raised. The database's star file lies wherever the
-// test puts it.
+// command's outcome through the window's own applier: writes in order, the question answered as
+// the test says, a failure raised again as it was raised. The database's star file lies wherever
+// the test puts it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -13,9 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "star_test_files.h"
 #include "database/database_commands.h"
 #include "database/database_file_commands.h"
+#include "database/outcome_applier.h"
+#include "star_test_files.h"
 
 // A field that is nothing but a text.
 struct TestText {
@@ -47,7 +50,7 @@ struct TestTable {
 };
 
 // The window's controls in their start states, and the database.
-struct TestWindow {
+struct TestWindow : DatabaseView {
     TestText name, constellation, spectralClass, rightAscension, declination, magnitude, distance,
         recordNumber, fileName, searchedName;
     TestBox north;
@@ -61,16 +64,51 @@ struct TestWindow {
     std::vector<std::string> told;
     StarDatabase database;
 
+    // Each field and button the commands write, by what it holds or does.
+    template <class Control, class Member> struct Named {
+        Control control;
+        Member TestWindow::*member;
+    };
+    static constexpr std::array<Named<DatabaseField, TestText>, 10> kFields = {{
+        {DatabaseField::Name, &TestWindow::name},
+        {DatabaseField::Constellation, &TestWindow::constellation},
+        {DatabaseField::SpectralClass, &TestWindow::spectralClass},
+        {DatabaseField::RightAscension, &TestWindow::rightAscension},
+        {DatabaseField::Declination, &TestWindow::declination},
+        {DatabaseField::Magnitude, &TestWindow::magnitude},
+        {DatabaseField::Distance, &TestWindow::distance},
+        {DatabaseField::RecordNumber, &TestWindow::recordNumber},
+        {DatabaseField::FileName, &TestWindow::fileName},
+        {DatabaseField::SearchedName, &TestWindow::searchedName},
+    }};
+    static constexpr std::array<Named<DatabaseButton, TestButton>, 10> kButtons = {{
+        {DatabaseButton::EnterStar, &TestWindow::enterStar},
+        {DatabaseButton::AppendStar, &TestWindow::appendStar},
+        {DatabaseButton::ListFile, &TestWindow::listFile},
+        {DatabaseButton::CloseFile, &TestWindow::closeFile},
+        {DatabaseButton::SearchStar, &TestWindow::searchStar},
+        {DatabaseButton::SaveChange, &TestWindow::saveChange},
+        {DatabaseButton::DeleteStar, &TestWindow::deleteStar},
+        {DatabaseButton::Clear, &TestWindow::clear},
+        {DatabaseButton::NextRecord, &TestWindow::nextRecord},
+        {DatabaseButton::PreviousRecord, &TestWindow::previousRecord},
+    }};
+    template <class Control, class Member, std::size_t Count>
+    static constexpr bool
+    InOrderOfTheirControls(const std::array<Named<Control, Member>, Count>& named) {
+        for (std::size_t index = 0; index < Count; ++index) {
+            if (static_cast<std::size_t>(named[index].control) != index) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     TestText& Field(DatabaseField field) {
-        TestText* fields[] = {&name,        &constellation, &spectralClass, &rightAscension,
-                              &declination, &magnitude,     &distance,      &recordNumber,
-                              &fileName,    &searchedName};
-        return *fields[static_cast<int>(field)];
+        return this->*kFields.at(static_cast<std::size_t>(field)).member;
     }
     TestButton& Button(DatabaseButton button) {
-        TestButton* buttons[] = {&enterStar,  &appendStar, &listFile, &closeFile,  &searchStar,
-                                 &saveChange, &deleteStar, &clear,    &nextRecord, &previousRecord};
-        return *buttons[static_cast<int>(button)];
+        return this->*kButtons.at(static_cast<std::size_t>(button)).member;
     }
 
     DatabaseTexts Texts() {
@@ -84,35 +122,28 @@ struct TestWindow {
         return texts;
     }
 
-    // Applies the outcome as the window does; a failure is raised once its writes are made.
-    void Apply(const DatabaseOutcome& outcome) {
-        revealed = revealed || outcome.revealWorkControls;
-        for (const DatabaseWrite& write : outcome.writes) {
-            if (const auto* field = std::get_if<FieldText>(&write)) {
-                Field(field->field).SetText(field->text);
-            } else if (const auto* box = std::get_if<NorthBox>(&write)) {
-                north.checked = box->checked;
-            } else if (const auto* cell = std::get_if<TableCell>(&write)) {
-                table.SetCell(cell->row, cell->column, cell->text);
-            } else if (const auto* button = std::get_if<ButtonState>(&write)) {
-                Button(button->button).enabled = button->enabled;
-            }
-        }
-        if (outcome.failure) {
-            std::rethrow_exception(outcome.failure->raised);
-        }
-        if (outcome.question) {
-            asked.push_back(outcome.question->text);
-            const FollowingCommand& follow =
-                answerYes ? outcome.question->afterYes : outcome.question->afterNo;
-            if (follow) {
-                Apply(follow(database));
-            }
-        }
-        if (!outcome.told.empty()) {
-            told.push_back(outcome.told);
-        }
+    // How this window shows an outcome; a failure is raised again once its writes are made.
+    void RevealWorkControls() override { revealed = true; }
+    void SetField(DatabaseField field, const std::string& text) override {
+        Field(field).SetText(text);
     }
+    void SetNorth(bool checked) override { north.checked = checked; }
+    void SetCell(int row, int column, const std::string& text) override {
+        table.SetCell(row, column, text);
+    }
+    void SetButton(DatabaseButton button, bool enabled) override {
+        Button(button).enabled = enabled;
+    }
+    void ShowFailure(const DatabaseFailure& failure) override {
+        std::rethrow_exception(failure.raised);
+    }
+    bool AnswerIsYes(const std::string& question) override {
+        asked.push_back(question);
+        return answerYes;
+    }
+    void Tell(const std::string& message) override { told.push_back(message); }
+
+    void Apply(const DatabaseOutcome& outcome) { ApplyOutcome(outcome, database, *this); }
     void Run(DatabaseCommand command) { Apply(command(database, Texts())); }
 
     // The seven buttons every opening command enables, all enabled or not.
@@ -157,6 +188,9 @@ struct TestWindow {
     void Next() { Run(ShowNextStar); }
     void Previous() { Run(ShowPreviousStar); }
 };
+
+static_assert(TestWindow::InOrderOfTheirControls(TestWindow::kFields));
+static_assert(TestWindow::InOrderOfTheirControls(TestWindow::kButtons));
 
 // A record named by a letter, its other texts telling it apart.
 inline StarRecord LetterStar(const std::string& name, bool north) {
