@@ -24,6 +24,17 @@
 
 namespace {
 
+// The column of the table under this heading.
+int Column(std::string_view heading) {
+    const auto columns = ChartTableColumns();
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        if (columns[index].heading == heading) {
+            return static_cast<int>(index);
+        }
+    }
+    qFatal("no column %s", std::string(heading).c_str());
+}
+
 QString Cell(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item != nullptr ? item->text() : QString();
@@ -32,7 +43,7 @@ QString Cell(const QTableWidget* table, int row, int column) {
 QStringList Names(const QTableWidget* table) {
     QStringList names;
     for (int row = 0; row < table->rowCount(); ++row) {
-        names << Cell(table, row, NameColumn);
+        names << Cell(table, row, Column("Name"));
     }
     return names;
 }
@@ -91,21 +102,22 @@ private slots:
     void rowsOfTheExampleFile() {
         QCOMPARE(table->rowCount(), 17);
         QCOMPARE(Names(table), fileOrder);
-        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Sirius"));
-        QCOMPARE(Cell(table, 0, RightAscensionColumn), QStringLiteral("6,75"));
-        QCOMPARE(Cell(table, 0, DeclinationColumn), QStringLiteral("-16,72"));
-        QCOMPARE(Cell(table, 0, MagnitudeColumn), QStringLiteral("-1,46"));
-        QCOMPARE(Cell(table, 0, SpectralClassColumn), QStringLiteral("A1V"));
-        QCOMPARE(Cell(table, 0, DistanceColumn), QStringLiteral("2,64"));
-        QCOMPARE(Cell(table, 0, AbsoluteMagnitudeColumn), Localized("1,43"));
+        QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Sirius"));
+        QCOMPARE(Cell(table, 0, Column("Rektaszension (h)")), QStringLiteral("6,75"));
+        QCOMPARE(Cell(table, 0, Column("Deklination (°)")), QStringLiteral("-16,72"));
+        QCOMPARE(Cell(table, 0, Column("Größenklasse")), QStringLiteral("-1,46"));
+        QCOMPARE(Cell(table, 0, Column("Spektralklasse")), QStringLiteral("A1V"));
+        QCOMPARE(Cell(table, 0, Column("Entfernung (pc)")), QStringLiteral("2,64"));
+        QCOMPARE(Cell(table, 0, Column("absolute Helligkeit M")), Localized("1,43"));
         const char separator = ExpectedSeparator().toLatin1();
         for (int row = 0; row < table->rowCount(); ++row) {
             const StarTableRow& star = data.table[static_cast<std::size_t>(row)];
             QVERIFY(star.absoluteMagnitude.has_value());
             QCOMPARE(
-                Cell(table, row, AbsoluteMagnitudeColumn),
+                Cell(table, row, Column("absolute Helligkeit M")),
                 QString::fromStdString(FormatFixed(*star.absoluteMagnitude, 15, 2, separator)));
-            QCOMPARE(Cell(table, row, LeftOutColumn), QString()); // every star on both charts
+            QCOMPARE(Cell(table, row, Column("nicht darstellbar")),
+                     QString()); // every star on both charts
         }
     }
 
@@ -113,21 +125,21 @@ private slots:
     // would put "133" before "2,64".
     void sortsByTheValueOfNumbers() {
         sortBox->setCurrentText(QStringLiteral("Entfernung (pc)"));
-        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Alpha Centauri"));
-        QCOMPARE(Cell(table, 16, NameColumn), QStringLiteral("Deneb"));
+        QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Alpha Centauri"));
+        QCOMPARE(Cell(table, 16, Column("Name")), QStringLiteral("Deneb"));
         for (int row = 1; row < table->rowCount(); ++row) {
-            QVERIFY2(Number(Cell(table, row - 1, DistanceColumn)) <=
-                         Number(Cell(table, row, DistanceColumn)),
-                     qPrintable(Cell(table, row, NameColumn)));
+            QVERIFY2(Number(Cell(table, row - 1, Column("Entfernung (pc)"))) <=
+                         Number(Cell(table, row, Column("Entfernung (pc)"))),
+                     qPrintable(Cell(table, row, Column("Name"))));
         }
         // A second click on the heading turns the order round.
-        table->horizontalHeader()->setSortIndicator(DistanceColumn, Qt::DescendingOrder);
-        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Deneb"));
+        table->horizontalHeader()->setSortIndicator(Column("Entfernung (pc)"), Qt::DescendingOrder);
+        QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Deneb"));
         QCOMPARE(sortBox->currentText(), QStringLiteral("Entfernung (pc)"));
         // Spectral classes from the hot to the cool stars.
         sortBox->setCurrentText(QStringLiteral("Spektralklasse"));
-        QCOMPARE(Cell(table, 0, SpectralClassColumn), QStringLiteral("B1III-IV"));
-        QVERIFY(Cell(table, 16, SpectralClassColumn).startsWith(QStringLiteral("M1")));
+        QCOMPARE(Cell(table, 0, Column("Spektralklasse")), QStringLiteral("B1III-IV"));
+        QVERIFY(Cell(table, 16, Column("Spektralklasse")).startsWith(QStringLiteral("M1")));
         sortBox->setCurrentText(QStringLiteral("Reihenfolge der Datei"));
         QCOMPARE(Names(table), fileOrder);
     }
@@ -137,9 +149,9 @@ private slots:
         sortBox->setCurrentText(QStringLiteral("Größenklasse"));
         Click(Find<QPushButton>(window, "RefreshButton"));
         QCOMPARE(table->rowCount(), 17);
-        QCOMPARE(Cell(table, 0, NameColumn), QStringLiteral("Sirius"));
-        QCOMPARE(Cell(table, 1, NameColumn), QStringLiteral("Canopus"));
-        QCOMPARE(Cell(table, 2, NameColumn), QStringLiteral("Alpha Centauri"));
+        QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Sirius"));
+        QCOMPARE(Cell(table, 1, Column("Name")), QStringLiteral("Canopus"));
+        QCOMPARE(Cell(table, 2, Column("Name")), QStringLiteral("Alpha Centauri"));
         sortBox->setCurrentIndex(0);
     }
 

@@ -7,6 +7,7 @@
 
 #include "charts/record_values.h"
 #include "database/star_database.h"
+#include "numeric/numbers.h"
 #include "stars/star_file.h"
 
 namespace {
@@ -218,4 +219,41 @@ StarCharts ChartsOfRecords(const std::vector<StarRecord>& records) {
 
 StarCharts ChartsOfBoundFile(const StarDatabase& database) {
     return ChartsOfRecords(ReadEveryRecord(database.StarFile.BoundName()));
+}
+
+namespace {
+
+template <std::string StarTableRow::*Text> std::string TextOf(const StarTableRow& row, char) {
+    return row.*Text;
+}
+
+template <std::optional<double> StarTableRow::*Value>
+std::optional<double> ValueOf(const StarTableRow& row) {
+    return row.*Value;
+}
+
+// Absolute magnitudes with two decimals.
+std::string AbsoluteMagnitudeText(const StarTableRow& row, char separator) {
+    return row.absoluteMagnitude ? FormatFixed(*row.absoluteMagnitude, 15, 2, separator)
+                                 : std::string();
+}
+
+} // namespace
+
+std::span<const ChartTableColumn> ChartTableColumns() {
+    static constexpr ChartTableColumn columns[] = {
+        {"Name", TextOf<&StarTableRow::name>, nullptr},
+        {"Rektaszension (h)", TextOf<&StarTableRow::rightAscension>,
+         ValueOf<&StarTableRow::rightAscensionHours>},
+        {"Deklination (°)", TextOf<&StarTableRow::declination>,
+         ValueOf<&StarTableRow::declinationDegrees>},
+        {"Größenklasse", TextOf<&StarTableRow::magnitude>, ValueOf<&StarTableRow::magnitudeValue>},
+        {"Spektralklasse", TextOf<&StarTableRow::spectralClass>,
+         ValueOf<&StarTableRow::spectralPosition>},
+        {"Entfernung (pc)", TextOf<&StarTableRow::distance>,
+         ValueOf<&StarTableRow::distanceParsecs>},
+        {"absolute Helligkeit M", AbsoluteMagnitudeText, ValueOf<&StarTableRow::absoluteMagnitude>},
+        {"nicht darstellbar", TextOf<&StarTableRow::leftOutReason>, nullptr},
+    };
+    return columns;
 }

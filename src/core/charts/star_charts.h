@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "charts/stellar_class.h"
@@ -58,18 +60,17 @@ struct StarTableRow {
     std::string leftOutReason;
 };
 
-// The columns in which a table shows the rows, in order.
-enum StarTableColumn {
-    NameColumn,
-    RightAscensionColumn,
-    DeclinationColumn,
-    MagnitudeColumn,
-    SpectralClassColumn,
-    DistanceColumn,
-    AbsoluteMagnitudeColumn,
-    LeftOutColumn,
-    StarTableColumnCount
+// A column of the table of the stars: its heading, its text of a row (in the decimal separator
+// given) and the value it sorts by; a column without values sorts by its texts, a row without
+// a value after those with one.
+struct ChartTableColumn {
+    std::string_view heading;
+    std::string (*text)(const StarTableRow& row, char separator);
+    std::optional<double> (*value)(const StarTableRow& row); // null: sorted by the texts
 };
+
+// The table's columns, in order.
+std::span<const ChartTableColumn> ChartTableColumns();
 
 struct StarCharts {
     std::vector<SkyPoint> sky;

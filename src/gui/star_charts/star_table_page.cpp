@@ -38,28 +38,9 @@ public:
     }
 };
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-QTableWidgetItem* TextCell(const std::string& text) {
-    return new QTableWidgetItem(FromUtf8(text));
-}
-
-QTableWidgetItem* ValueCell(const std::string& text, std::optional<double> value) {
-    return new ValueItem(FromUtf8(text), value);
-}
-
-// Absolute magnitudes with two decimals, in the regional decimal separator.
-QTableWidgetItem* AbsoluteMagnitudeCell(std::optional<double> value) {
-    const std::string text =
-        value ? FormatFixed(*value, 15, 2, RegionalDecimalSeparator()) : std::string();
-    return new ValueItem(FromUtf8(text), value);
-}
-
-const std::array<const char*, StarTableColumnCount> Headings = {
-    "Name",           "Rektaszension (h)", "Deklination (°)",       "Größenklasse",
-    "Spektralklasse", "Entfernung (pc)",   "absolute Helligkeit M", "nicht darstellbar"};
 
 } // namespace
 
@@ -71,13 +52,13 @@ StarTablePage::StarTablePage() {
     SortBox->setObjectName(QStringLiteral("StarTableSortBox"));
     SortBox->addItem(QStringLiteral("Reihenfolge der Datei"));
     QStringList headings;
-    for (const char* heading : Headings) {
-        headings << QString::fromUtf8(heading);
+    for (const ChartTableColumn& column : ChartTableColumns()) {
+        headings << FromUtf8(column.heading);
         SortBox->addItem(headings.back());
     }
     sortLabel->setBuddy(SortBox);
 
-    Table = new QTableWidget(0, StarTableColumnCount, this);
+    Table = new QTableWidget(0, static_cast<int>(ChartTableColumns().size()), this);
     Table->setObjectName(QStringLiteral("StarTable"));
     Table->setHorizontalHeaderLabels(headings);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,20 +100,15 @@ void StarTablePage::Show(const std::vector<StarTableRow>& rows) {
 void StarTablePage::Fill() {
     Table->clearContents();
     Table->setRowCount(static_cast<int>(rows_.size()));
+    const char separator = RegionalDecimalSeparator();
     for (int index = 0; index < static_cast<int>(rows_.size()); ++index) {
         const StarTableRow& row = rows_[static_cast<std::size_t>(index)];
-        const std::array<QTableWidgetItem*, StarTableColumnCount> cells = {
-            TextCell(row.name),
-            ValueCell(row.rightAscension, row.rightAscensionHours),
-            ValueCell(row.declination, row.declinationDegrees),
-            ValueCell(row.magnitude, row.magnitudeValue),
-            ValueCell(row.spectralClass, row.spectralPosition),
-            ValueCell(row.distance, row.distanceParsecs),
-            AbsoluteMagnitudeCell(row.absoluteMagnitude),
-            TextCell(row.leftOutReason),
-        };
-        for (int column = 0; column < StarTableColumnCount; ++column) {
-            Table->setItem(index, column, cells[static_cast<std::size_t>(column)]);
+        int column = 0;
+        for (const ChartTableColumn& shown : ChartTableColumns()) {
+            const QString text = FromUtf8(shown.text(row, separator));
+            Table->setItem(index, column++,
+                           shown.value != nullptr ? new ValueItem(text, shown.value(row))
+                                                  : new QTableWidgetItem(text));
         }
     }
     Table->resizeColumnsToContents();

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "charts/star_charts.h"
-#include "star_test_files.h"
 #include "database/star_database.h"
+#include "numeric/numbers.h"
+#include "star_test_files.h"
 
 namespace {
 
@@ -199,6 +200,25 @@ TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
     EXPECT_FALSE(charts.table[1].declinationDegrees.has_value());
     EXPECT_DOUBLE_EQ(charts.table[2].distanceParsecs.value(), 0.0);
     EXPECT_FALSE(charts.table[3].distanceParsecs.has_value());
+}
+
+// Each column of the table sorts by the value its own text shows: a column that showed one
+// value and sorted by another would order the rows against what the pupil reads.
+TEST(StarCharts, EachTableColumnSortsByTheValueItShows) {
+    const StarCharts charts = ChartsOfRecords({Star("Gut", "G2V", "6,75", "-16,7", "1,5", "100"),
+                                               Star("Weit", "K0III", "12,25", "45", "4", "250")});
+    ASSERT_EQ(charts.table.size(), 2u);
+    for (const ChartTableColumn& column : ChartTableColumns()) {
+        if (column.value == nullptr || column.heading == "Spektralklasse") {
+            continue; // texts, and spectral classes, which sort by their place in the diagram
+        }
+        for (const StarTableRow& row : charts.table) {
+            const std::string text = column.text(row, ',');
+            ASSERT_TRUE(column.value(row).has_value()) << column.heading;
+            EXPECT_NEAR(static_cast<double>(ParseNumber(text, ',')), *column.value(row), 0.005)
+                << column.heading << ": " << text;
+        }
+    }
 }
 
 // Magnitudes no star has would squeeze every star of the diagram into one line: such a star is
