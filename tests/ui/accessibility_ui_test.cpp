@@ -121,7 +121,7 @@ private slots:
                          ++pages;
                          ExpectNamedControls(form3, where);
                      });
-        QCOMPARE(pages, 16);
+        QCOMPARE(pages, static_cast<int>(CalculatorPages().size()));
         const struct {
             const char* field;
             const char* name;

@@ -87,14 +87,14 @@ struct PageDescription {
     // "fallbeschleunigung"; a sub-page's begins with its tab's key.
     std::string_view key;
     std::string_view group; // the caption of its group's tab: "Gesetze"
-    PageTab within;         // the tab the page is a sub-page of; empty for most pages
+    PageTab within = {};    // the tab the page is a sub-page of; empty for most pages
     std::string_view title; // the caption of its own tab: "3.Kepl.Gesetz"
     // The fields "Start" reads and writes, in the page's order: the start rule tests and fills
     // them in this order (the first of them, where the page says so), and clearing follows it.
     std::vector<PageControl> fields;
     // The labels "Start" writes besides the fields, if any.
-    std::vector<PageControl> labels;
-    std::string_view choice;      // the radio group, if the page has one
+    std::vector<PageControl> labels = {};
+    std::string_view choice = {}; // the radio group, if the page has one
     std::string_view startButton; // "Start"
     std::string_view clearButton; // "Leeren" or "Löschen"; empty when the page has none
     // The calculation: reads and writes through the run, may throw a Failure.
