@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +21,9 @@
 #include "database_snapshot.h"
 #include "example_folder.h"
 #include "installed_sky_catalogue.h"
+#include "star_charts_module.h"
 #include "star_database_window.h"
+#include "stars/whole_files.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -181,6 +186,41 @@ private slots:
                          .endsWith(QStringLiteral(" die Tabelle auf.") + Localized(c.note)),
                      c.typed);
         }
+    }
+
+    // Six stars taken from the catalogue into a class's own file: its Hertzsprung-Russell
+    // diagram places every one of them.
+    void sixStarsFromTheCatalogueMakeAWholeDiagram() {
+        TypeInto(form2->Edit7, QStringLiteral("klasse.txt"));
+        Click(form2->Button3); // "Neue Datei anlegen"
+        bool first = true;
+        for (const char* name : {"Beteigeuze", "Sirius", "Wega", "Deneb", "Polarstern", "Rigel"}) {
+            TypeInto(SearchEdit(), QString::fromUtf8(name));
+            Click(TakeOverButton());
+            Click(form2->Button1); // "Stern erfassen"
+            if (!first) {
+                Click(form2->Button4); // "bekannte Datei öffnen": writing closed it
+            }
+            Click(form2->Button5); // "DS in Datei schreiben"
+            first = false;
+        }
+        QCOMPARE(ReadEveryRecord("klasse.txt").size(), std::size_t{6});
+
+        form2->StarChartsAction->trigger();
+        StarDiagrams* charts = form2->OpenedStarCharts();
+        QVERIFY(charts != nullptr);
+        QWidget* window = charts->Window();
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(Find<QListWidget>(window, "DiagramLeftOutList")->count(), 0);
+        int drawn = -1;
+        for (QGraphicsItem* item : Find<QGraphicsView>(window, "DiagramView")->scene()->items()) {
+            const QGraphicsObject* object = item->toGraphicsObject();
+            if (object != nullptr && object->objectName() == QStringLiteral("StarPoints")) {
+                drawn = object->property("drawnPoints").toInt();
+            }
+        }
+        QCOMPARE(drawn, 6);
+        window->close();
     }
 
     void everyFormOfNameFindsItsStar() {
