@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -43,16 +44,26 @@ bool Beyond(double difference, double tolerance) {
     return difference > tolerance + RoundingSlack;
 }
 
-// Half a unit of the last digit of a number as typed: 0,05 for "2,6", 0,5 for "153".
+// Half a unit of the last digit of a number as typed: 0,05 for "2,6", 0,5 for "153", 5 for
+// "1,5e2".
 double HalfLastDigit(std::string_view typed) {
-    const std::size_t separator = typed.find_first_of(",.");
-    double half = 0.5;
-    if (separator != std::string_view::npos) {
+    int exponent = 0;
+    if (const std::size_t marker = typed.find_first_of("eE"); marker != std::string_view::npos) {
+        std::string_view written = typed.substr(marker + 1);
+        if (written.starts_with('+')) {
+            written.remove_prefix(1);
+        }
+        std::from_chars(written.data(), written.data() + written.size(), exponent);
+        typed = typed.substr(0, marker);
+    }
+    int decimals = 0;
+    if (const std::size_t separator = typed.find_first_of(",.");
+        separator != std::string_view::npos) {
         for (const char c : typed.substr(separator + 1)) {
-            half /= c >= '0' && c <= '9' ? 10.0 : 1.0;
+            decimals += c >= '0' && c <= '9' ? 1 : 0;
         }
     }
-    return half;
+    return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
 // A spectral class as its place on the diagram's axis, which is its letter and subclass.

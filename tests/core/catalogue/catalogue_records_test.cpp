@@ -271,6 +271,8 @@ TEST(CatalogueRecords, SpectralClassAndDistanceAreCompared) {
         {"Beteigeuze", "K1,5Ia", "153", {SpectralClass}},
         {"Beteigeuze", "M1-2Ia-Iab", "130", {Distance}},
         {"Beteigeuze", "M1-2Ia-Iab", "175,5", {Distance}},
+        {"Beteigeuze", "M1-2Ia-Iab", "1,4e2", {}}, // 135 to 145 pc
+        {"Beteigeuze", "M1-2Ia-Iab", "1,30e+2", {Distance}},
         {"Beteigeuze", "", "", {SpectralClass, Distance}},
         {"Beteigeuze", "rot", "weit", {SpectralClass, Distance}},
         {"Sirius", "A1V", "2,6", {}},
