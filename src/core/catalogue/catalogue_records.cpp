@@ -113,47 +113,39 @@ ValueLook LookOf(ComparedValue value) {
     return {"Größenklasse", " mag"};
 }
 
-// The catalogue's value as the line shows it.
-std::string CatalogueValueText(const ValueDifference& difference, const CatalogueStar& star,
-                               char separator) {
-    switch (difference.value) {
+// A value as the line shows it: the catalogue's, or the typed one, read.
+std::string ValueText(ComparedValue value, double number, const std::string& text, char separator) {
+    switch (value) {
     case ComparedValue::SpectralClass:
-        return star.spectralClass;
+        return text;
     case ComparedValue::Distance:
-        return DistanceText(difference.catalogue, separator);
+        return DistanceText(number, separator);
     default:
-        return TwoDecimals(difference.catalogue, separator);
+        return TwoDecimals(number, separator);
     }
 }
 
-// The typed value, read, as the line shows it, and how far it is from the catalogue's.
-std::string TypedAndDifference(const ValueDifference& difference, const StarRecord& record,
-                               const CatalogueStar& star, char separator) {
-    const ValueLook look = LookOf(difference.value);
+// How the typed value differs: "1,3 min Unterschied", "B8 statt M1,5", "135,5 bis 174,8 pc nach
+// dem Fehler der Parallaxe".
+std::string DifferenceText(const ValueDifference& difference, const CatalogueStar& star,
+                           char separator) {
     const double typed = difference.typed.value;
     switch (difference.value) {
     case ComparedValue::SpectralClass:
-        return Trimmed(record.spectralClass.Get()) + ", im Katalog " + star.spectralClass + " (" +
-               LetterAndSubclass(typed, separator) + " statt " +
-               LetterAndSubclass(difference.catalogue, separator) + ")";
+        return LetterAndSubclass(typed, separator) + " statt " +
+               LetterAndSubclass(difference.catalogue, separator);
     case ComparedValue::Distance: {
         const CatalogueDistance distance = DistanceOf(star);
-        return FormatGeneral(typed, SignificantDigits, separator) + look.unit + ", im Katalog " +
-               DistanceText(distance.parsecs, separator) + look.unit + " (" +
-               DistanceText(distance.nearest, separator) + " bis " +
-               DistanceText(distance.farthest, separator) + " pc nach dem Fehler der Parallaxe)";
+        return DistanceText(distance.nearest, separator) + " bis " +
+               DistanceText(distance.farthest, separator) + " pc nach dem Fehler der Parallaxe";
     }
-    case ComparedValue::RightAscension: {
-        const double minutes = HoursBetween(typed, difference.catalogue) * MinutesPerHour;
-        return TwoDecimals(typed, separator) + look.unit + ", im Katalog " +
-               TwoDecimals(difference.catalogue, separator) + look.unit + " (" +
-               FormatFixed(minutes, SignificantDigits, 1, separator) + " min Unterschied)";
-    }
+    case ComparedValue::RightAscension:
+        return FormatFixed(HoursBetween(typed, difference.catalogue) * MinutesPerHour,
+                           SignificantDigits, 1, separator) +
+               " min Unterschied";
     default:
-        return TwoDecimals(typed, separator) + look.unit + ", im Katalog " +
-               TwoDecimals(difference.catalogue, separator) + look.unit + " (" +
-               TwoDecimals(std::abs(typed - difference.catalogue), separator) + look.unit +
-               " Unterschied)";
+        return TwoDecimals(std::abs(typed - difference.catalogue), separator) +
+               LookOf(difference.value).unit + " Unterschied";
     }
 }
 
@@ -161,7 +153,9 @@ std::string DifferenceLine(const ValueDifference& difference, const StarRecord& 
                            const CatalogueStar& star, char separator) {
     const ValueLook look = LookOf(difference.value);
     const std::string catalogue =
-        "im Katalog " + CatalogueValueText(difference, star, separator) + look.unit;
+        "im Katalog " +
+        ValueText(difference.value, difference.catalogue, star.spectralClass, separator) +
+        look.unit;
     std::string line = std::string(look.name) + ": ";
     switch (difference.typed.state) {
     case RecordValue::State::Missing:
@@ -173,7 +167,14 @@ std::string DifferenceLine(const ValueDifference& difference, const StarRecord& 
     case RecordValue::State::Read:
         break;
     }
-    return line + "eingegeben " + TypedAndDifference(difference, record, star, separator);
+    // A typed distance with all its digits: "2,6375", not "2,638".
+    const std::string typed =
+        difference.value == ComparedValue::Distance
+            ? FormatGeneral(difference.typed.value, SignificantDigits, separator)
+            : ValueText(difference.value, difference.typed.value,
+                        Trimmed(record.spectralClass.Get()), separator);
+    return line + "eingegeben " + typed + look.unit + ", " + catalogue + " (" +
+           DifferenceText(difference, star, separator) + ")";
 }
 
 // Why a typed value was not compared: "Entfernung nicht verglichen: im Katalog unsicher
