@@ -22,7 +22,6 @@
 #include "sky/sky_report.h"
 #include "sky/time_zone.h"
 #include "star_tool.h"
-#include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -532,13 +531,7 @@ int RunSkyTool(const std::vector<std::string>& arguments, const SkyToolSettings&
     try {
         const int status = Run(arguments, settings, streams);
         if (!out.flush()) {
-            std::string message = "Die Standardausgabe kann nicht geschrieben werden";
-            const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
-            if (buffer != nullptr && buffer->Error() != 0) {
-                message +=
-                    ": " + IoErrorMessage(star_file_system::CodeOfSystemError(buffer->Error()));
-            }
-            streams.Tell(message);
+            streams.Tell(OutputFailureText(out));
             return ToolBadInput;
         }
         return status;
