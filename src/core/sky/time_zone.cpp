@@ -55,13 +55,14 @@ public:
         position_ += static_cast<std::size_t>(count);
     }
     std::string_view Rest() const { return bytes_.substr(position_); }
-
-private:
+    // Raises unless `count` more bytes follow.
     void Need(std::uint64_t count) const {
         if (count > bytes_.size() - position_) {
             throw BrokenZoneFile(name_);
         }
     }
+
+private:
     std::string_view bytes_;
     const std::string& name_;
     std::size_t position_ = 0;
@@ -124,9 +125,8 @@ std::string ReadZoneFile(const std::string& path, std::string_view name) {
     return bytes;
 }
 
-// The clock time of an instant in a zone, for messages.
-std::string ClockAt(const TimeZone& zone, std::int64_t utc, int offset) {
-    (void)zone;
+// The clock time of an instant at an offset from UTC, for messages.
+std::string ClockAt(std::int64_t utc, int offset) {
     return ShortClockText(DateTimeOfSeconds(utc + offset).time);
 }
 
@@ -187,6 +187,9 @@ TimeZone TimeZone::FromZoneFile(std::string name, std::string_view data) {
         counts = ReadHeader(bytes, zone.name_, version);
         timeWidth = 8;
     }
+    // The counts must fit the bytes that follow before anything is made of them.
+    bytes.Need(counts.times * (timeWidth + 1) + counts.types * 6 + counts.chars +
+               counts.leaps * (timeWidth + 4) + counts.isStd + counts.isUt);
     if (counts.leaps != 0) {
         // Transition times counted with leap seconds ("right/…") would be off by them.
         throw Failure("Die Zeitzone " + Quoted(zone.name_) +
@@ -327,11 +330,10 @@ std::int64_t InstantOfLocalTime(const TimeZone& zone, const CivilDateTime& local
         const std::int64_t change = ChangeBetween(zone, earlier, later);
         throw LocalTimeFailure(
             "Die Ortszeit " + LocalText(local) + " gibt es in der Zeitzone " + zone.Name() +
-                " nicht (die Uhr springt von " + ClockAt(zone, change, before.utcOffset) + " auf " +
-                ClockAt(zone, change, after.utcOffset) + "); gemeint ist " +
-                ClockAt(zone, earlier, before.utcOffset) + " " + GermanZoneAbbreviation(before) +
-                " oder " + ClockAt(zone, later, after.utcOffset) + " " +
-                GermanZoneAbbreviation(after),
+                " nicht (die Uhr springt von " + ClockAt(change, before.utcOffset) + " auf " +
+                ClockAt(change, after.utcOffset) + "); gemeint ist " +
+                ClockAt(earlier, before.utcOffset) + " " + GermanZoneAbbreviation(before) +
+                " oder " + ClockAt(later, after.utcOffset) + " " + GermanZoneAbbreviation(after),
             earlier, later);
     }
     const std::int64_t earlier = instants.front();
@@ -341,11 +343,11 @@ std::int64_t InstantOfLocalTime(const TimeZone& zone, const CivilDateTime& local
     const std::int64_t change = ChangeBetween(zone, earlier, later);
     throw LocalTimeFailure(
         "Die Ortszeit " + LocalText(local) + " gibt es in der Zeitzone " + zone.Name() +
-            " zweimal (die Uhr springt von " + ClockAt(zone, change, first.utcOffset) + " auf " +
-            ClockAt(zone, change, second.utcOffset) + " zurück); gemeint ist " +
+            " zweimal (die Uhr springt von " + ClockAt(change, first.utcOffset) + " auf " +
+            ClockAt(change, second.utcOffset) + " zurück); gemeint ist " +
             ShortClockText(local.time) + " " + GermanZoneAbbreviation(first) + " (" +
-            ClockAt(zone, earlier, 0) + " UTC) oder " + ShortClockText(local.time) + " " +
-            GermanZoneAbbreviation(second) + " (" + ClockAt(zone, later, 0) + " UTC)",
+            ClockAt(earlier, 0) + " UTC) oder " + ShortClockText(local.time) + " " +
+            GermanZoneAbbreviation(second) + " (" + ClockAt(later, 0) + " UTC)",
         earlier, later);
 }
 

@@ -1,6 +1,8 @@
 // zenitor-himmel: good and bad calls with their exit statuses and messages, and one CSV file
 // checked column by column against the sky core.
 #include <cmath>
+#include <cstdio>
+#include <locale.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -284,6 +286,31 @@ TEST(SkyTool, TheCsvFileHoldsTheCoresValuesColumnByColumn) {
     EXPECT_EQ(civil[8], clock(report.twilight[0].day.morningBegins.at(0)));
     EXPECT_EQ(civil[12], clock(report.twilight[0].day.eveningEnds.at(0)));
     EXPECT_EQ(Split(lines[6], ";")[8], ""); // astronomical twilight does not end in June
+}
+
+// The installed program's own run: it finds the places and the catalogue from where it was
+// built and takes the separator of the regional settings.
+TEST(SkyTool, TheProgramTakesTheSeparatorOfTheRegionalSettings) {
+    const std::string call = std::string(ZENITOR_SKY_TOOL) +
+                             " --ort Berlin --datum 2024-06-14 --zeit 22:00 --objekte Sonne --csv";
+    const auto run = [&](const std::string& environment) {
+        std::string output;
+        FILE* pipe = popen((environment + " " + call + " 2>&1").c_str(), "r");
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, got);
+        }
+        EXPECT_EQ(pclose(pipe), 0) << output;
+        return Split(Split(output, "\r\n").at(1), ";").at(2);
+    };
+    EXPECT_NE(run("env LC_ALL=C").find('.'), std::string::npos);
+    const locale_t german =
+        newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr)) {
+        GTEST_SKIP() << "no German locale (scripts/setup.sh --tests makes it)";
+    }
+    freelocale(german);
+    EXPECT_NE(run("env LC_ALL=de_DE.UTF-8").find(','), std::string::npos);
 }
 
 TEST(SkyTool, AnglesTakeTheRegionalSeparator) {

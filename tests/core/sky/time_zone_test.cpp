@@ -1,5 +1,6 @@
 // Civil time and the zones: the system's zone files read, the rule after their last transition,
 // the refused local times with their messages, the days of 23 and 25 hours, faulty zone files.
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -163,6 +164,51 @@ TEST(ZoneFiles, UnknownZonesAndFilesThatAreNoZoneFilesAreTold) {
         ExpectRefused("right/Europe/Berlin", SystemZoneFolder,
                       "Die Zeitzone „right/Europe/Berlin“ zählt Schaltsekunden mit und wird "
                       "nicht unterstützt");
+    }
+}
+
+TEST(ZoneFiles, RandomBytesInAZoneFileAreReadOrRefusedNeverMore) {
+    // Counts that promise more than the file holds are refused before anything is made of
+    // them; every other change reads as some zone or is told as a broken file.
+    const std::string berlin = ReadBytes(std::string(SystemZoneFolder) + "/Europe/Berlin");
+    std::uint32_t seed = 4711;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = berlin;
+        for (int change = 0; change < 1 + round % 4; ++change) {
+            bytes[next() % bytes.size()] = static_cast<char>(next());
+        }
+        if (round % 3 == 0) {
+            // A count of the second header set to its largest.
+            bytes.replace(berlin.find("TZif", 4) + 20 + 4 * (next() % 6), 4, "\xFF\xFF\xFF\xFF");
+        }
+        try {
+            const TimeZone zone = TimeZone::FromZoneFile("Zufall", bytes);
+            const ZoneOffset offset = zone.OffsetAt(Utc("2024-06-21", 12));
+            EXPECT_LE(std::abs(offset.utcOffset), 26 * 3600);
+            zone.InstantsOfLocalTime({{2024, 3, 31}, {2, 30, 0}});
+        } catch (const Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("Zufall"), std::string::npos);
+        }
+    }
+}
+
+TEST(ZoneFiles, TheSystemsZoneIsTakenFromTzFirst) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("TZ", ":Europe/Vienna", 1);
+    EXPECT_EQ(SystemZoneName(), "Europe/Vienna");
+    setenv("TZ", "Europe/Zurich", 1);
+    EXPECT_EQ(SystemZoneName(), "Europe/Zurich");
+    setenv("TZ", "../../etc/passwd", 1);
+    EXPECT_NE(SystemZoneName(), "../../etc/passwd");
+    if (before != nullptr) {
+        setenv("TZ", kept.c_str(), 1);
+    } else {
+        unsetenv("TZ");
     }
 }
 
