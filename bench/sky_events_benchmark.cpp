@@ -25,8 +25,8 @@ const std::vector<SkyObject>& CatalogueStars() {
         std::vector<SkyObject> objects;
         for (const CatalogueStar& star :
              ReadCatalogueStars(std::string(ZENITOR_DATA_FOLDER) + "/bright_stars.csv")) {
-            objects.push_back(StarObject("", star.position.rightAscension,
-                                         star.position.declination));
+            objects.push_back(
+                StarObject("", star.position.rightAscension, star.position.declination));
         }
         return objects;
     }();
