@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t LargestZoneFile = 1 << 20;
 // An offset beyond a day from UTC is no offset of this world.
 constexpr int LargestOffset = 26 * 3600;
-constexpr std::size_t HeaderSize = 44;
 
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
