@@ -98,11 +98,13 @@ bool DatabaseBinder::AnswerIsYes(const std::string& question) {
     return box.clickedButton() == yes;
 }
 
-bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database) {
-    return Apply(command(database, Texts()), database);
+bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database,
+                         const std::function<void()>& leave) {
+    return Apply(command(database, Texts()), database, leave);
 }
 
-bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& database) {
+bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& database,
+                           const std::function<void()>& leave) {
     if (outcome.revealWorkControls) {
         reveal_();
     }
@@ -117,9 +119,12 @@ bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& databas
         const FollowingCommand& follow = AnswerIsYes(outcome.question->text)
                                              ? outcome.question->afterYes
                                              : outcome.question->afterNo;
-        if (follow && !Apply(follow(database), database)) {
+        if (follow && !Apply(follow(database), database, leave)) {
             return false;
         }
+    }
+    if (outcome.leave && leave) {
+        leave();
     }
     if (!outcome.told.empty()) {
         TellWritten(&window_, outcome.told);

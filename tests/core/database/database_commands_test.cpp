@@ -295,7 +295,7 @@ const CommandCase WritingListingClosingCases[] = {
                     w.Append();
                 },
                 "Zu wenig Speicherplatz", std::nullopt, nullptr},
-    CommandCase{"ListingShowsTheRecordsAndLeavesTheOtherRowsAsTheyWere", ABC,
+    CommandCase{"ListingShowsTheRecordsAndEmptiesTheOtherRows", ABC,
                 [](TestWindow& w, const std::string& path) {
                     w.table.SetCell(4, 1, "Stern 4");
                     w.Open(path);
@@ -309,19 +309,26 @@ const CommandCase WritingListingClosingCases[] = {
                                   expected[static_cast<std::size_t>(column)]);
                     }
                     EXPECT_EQ(w.table.Cell(3, 8), "ja");
-                    EXPECT_EQ(w.table.Cell(4, 1), "Stern 4");
+                    for (int row = 4; row <= 17; ++row) {
+                        for (int column = 0; column < 9; ++column) {
+                            EXPECT_EQ(w.table.Cell(row, column), "");
+                        }
+                    }
                     EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
                     EXPECT_TRUE(w.database.StarFile.AtEnd());
                     EXPECT_TRUE(w.database.FileOpenFlag);
                 }},
-    CommandCase{"ListingTwiceReadsNothingTheSecondTime", ABC,
+    CommandCase{"ListingTwiceReadsNothingTheSecondTimeAndEmptiesTheRows", ABC,
                 [](TestWindow& w, const std::string& path) {
                     w.Open(path);
                     w.List();
-                    w.table.SetCell(1, 1, "unverändert");
                 },
                 [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
-                [](TestWindow& w) { EXPECT_EQ(w.table.Cell(1, 1), "unverändert"); }},
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(1, 1), "");
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
+                    EXPECT_TRUE(w.database.StarFile.AtEnd());
+                }},
     CommandCase{"ListingTwentyRecordsShowsSeventeenAndHoldsTheLast", Twenty, Open,
                 [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
                 [](TestWindow& w) {
@@ -814,6 +821,7 @@ const CommandCase EntryCases[] = {
     CommandCase{"LeerenCopiesCurrentStarIntoSlotOneAndCountsFromOneAgain", std::nullopt,
                 [](TestWindow& w, const std::string&) { EnterStars(w, 5); },
                 [](TestWindow& w, const std::string&) {
+                    w.answerYes = true; // to dropping the five stars not written
                     w.Run(ClearDatabase);
                     EXPECT_EQ(w.recordNumber.Text(), "1");
                     EXPECT_EQ(w.database.EntryCounter, 1);
@@ -832,6 +840,7 @@ const CommandCase EntryCases[] = {
     CommandCase{"AfterAFullTableLeerenEntersFromSlotOneAgain", std::nullopt,
                 [](TestWindow& w, const std::string&) {
                     EnterStars(w, 17);
+                    w.answerYes = true;
                     w.Run(ClearDatabase);
                 },
                 [](TestWindow& w, const std::string&) { EnterNamed(w, "Neu"); }, "", std::nullopt,

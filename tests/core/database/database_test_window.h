@@ -56,6 +56,7 @@ struct TestWindow {
         searchStar{false}, saveChange{false}, deleteStar{false}, clear{false}, nextRecord{true},
         previousRecord{true};
     bool revealed = false; // the work controls
+    bool left = false;     // a command left the window
     bool answerYes = false;
     std::vector<std::string> asked; // the questions, in order
     std::vector<std::string> told;
@@ -109,6 +110,7 @@ struct TestWindow {
                 Apply(follow(database));
             }
         }
+        left = left || outcome.leave;
         if (!outcome.told.empty()) {
             told.push_back(outcome.told);
         }
