@@ -120,7 +120,7 @@ TEST(AnglePage, RunsTheChainFromTheFirstGivenValue) {
          {"12", "30", "0,00", "12,5000", "750,00", "45000,0000", "0,216440", "0,976296",
           "0,221695"}},
         // The sine held as a double lies just below the root of 3 / 2, so the angle comes back
-        // a hair below 60: the parts round it to whole seconds like the decimal fields.
+        // a hair below 60: the parts round it to hundredths of a second like the decimal fields.
         {"winkel",
          "60 degrees come back a hair below, and the parts show 60",
          {"60", "", "", "", "", "", "", "", ""},
@@ -150,6 +150,21 @@ TEST(AnglePage, RunsTheChainFromTheFirstGivenValue) {
          {"23", "26", "21", "", "", "", "", "", ""},
          {"23", "26", "21,00", "23,4392", "1406,35", "84381,0000", "0,397775", "0,917483",
           "0,433550"}},
+        // The parts are those of A rounded to hundredths of a second.
+        {"winkel",
+         "seconds with hundredths",
+         {"23", "26", "21,4", "", "", "", "", "", ""},
+         {"23", "26", "21,40", "23,4393", "1406,36", "84381,4000", "0,397777", "0,917482",
+          "0,433553"}},
+        {"winkel",
+         "a sine gives seconds with hundredths",
+         {"", "", "", "", "", "", "0,43", "", ""},
+         {"25", "28", "3,22", "25,4676", "1528,05", "91683,2000", "0,430000", "0,902829",
+          "0,476281"}},
+        {"winkel",
+         "seconds alone keep their tenth",
+         {"", "", "50,1", "", "", "", "", "", ""},
+         {"0", "0", "50,10", "0,0139", "0,83", "50,1000", "0,000243", "1,000000", "0,000243"}},
         {"winkel",
          "a hair below whole minutes",
          {"", "", "", "59,999999", "", "", "", "", ""},
