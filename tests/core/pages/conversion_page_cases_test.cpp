@@ -34,25 +34,30 @@ TEST(TemperaturePage, WritesTheSentenceAndTheInputScale) {
                     "Das entspricht -40 °F."),
         Temperature("and back", 3, "-40", "T in °F", "Das entspricht -40 °C."),
         Temperature("Fahrenheit to Celsius", 3, "212", "T in °F", "Das entspricht 100 °C."),
-        Temperature("Celsius to Kelvin", 1, "0", "T in °C", "Das entspricht 273,1 K."),
-        Temperature("five integer digits take the scientific form", 1, "20000", "T in °C",
-                    "Das entspricht 2,027E4 K."),
-        Temperature("Kelvin zero point", 4, "0", "T in K", "Das entspricht -273,1 °C."),
-        Temperature("a typed 273,15 is held as a double", 4, "273,15", "T in K",
-                    "Das entspricht -2,273E-14 °C."),
+        Temperature("Celsius to Kelvin", 1, "0", "T in °C", "Das entspricht 273,15 K."),
+        Temperature("boiling water in Kelvin", 1, "100", "T in °C", "Das entspricht 373,15 K."),
+        Temperature("boiling water in Fahrenheit to Celsius", 3, "100", "T in °F",
+                    "Das entspricht 37,7778 °C."),
+        Temperature("five integer digits keep six significant ones", 1, "20000", "T in °C",
+                    "Das entspricht 20273,2 K."),
+        Temperature("Kelvin zero point", 4, "0", "T in K", "Das entspricht -273,15 °C."),
+        // 273,15 held as a double less 273.15 held in extended leaves about -2.3E-14: noise
+        // far below a billionth of the typed value, written as 0.
+        Temperature("a typed 273,15 K is 0 °C", 4, "273,15", "T in K", "Das entspricht 0 °C."),
+        Temperature("a result a billionth of the typed value stays", 4, "273,15000028", "T in K",
+                    "Das entspricht 2,8E-7 °C."),
         Temperature("large values in Kelvin", 4, "1E308", "T in K", "Das entspricht 1E308 °C."),
         Temperature("Fahrenheit cannot overflow", 3, "1E308", "T in °F",
-                    "Das entspricht 5,556E307 °C."),
+                    "Das entspricht 5,55556E307 °C."),
         Temperature("tiny values", 0, "1E-400", "T in °C", "Das entspricht 32 °F."),
-        Temperature("blanks around the number", 2, "  10  ", "T in °C", "Das entspricht 509,7 °R."),
+        Temperature("blanks around the number", 2, "  10  ", "T in °C",
+                    "Das entspricht 509,67 °R."),
         // Rankine is 1.8 x 273.15: both scales agree about the zero points.
-        Temperature("0 °C in Rankine", 2, "0", "T in °C", "Das entspricht 491,7 °R."),
+        Temperature("0 °C in Rankine", 2, "0", "T in °C", "Das entspricht 491,67 °R."),
         Temperature("Rankine zero point is the Kelvin one", 5, "0", "T in °R",
-                    "Das entspricht -273,1 °C."),
-        Temperature("absolute zero in Rankine", 2, "-273,15", "T in °C",
-                    "Das entspricht 4,094E-14 °R."),
-        Temperature("a typed 491,67 is held as a double", 5, "491,67", "T in °R",
-                    "Das entspricht 8,836E-15 °C."),
+                    "Das entspricht -273,15 °C."),
+        Temperature("absolute zero in Rankine", 2, "-273,15", "T in °C", "Das entspricht 0 °R."),
+        Temperature("a typed 491,67 °R is 0 °C", 5, "491,67", "T in °R", "Das entspricht 0 °C."),
         Temperature("Rankine to Celsius", 5, "671,67", "T in °R", "Das entspricht 100 °C."),
         // No item chosen, which the page itself never brings about: nothing happens, not even
         // the reading of the field.
@@ -87,7 +92,7 @@ TEST(TemperaturePage, AnotherItemTakesEffectAtTheNextStart) {
     texts.Apply(Start(page, texts.Input(0, ',')).writes);
     EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in °C", "Das entspricht 212 °F."}));
     texts.Apply(Start(page, texts.Input(4, ',')).writes);
-    EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in K", "Das entspricht -173,2 °C."}));
+    EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in K", "Das entspricht -173,15 °C."}));
 }
 
 TEST(TemperaturePage, HasNoClearingButton) {

@@ -37,7 +37,7 @@ TEST(TemperaturePage, WorkedSolutions) {
          "  T(K) = 0 + 273,15\n"
          "  = 273,15\n"
          "Ergebnis:\n"
-         "  Das entspricht 273,1 K.\n",
+         "  Das entspricht 273,15 K.\n",
          1},
         {"temperatur",
          "Celsius to Rankine",
@@ -53,7 +53,7 @@ TEST(TemperaturePage, WorkedSolutions) {
          "  = -491,67 + 491,67\n"
          "  = 4,09395E-14\n"
          "Ergebnis:\n"
-         "  Das entspricht 4,094E-14 °R.\n",
+         "  Das entspricht 0 °R.\n",
          2},
         {"temperatur",
          "Fahrenheit to Celsius",
@@ -84,7 +84,7 @@ TEST(TemperaturePage, WorkedSolutions) {
          "  T(°C) = 0 − 273,15\n"
          "  = -273,15\n"
          "Ergebnis:\n"
-         "  Das entspricht -273,1 °C.\n",
+         "  Das entspricht -273,15 °C.\n",
          4},
         {"temperatur",
          "Rankine to Celsius",
