@@ -1,5 +1,6 @@
 #include "astro.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "calculator_look.h"
@@ -31,7 +32,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         {QStringLiteral("Umrechnungen"), QStringLiteral("Gesetze"), QStringLiteral("Entfernungen")},
         Distances);
     FillWith(contents, TabbedNotebook1);
-    AddWorksheetButton(*TabbedNotebook1);
 
     // The notebooks are made here, each page's controls when its tab is first shown.
     pages_ = new NotebookPages(*TabbedNotebook1);
@@ -39,8 +39,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     CreateLawPages(TabbedNotebook1->widget(Laws));
     CreateDistancePages(TabbedNotebook1->widget(Distances));
     pages_->Follow();
-    // Below the notebook: the worked solution of the page that is shown.
-    new SolutionPanel(*this, *contents, *TabbedNotebook1, *pages_);
+    // Below the notebook: the worked solution of the page that is shown, and beside its button
+    // "Aufgabenblatt…", so that the row of tabs keeps its whole width for the tabs.
+    auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *pages_);
+    OpenWorksheetDialogBy(
+        *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
 }
 
 void TForm3::CreateWhenShown(QWidget* page, void (TForm3::*create)(QWidget* page)) {

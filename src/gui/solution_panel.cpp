@@ -50,13 +50,14 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     // Showing the panel takes its room from the window's growth, never from the notebook.
     notebook.setMinimumHeight(contents.minimumHeight());
 
-    auto* showRow = new QHBoxLayout;
-    showRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    showButton_ = AddRowButton(&contents, showRow, "RechenwegButton", QStringLiteral("Rechenweg"));
+    showRow_ = new QHBoxLayout;
+    showRow_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    showRow_->setSpacing(kMargin);
+    showButton_ = AddRowButton(&contents, showRow_, "RechenwegButton", QStringLiteral("Rechenweg"));
     showButton_->setCheckable(true);
     showButton_->setToolTip(QStringLiteral("Zeigt den Rechenweg der Seite unter dem Notizbuch"));
-    showRow->addStretch();
-    column->addLayout(showRow);
+    showRow_->addStretch();
+    column->addLayout(showRow_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, 0, kMargin, kMargin);
@@ -96,6 +97,17 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     FollowShownPage();
 }
 
+QPushButton* SolutionPanel::AddButtonBeside(const char* name, const QString& caption) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    QPushButton* button = AddRowButton(&contents_, row, name, caption);
+    // Before the stretch that closes the row.
+    showRow_->insertLayout(showRow_->count() - 1, row);
+    besideButtons_.append(button);
+    KeepLastInTabChain();
+    return button;
+}
+
 void SolutionPanel::FollowShownPage() {
     PageBinder* binder = ShownBinder();
     if (binder != nullptr && !followed_.contains(binder)) {
@@ -111,12 +123,19 @@ void SolutionPanel::FollowShownPage() {
 
 void SolutionPanel::KeepLastInTabChain() {
     QWidget* last = window_.previousInFocusChain();
-    while (last != &window_ &&
-           (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) || last == showButton_)) {
+    while (last != &window_ && (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) ||
+                                last == showButton_ || besideButtons_.contains(last))) {
         last = last->previousInFocusChain();
     }
     if (last != &window_) {
-        SetTabChain({last, showButton_, text_, copyButton_, printButton_, pdfButton_});
+        QList<QWidget*> chain{last, showButton_};
+        for (QPushButton* button : besideButtons_) {
+            chain.append(button);
+        }
+        chain << text_ << copyButton_ << printButton_ << pdfButton_;
+        for (qsizetype next = 1; next < chain.size(); ++next) {
+            QWidget::setTabOrder(chain[next - 1], chain[next]);
+        }
     }
 }
 

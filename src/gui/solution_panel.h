@@ -5,6 +5,7 @@
 // control keep their places and sizes; a screen too small for that makes the window scroll.
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ public:
     // box layout of `contents`, the scrolling contents of `window`, and follows the page shown
     // among its pages. The window and its contents grow by the row.
     SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook, NotebookPages& pages);
+
+    // A further button of the window in the row of "Rechenweg", after the ones before it, drawn
+    // as "Rechenweg" is and next to it in the order of the tab key.
+    QPushButton* AddButtonBeside(const char* name, const QString& caption);
 
 private:
     // Shows the solution of the page that is shown now.
@@ -46,6 +51,8 @@ private:
     QWidget& contents_;
     NotebookPages& pages_;
     QPushButton* showButton_;
+    class QBoxLayout* showRow_;
+    QList<QPushButton*> besideButtons_; // after "Rechenweg" in its row
     QPlainTextEdit* text_;
     QPushButton* copyButton_;
     QPushButton* printButton_;

@@ -11,9 +11,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -186,19 +183,14 @@ void WorksheetDialog::FollowKeyPlacement() {
     findChild<QPushButton*>(QStringLiteral("LoesungsdateiWaehlen"))->setEnabled(ownFile);
 }
 
-void AddWorksheetButton(QTabWidget& notebook) {
-    auto* button = new QToolButton(&notebook);
-    button->setObjectName(QStringLiteral("Aufgabenblatt"));
-    button->setText(QStringLiteral("Aufgabenblatt…"));
-    button->setAutoRaise(true);
-    // No taller than the tabs, so that the pages keep their place.
-    button->setMaximumHeight(notebook.tabBar()->sizeHint().height());
-    notebook.setCornerWidget(button, Qt::TopRightCorner);
-    QObject::connect(button, &QToolButton::clicked, &notebook, [&notebook] {
-        auto* dialog = notebook.window()->findChild<WorksheetDialog*>(
-            QStringLiteral("WorksheetDialog"), Qt::FindDirectChildrenOnly);
+void OpenWorksheetDialogBy(QPushButton& button) {
+    button.setToolTip(QStringLiteral("Schreibt ein Aufgabenblatt mit Lösungen als PDF-Datei"));
+    QObject::connect(&button, &QPushButton::clicked, &button, [&button] {
+        QWidget* window = button.window();
+        auto* dialog = window->findChild<WorksheetDialog*>(QStringLiteral("WorksheetDialog"),
+                                                           Qt::FindDirectChildrenOnly);
         if (dialog == nullptr) {
-            dialog = new WorksheetDialog(notebook.window());
+            dialog = new WorksheetDialog(window);
         }
         dialog->show();
         dialog->raise();

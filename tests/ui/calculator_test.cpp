@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ui_test_support.h"
@@ -86,6 +88,20 @@ private slots:
         // The notebook at its designed size, and below it the row of the "Rechenweg" button.
         QCOMPARE(Notebook("TabbedNotebook1")->size(), QSize(379, 272));
         QCOMPARE(form3->size(), QSize(379, 305));
+    }
+
+    // At the window's designed size the row of the groups' tabs shows its three tabs whole:
+    // no scroll arrows, no tab cut at the edge.
+    void theGroupsTabsShowWhole() {
+        QTabBar* tabs = Notebook("TabbedNotebook1")->tabBar();
+        QCOMPARE(form3->size(), QSize(379, 305));
+        QVERIFY(tabs->sizeHint().width() <= tabs->width());
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+            QVERIFY2(!arrow->isVisible(), "the row of tabs scrolls");
+        }
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(tab)), qPrintable(tabs->tabText(tab)));
+        }
     }
 
     void notebooksHaveTheirTabsInOrder_data() {

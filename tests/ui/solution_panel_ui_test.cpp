@@ -141,8 +141,9 @@ private slots:
         }
     }
 
-    // The tab key goes from a page's last control to the button "Rechenweg", also on pages
-    // whose controls were made when their tab was first shown.
+    // The tab key goes from a page's last control to the button "Rechenweg", then to
+    // "Aufgabenblatt…" beside it and into the solution, also on pages whose controls were made
+    // when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
         form3->activateWindow();
@@ -159,6 +160,9 @@ private slots:
             QTest::keyClick(control, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ShowButton()));
             QTest::keyClick(ShowButton(), Qt::Key_Tab);
+            QWidget* worksheet = Find<QWidget>(form3, "Aufgabenblatt");
+            QCOMPARE(QApplication::focusWidget(), worksheet);
+            QTest::keyClick(worksheet, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
         }
         SetPanelShown(false);

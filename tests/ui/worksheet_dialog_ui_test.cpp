@@ -1,14 +1,13 @@
-// "Aufgabenblatt…" beside the calculator's tabs: the dialog opens, writes the sheet and its key
-// as the user chose, and tells in German what is wrong without writing anything.
+// "Aufgabenblatt…" beside "Rechenweg" below the calculator's notebook: the dialog opens, writes the
+// sheet and its key as the user chose, and tells in German what is wrong without writing anything.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -43,7 +42,7 @@ class WorksheetDialogUiTest : public QObject {
     QTemporaryDir folder_;
 
     WorksheetDialog* OpenDialog() {
-        auto* button = Find<QToolButton>(form3_, "Aufgabenblatt");
+        auto* button = Find<QPushButton>(form3_, "Aufgabenblatt");
         Click(button);
         WorksheetDialog* dialog = form3_->findChild<WorksheetDialog*>(
             QStringLiteral("WorksheetDialog"), Qt::FindDirectChildrenOnly);
@@ -60,15 +59,21 @@ private slots:
         QVERIFY(folder_.isValid());
     }
 
-    // The button sits in the corner of the tabs' row and is no taller than the tabs, so the
-    // notebook's pages keep their place.
-    void SitsBesideTheTabs() {
+    // The button stands in the row of "Rechenweg", right of it and as high, and next to it in
+    // the order of the tab key; the row of tabs keeps no corner for it.
+    void SitsBesideRechenweg() {
         auto* notebook = Find<QTabWidget>(form3_, "TabbedNotebook1");
-        auto* button = Find<QToolButton>(form3_, "Aufgabenblatt");
-        QCOMPARE(notebook->cornerWidget(Qt::TopRightCorner), button);
+        auto* button = Find<QPushButton>(form3_, "Aufgabenblatt");
+        auto* rechenweg = Find<QPushButton>(form3_, "RechenwegButton");
+        QCOMPARE(notebook->cornerWidget(Qt::TopRightCorner), nullptr);
         QCOMPARE(button->text(), QStringLiteral("Aufgabenblatt…"));
-        QVERIFY(button->maximumHeight() <= notebook->tabBar()->sizeHint().height());
         QTRY_VERIFY(button->isVisible());
+        QCOMPARE(button->parentWidget(), rechenweg->parentWidget());
+        QCOMPARE(button->geometry().top(), rechenweg->geometry().top());
+        QCOMPARE(button->height(), rechenweg->height());
+        QVERIFY(button->geometry().left() > rechenweg->geometry().right());
+        QVERIFY(button->geometry().right() < form3_->width());
+        QCOMPARE(rechenweg->nextInFocusChain(), button);
     }
 
     void WritesTheTickedKindsWithTheirKeyInAFileOfItsOwn() {
