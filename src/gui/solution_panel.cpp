@@ -69,6 +69,8 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     text_->setTabChangesFocus(true);
     text_->setFont(SansSerifFont(kSolutionPixels));
     text_->setPlaceholderText(QString::fromUtf8("Nach „Start“ steht hier der Rechenweg."));
+    // Read out by its name; its description names the page, as it follows the page shown.
+    text_->setAccessibleName(QStringLiteral("Rechenweg"));
     layout->addWidget(text_);
     // The row leaves room for further buttons beside "Kopieren".
     auto* buttonRow = new QHBoxLayout;
@@ -118,6 +120,7 @@ void SolutionPanel::FollowShownPage() {
             }
         });
     }
+    text_->setAccessibleDescription(SolutionDescription());
     ShowSolution();
 }
 
@@ -190,6 +193,31 @@ QString SolutionPanel::ShownPageTitle() const {
         }
     }
     return {};
+}
+
+QString SolutionPanel::SolutionDescription() const {
+    QStringList captions; // from the page shown up to its group
+    QWidget* shown = pages_.Shown();
+    for (QWidget* above = shown != nullptr ? shown->parentWidget() : nullptr; above != nullptr;
+         above = above->parentWidget()) {
+        auto* notebook = qobject_cast<QTabWidget*>(above);
+        for (int tab = 0; notebook != nullptr && tab < notebook->count(); ++tab) {
+            QWidget* page = notebook->widget(tab);
+            if (page == shown || page->isAncestorOf(shown)) {
+                captions.append(notebook->tabText(tab).trimmed());
+                break;
+            }
+        }
+    }
+    if (captions.isEmpty()) {
+        return QStringLiteral("Rechenweg");
+    }
+    QString description = QString::fromUtf8("Rechenweg der Seite „%1“").arg(captions.takeFirst());
+    if (!captions.isEmpty()) {
+        std::reverse(captions.begin(), captions.end());
+        description += QStringLiteral(" (%1)").arg(captions.join(QString::fromUtf8(" – ")));
+    }
+    return description;
 }
 
 PageBinder* SolutionPanel::ShownBinder() const {

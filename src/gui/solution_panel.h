@@ -41,6 +41,9 @@ private:
     void SaveSolutionClick();  // "Als PDF speichern…"
     // The text of the tab of the page shown: the title of its printed solution.
     QString ShownPageTitle() const;
+    // "Rechenweg der Seite „nur  r“ (Entfernungen – fotometrisch)": the solution's description
+    // for a screen reader.
+    QString SolutionDescription() const;
     // The binder of the page shown; none for a page without one.
     PageBinder* ShownBinder() const;
     // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
