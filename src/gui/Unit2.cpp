@@ -272,7 +272,7 @@ void TForm2::CatalogueLookupClick() {
             },
             this);
     }
-    ShowInFront(*lookupDialog_);
+    lookupDialog_->ShowForSearch();
 }
 
 // "Mit dem Katalog vergleichen": the star the fields show against the catalogue's.
