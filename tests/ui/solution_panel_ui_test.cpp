@@ -172,7 +172,7 @@ private slots:
         SetPanelShown(true);
         StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
         const QString kepler = Solution()->toPlainText();
-        QVERIFY2(kepler.startsWith(QStringLiteral("Gegeben:\n  T1 = 1 Jahre\n")),
+        QVERIFY2(kepler.startsWith(QStringLiteral("Gegeben:\n  T1 = 1 Jahr\n")),
                  qPrintable(kepler));
         QVERIFY2(kepler.contains(QStringLiteral("Ergebnis:\n  r2 = ") + Localized("5,2006 AE")),
                  qPrintable(kepler));

@@ -8,6 +8,7 @@
 
 #include "numeric/numbers.h"
 #include "numeric/sexagesimal.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/chain_run.h"
 #include "pages/page_list.h"
 #include "pages/page_run.h"
@@ -254,7 +255,7 @@ private:
         const std::string numbers = "√(1 − " + Op(from) + "²)";
         if (radicand < 0) {
             chain_.Run().Risk("√ einer negativen Zahl: " + chain_.Symbol(result) + " = " + numbers +
-                              " = √" + Number(radicand));
+                              " = √" + chain_.NumberOperand(radicand));
         }
         Compute(result, formula, numbers + " = √" + chain_.NumberOperand(radicand),
                 SquareRoot(radicand), 6);
@@ -268,7 +269,9 @@ private:
     // Seconds with their two decimals, up to fifteen digits.
     std::string InHundredths(Extended seconds) const {
         constexpr int kAllDigits = 15;
-        return FormatFixed(static_cast<double>(seconds), kAllDigits, 2, chain_.Run().Separator());
+        const char separator = chain_.Run().Separator();
+        return TextbookNumber(FormatFixed(static_cast<double>(seconds), kAllDigits, 2, separator),
+                              separator);
     }
 
     double Held(Field field) const { return chain_.Held(field); }

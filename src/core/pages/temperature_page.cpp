@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/page_list.h"
 #include "pages/page_run.h"
 
@@ -121,12 +122,13 @@ void Start(PageRun& run) {
 
     run.Risk(to + " = " + run.Number(converted));
     const double held = WithoutCancellationNoise(HoldAsDouble(converted), temperature);
-    const std::string sentence = "Das entspricht " +
-                                 FormatGeneral(held, kTemperaturePrecision, run.Separator()) + " " +
-                                 direction.to + ".";
-    run.WriteLabel(kSentence, sentence);
+    const auto sentence = [&direction](const std::string& number) {
+        return "Das entspricht " + number + " " + direction.to + ".";
+    };
+    const std::string number = FormatGeneral(held, kTemperaturePrecision, run.Separator());
+    run.WriteLabel(kSentence, sentence(number));
     run.WriteLabel(kInputScale, std::string("T in ") + direction.from);
-    solution.results.push_back(sentence);
+    solution.results.push_back(sentence(TextbookNumber(number, run.Separator())));
 }
 
 PageDescription Describe() {

@@ -43,15 +43,15 @@ TEST(TemperaturePage, WorkedSolutions) {
          "Celsius to Rankine",
          {"-273,15"},
          "Gegeben:\n"
-         "  T = -273,15 °C\n"
+         "  T = −273,15 °C\n"
          "Gesucht:\n"
          "  T in °R\n"
          "Formel:\n"
          "  T(°R) = T(°C) · 1,8 + 491,67\n"
          "Rechnung:\n"
-         "  T(°R) = (-273,15) · 1,8 + 491,67\n"
-         "  = -491,67 + 491,67\n"
-         "  = 4,09395E-14\n"
+         "  T(°R) = (−273,15) · 1,8 + 491,67\n"
+         "  = −491,67 + 491,67\n"
+         "  = 4,09395 · 10⁻¹⁴\n"
          "Ergebnis:\n"
          "  Das entspricht 0 °R.\n",
          2},
@@ -82,9 +82,9 @@ TEST(TemperaturePage, WorkedSolutions) {
          "  T(°C) = T(K) − 273,15\n"
          "Rechnung:\n"
          "  T(°C) = 0 − 273,15\n"
-         "  = -273,15\n"
+         "  = −273,15\n"
          "Ergebnis:\n"
-         "  Das entspricht -273,15 °C.\n",
+         "  Das entspricht −273,15 °C.\n",
          4},
         {"temperatur",
          "Rankine to Celsius",
@@ -106,16 +106,16 @@ TEST(TemperaturePage, WorkedSolutions) {
          "Fahrenheit beyond the doubles",
          {"1E308"},
          "Gegeben:\n"
-         "  T = 1E308 °C\n"
+         "  T = 1 · 10³⁰⁸ °C\n"
          "Gesucht:\n"
          "  T in °F\n"
          "Formel:\n"
          "  T(°F) = T(°C) · 1,8 + 32\n"
          "Rechnung:\n"
-         "  T(°F) = (1E308) · 1,8 + 32\n"
-         "  = 1,8E308 + 32\n"
-         "  = 1,8E308\n"
-         "Abbruch: Zahl zu groß (Überlauf): T(°F) = 1,8E308\n",
+         "  T(°F) = (1 · 10³⁰⁸) · 1,8 + 32\n"
+         "  = 1,8 · 10³⁰⁸ + 32\n"
+         "  = 1,8 · 10³⁰⁸\n"
+         "Abbruch: Zahl zu groß (Überlauf): T(°F) = 1,8 · 10³⁰⁸\n",
          0},
         {"temperatur", "no number", {"5 °F"}, "Abbruch: keine Zahl: T = „5 °F“\n", 3},
     });
@@ -201,19 +201,19 @@ TEST(AnglePage, WorkedSolutions) {
          "    AM = 200 · 60 = 12000,00 ′\n"
          "    AS = 12000 · 60 = 720000,0 ″\n"
          "    x = π · 200 / 180 = 3,49066\n"
-         "    s = sin(3,49066) = -0,342020\n"
-         "    c = cos(3,49066) = -0,939693\n"
-         "    t = (-0,34202) / (-0,939693) = 0,363970\n"
+         "    s = sin(3,49066) = −0,342020\n"
+         "    c = cos(3,49066) = −0,939693\n"
+         "    t = (−0,34202) / (−0,939693) = 0,363970\n"
          "  Schritt 3: aus AM = 12000 ′: ergibt dieselben Werte\n"
          "  Schritt 4: aus AS = 720000 ″: ergibt dieselben Werte\n"
-         "  Schritt 5: aus s = -0,34202\n"
-         "    c = √(1 − (-0,34202)²) = √0,883022 = 0,939693\n"
-         "    t = (-0,34202) / 0,939693 = -0,363970\n"
-         "    A = arctan(-0,36397) / π · 180 = (-0,349066) / π · 180 = -20,0000 °\n"
-         "    AM = (-20) · 60 = -1200,00 ′\n"
-         "    AS = (-1200) · 60 = -72000,0000 ″\n"
+         "  Schritt 5: aus s = −0,34202\n"
+         "    c = √(1 − (−0,34202)²) = √0,883022 = 0,939693\n"
+         "    t = (−0,34202) / 0,939693 = −0,363970\n"
+         "    A = arctan(−0,36397) / π · 180 = (−0,349066) / π · 180 = −20,0000 °\n"
+         "    AM = (−20) · 60 = −1200,00 ′\n"
+         "    AS = (−1200) · 60 = −72000,0000 ″\n"
          "    |A| · 3600 = 72000,00 ″ (auf Hundertstelsekunden gerundet)\n"
-         "    G = -20 °, M = 0 ′, S = 0,00 ″\n"
+         "    G = −20 °, M = 0 ′, S = 0,00 ″\n"
          "  Schritt 6: aus c = 0,939693\n"
          "    s = √(1 − 0,939693²) = √0,116978 = 0,342020\n"
          "    t = 0,34202 / 0,939693 = 0,363970\n"
@@ -395,7 +395,7 @@ TEST(AnglePage, WorkedSolutions) {
          "a negative cosine",
          {"", "", "", "", "", "", "", "-0,5", ""},
          "Gegeben:\n"
-         "  c = -0,5\n"
+         "  c = −0,5\n"
          "Gesucht:\n"
          "  G in °\n"
          "  M in ′\n"
@@ -416,33 +416,33 @@ TEST(AnglePage, WorkedSolutions) {
          "  s = sin(x)\n"
          "  c = √(1 − s²)\n"
          "Rechnung:\n"
-         "  Schritt 6: aus c = -0,5\n"
-         "    s = √(1 − (-0,5)²) = √0,75 = 0,866025\n"
-         "    t = 0,866025 / (-0,5) = -1,732050\n"
-         "    A = arctan(-1,73205) / π · 180 = (-1,0472) / π · 180 = -60,0000 °\n"
-         "    AM = (-60) · 60 = -3600,00 ′\n"
-         "    AS = (-3600) · 60 = -216000,0000 ″\n"
+         "  Schritt 6: aus c = −0,5\n"
+         "    s = √(1 − (−0,5)²) = √0,75 = 0,866025\n"
+         "    t = 0,866025 / (−0,5) = −1,732050\n"
+         "    A = arctan(−1,73205) / π · 180 = (−1,0472) / π · 180 = −60,0000 °\n"
+         "    AM = (−60) · 60 = −3600,00 ′\n"
+         "    AS = (−3600) · 60 = −216000,0000 ″\n"
          "    |A| · 3600 = 216000,00 ″ (auf Hundertstelsekunden gerundet)\n"
-         "    G = -60 °, M = 0 ′, S = 0,00 ″\n"
-         "  Schritt 7: aus t = -1,73205\n"
-         "    A = arctan(-1,73205) / π · 180 = (-1,0472) / π · 180 = -60,0000 °\n"
-         "    AM = (-60) · 60 = -3600,00 ′\n"
-         "    AS = (-3600) · 60 = -216000,0000 ″\n"
+         "    G = −60 °, M = 0 ′, S = 0,00 ″\n"
+         "  Schritt 7: aus t = −1,73205\n"
+         "    A = arctan(−1,73205) / π · 180 = (−1,0472) / π · 180 = −60,0000 °\n"
+         "    AM = (−60) · 60 = −3600,00 ′\n"
+         "    AS = (−3600) · 60 = −216000,0000 ″\n"
          "    |A| · 3600 = 216000,00 ″ (auf Hundertstelsekunden gerundet)\n"
-         "    G = -60 °, M = 0 ′, S = 0,00 ″\n"
-         "    x = π · (-60) / 180 = -1,0472\n"
-         "    s = sin(-1,0472) = -0,866025\n"
-         "    c = √(1 − (-0,866025)²) = √0,25 = 0,500000\n"
+         "    G = −60 °, M = 0 ′, S = 0,00 ″\n"
+         "    x = π · (−60) / 180 = −1,0472\n"
+         "    s = sin(−1,0472) = −0,866025\n"
+         "    c = √(1 − (−0,866025)²) = √0,25 = 0,500000\n"
          "Ergebnis:\n"
-         "  G = -60 °\n"
+         "  G = −60 °\n"
          "  M = 0 ′\n"
          "  S = 0,00 ″\n"
-         "  A = -60,0000 °\n"
-         "  AM = -3600,00 ′\n"
-         "  AS = -216000,0000 ″\n"
-         "  s = -0,866025\n"
+         "  A = −60,0000 °\n"
+         "  AM = −3600,00 ′\n"
+         "  AS = −216000,0000 ″\n"
+         "  s = −0,866025\n"
          "  c = 0,500000\n"
-         "  t = -1,732050\n"},
+         "  t = −1,732050\n"},
         {"winkel",
          "a tangent",
          {"", "", "", "", "", "", "", "", "1"},
@@ -502,12 +502,12 @@ TEST(AnglePage, WorkedSolutions) {
          "  c = √(1 − s²)\n"
          "Rechnung:\n"
          "  Schritt 5: aus s = 2\n"
-         "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl: c = √(1 − 2²) = √-3\n"},
+         "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl: c = √(1 − 2²) = √(−3)\n"},
         {"winkel",
          "an angle too large for sine and cosine",
          {"", "", "", "1E21", "", "", "", "", ""},
          "Gegeben:\n"
-         "  A = 1E21 °\n"
+         "  A = 1 · 10²¹ °\n"
          "Gesucht:\n"
          "  G in °\n"
          "  M in ′\n"
@@ -526,14 +526,14 @@ TEST(AnglePage, WorkedSolutions) {
          "  c = cos(x)\n"
          "  t = s / c\n"
          "Rechnung:\n"
-         "  Schritt 2: aus A = 1E21 °\n"
-         "    |A| · 3600 = 3,6E24 ″ (auf Hundertstelsekunden gerundet)\n"
-         "    G = 1E21 °, M = 0 ′, S = 0,00 ″\n"
-         "    AM = (1E21) · 60 = 6E22 ′\n"
-         "    AS = (6E22) · 60 = 3,6E24 ″\n"
-         "    x = π · (1E21) / 180 = 1,74533E19\n"
-         "    s = sin(1,74533E19) = 0,000000\n"
-         "    c = cos(1,74533E19) = 0,000000\n"
+         "  Schritt 2: aus A = 1 · 10²¹ °\n"
+         "    |A| · 3600 = 3,6 · 10²⁴ ″ (auf Hundertstelsekunden gerundet)\n"
+         "    G = 1 · 10²¹ °, M = 0 ′, S = 0,00 ″\n"
+         "    AM = (1 · 10²¹) · 60 = 6 · 10²² ′\n"
+         "    AS = (6 · 10²²) · 60 = 3,6 · 10²⁴ ″\n"
+         "    x = π · (1 · 10²¹) / 180 = 1,74533 · 10¹⁹\n"
+         "    s = sin(1,74533 · 10¹⁹) = 0,000000\n"
+         "    c = cos(1,74533 · 10¹⁹) = 0,000000\n"
          "Abbruch: nicht definierte Rechnung: t = 0 / 0\n"},
         {"winkel",
          "nothing but zeros",
