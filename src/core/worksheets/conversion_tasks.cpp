@@ -37,7 +37,7 @@ template <int Choice> TaskDraft TemperatureTask(SheetRandom& random) {
         sentence = "In einem amerikanischen Lehrbuch steht: „" +
                    Filled(fact.sentence, Shown(value) + " " + direction.from) + "“";
     }
-    return {sentence + " " + direction.task, {value}, Choice};
+    return {sentence + " " + direction.task, {value}, Choice, std::string(fact.body)};
 }
 
 // "Winkel"
@@ -63,6 +63,7 @@ TaskDraft LatitudeTask(SheetRandom& random) {
                         "″ nördlicher Breite. Gib die Breite in Grad, in Bogenminuten und in "
                         "Bogensekunden an und berechne Sinus, Kosinus und Tangens des Winkels.",
                     EmptyFields(kAngleFields)};
+    draft.about = town.name;
     draft.texts[kDegrees] = town.latitudeDegrees;
     draft.texts[kMinutes] = town.latitudeMinutes;
     draft.texts[kSeconds] = town.latitudeSeconds;
@@ -76,6 +77,7 @@ TaskDraft DeclinationTask(SheetRandom& random) {
                         "°. Rechne sie in Grad, Bogenminuten und Bogensekunden um.",
                     EmptyFields(kAngleFields)};
     draft.texts[kAngle] = star.declination;
+    draft.about = Body(star.nominative);
     return draft;
 }
 
@@ -87,6 +89,7 @@ template <AngleField Field> TaskDraft AngleFactTask(SheetRandom& random) {
                                  : " Gib den Winkel in Bogenminuten und in Grad an."),
                     EmptyFields(kAngleFields)};
     draft.texts[Field] = fact.value;
+    draft.about = fact.body;
     return draft;
 }
 
@@ -119,9 +122,11 @@ template <AngleField Field> TaskDraft FunctionTask(SheetRandom& random) {
 constexpr std::size_t kTimeFields = 9;
 enum TimeField : std::size_t { kYears = 0, kDays = 4, kHours = 6, kSecondsOfTime = 8 };
 
-TaskDraft TimeTask(std::string question, TimeField field, std::string_view value) {
+TaskDraft TimeTask(std::string question, TimeField field, std::string_view value,
+                   std::string_view about) {
     TaskDraft draft{std::move(question), EmptyFields(kTimeFields)};
     draft.texts[field] = value;
+    draft.about = Body(about);
     return draft;
 }
 
@@ -131,7 +136,7 @@ TaskDraft YearsTask(SheetRandom& random) {
     return TimeTask(std::string(planet.body.nominative) +
                         " braucht für einen Umlauf um die Sonne " + years +
                         ". Gib diese Zeit in Monaten, Tagen, Stunden und Sekunden an.",
-                    kYears, planet.period);
+                    kYears, planet.period, planet.body.nominative);
 }
 
 TaskDraft DaysTask(SheetRandom& random) {
@@ -139,7 +144,7 @@ TaskDraft DaysTask(SheetRandom& random) {
     return TimeTask(std::string(moon.body.nominative) + " umläuft " +
                         std::string(PlanetOf(moon).body.accusative) + " in " + Shown(moon.period) +
                         " Tagen. Gib die Umlaufzeit in Stunden, Minuten und Sekunden an.",
-                    kDays, moon.period);
+                    kDays, moon.period, moon.body.nominative);
 }
 
 TaskDraft HoursTask(SheetRandom& random) {
@@ -148,7 +153,7 @@ TaskDraft HoursTask(SheetRandom& random) {
                         Shown(planet.rotation) +
                         " Stunden einmal um sich selbst. Gib diese Zeit in Tagen, Sterntagen und "
                         "Minuten an.",
-                    kHours, planet.rotation);
+                    kHours, planet.rotation, planet.body.nominative);
 }
 
 TaskDraft LightTimeTask(SheetRandom& random) {
@@ -157,7 +162,7 @@ TaskDraft LightTimeTask(SheetRandom& random) {
                         (planet.body.dative.starts_with("der ") ? "zur " : "zum ") +
                         std::string(planet.body.dative.substr(4)) +
                         ". Gib diese Zeit in Minuten und Stunden an.",
-                    kSecondsOfTime, planet.lightTime);
+                    kSecondsOfTime, planet.lightTime, planet.body.nominative);
 }
 
 // "Zeitgleichung"
@@ -180,7 +185,9 @@ TaskDraft LocalTimeTask(SheetRandom& random) {
                 " Uhr MEZ. Berechne die Zeitgleichung, die mittlere und die wahre Ortszeit und "
                 "die Sternzeit.",
             {std::to_string(day), std::to_string(month), std::to_string(hour),
-             std::to_string(minute), "-" + std::string(town.longitudeEast)}};
+             std::to_string(minute), "-" + std::string(town.longitudeEast)},
+            -1,
+            std::string(town.name)};
 }
 
 } // namespace

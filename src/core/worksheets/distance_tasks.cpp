@@ -26,16 +26,18 @@ std::string LightYearsOf(const TableStar& star) {
         PageResult("trigonometric", {std::string(star.parsecs), "", "", ""}, kLightYears), 3);
 }
 
-TaskDraft TrigonometricDraft(std::string question, TrigonometricField given,
+TaskDraft TrigonometricDraft(const TableStar& star, std::string question, TrigonometricField given,
                              std::string_view value) {
     TaskDraft draft{std::move(question), EmptyFields(4)};
     draft.texts[given] = value;
+    draft.about = Body(star.nominative);
     return draft;
 }
 
 TaskDraft ParallaxTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
-    return TrigonometricDraft("Die jährliche Parallaxe von " + std::string(star.dative) +
+    return TrigonometricDraft(star,
+                              "Die jährliche Parallaxe von " + std::string(star.dative) +
                                   " beträgt " + Shown(star.parallax) + "″. Berechne " + His(star) +
                                   "e Entfernung in Parsec, in Lichtjahren und in Metern.",
                               kParallax, star.parallax);
@@ -43,7 +45,8 @@ TaskDraft ParallaxTask(SheetRandom& random) {
 
 TaskDraft ParsecTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
-    return TrigonometricDraft(Nominative(star) + " ist " + Shown(star.parsecs) +
+    return TrigonometricDraft(star,
+                              Nominative(star) + " ist " + Shown(star.parsecs) +
                                   " pc von uns entfernt. Berechne " + His(star) +
                                   "e Parallaxe und " + His(star) +
                                   "e Entfernung in Lichtjahren und in Metern.",
@@ -53,7 +56,8 @@ TaskDraft ParsecTask(SheetRandom& random) {
 TaskDraft LightYearTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
     const std::string lightYears = LightYearsOf(star);
-    return TrigonometricDraft(Nominative(star) + " ist " + Shown(lightYears) +
+    return TrigonometricDraft(star,
+                              Nominative(star) + " ist " + Shown(lightYears) +
                                   " Lichtjahre von uns entfernt. Rechne die Entfernung in Parsec "
                                   "und in Meter um und berechne " +
                                   His(star) + "e Parallaxe.",
@@ -97,7 +101,9 @@ TaskDraft OnlyDistanceTask(SheetRandom& random) {
     const GivenDistance distance = EitherDistance(random, star);
     return {Nominative(star) + " ist " + distance.shown + " von uns entfernt. Berechne " +
                 His(star) + "en Entfernungsmodul m − M.",
-            {distance.parsecs, distance.lightYears, ""}};
+            {distance.parsecs, distance.lightYears, ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft OnlyModulusTask(SheetRandom& random) {
@@ -106,7 +112,9 @@ TaskDraft OnlyModulusTask(SheetRandom& random) {
     return {"Der Entfernungsmodul von " + std::string(star.dative) +
                 " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                 "e Entfernung in Parsec und in Lichtjahren.",
-            {modulus, "", ""}};
+            {modulus, "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft BothMagnitudesTask(SheetRandom& random) {
@@ -115,7 +123,9 @@ TaskDraft BothMagnitudesTask(SheetRandom& random) {
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und die absolute Helligkeit M = " + Shown(absolute) +
                 ". Berechne den Entfernungsmodul und " + His(star) + "e Entfernung.",
-            {std::string(star.magnitude), absolute, "", "", ""}};
+            {std::string(star.magnitude), absolute, "", "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft ApparentAndModulusTask(SheetRandom& random) {
@@ -124,7 +134,9 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
     return {Nominative(star) + " hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                 "e absolute Helligkeit und " + His(star) + "e Entfernung.",
-            {std::string(star.magnitude), modulus, "", "", ""}};
+            {std::string(star.magnitude), modulus, "", "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
@@ -134,7 +146,9 @@ TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
     return {Nominative(star) + " hat die absolute Helligkeit M = " + Shown(absolute) +
                 " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                 "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
-            {absolute, modulus, "", "", ""}};
+            {absolute, modulus, "", "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft DistanceAndApparentTask(SheetRandom& random) {
@@ -143,7 +157,9 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
     return {Nominative(star) + " ist " + distance.shown +
                 " von uns entfernt und hat die scheinbare Helligkeit m = " + Shown(star.magnitude) +
                 ". Berechne " + His(star) + "e absolute Helligkeit und den Entfernungsmodul.",
-            {distance.parsecs, distance.lightYears, std::string(star.magnitude), "", ""}};
+            {distance.parsecs, distance.lightYears, std::string(star.magnitude), "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
@@ -153,7 +169,9 @@ TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
     return {Nominative(star) + " ist " + distance.shown +
                 " von uns entfernt und hat die absolute Helligkeit M = " + Shown(absolute) +
                 ". Berechne " + His(star) + "e scheinbare Helligkeit und den Entfernungsmodul.",
-            {distance.parsecs, distance.lightYears, absolute, "", ""}};
+            {distance.parsecs, distance.lightYears, absolute, "", ""},
+            -1,
+            Body(star.nominative)};
 }
 
 // "Stern - Stern"
@@ -179,7 +197,9 @@ TaskDraft StarToStarTask(SheetRandom& random) {
                 ".",
             {text(first.parsecs), text(second.parsecs), text(first.hours), text(first.minutes), "0",
              text(second.hours), text(second.minutes), "0", text(first.degrees),
-             text(first.arcMinutes), "0", text(second.degrees), text(second.arcMinutes), "0", ""}};
+             text(first.arcMinutes), "0", text(second.degrees), text(second.arcMinutes), "0", ""},
+            -1,
+            Pair(first.nominative, second.nominative)};
 }
 
 } // namespace

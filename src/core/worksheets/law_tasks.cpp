@@ -53,6 +53,7 @@ TaskDraft KeplerDraft(SheetRandom& random, const PlanetPair& planets, std::strin
     const std::size_t asked = askedFirst ? 0 : 1;
     const std::size_t known = 1 - asked;
     TaskDraft draft{std::move(question), EmptyFields(4)};
+    draft.about = Body(planets.asked.body.nominative);
     draft.texts[kPeriod1 + known] = planets.known.period;
     draft.texts[kRadius1 + known] = planets.known.orbitRadius;
     if (radiusAsked) {
@@ -113,6 +114,10 @@ std::string WithMass(const std::string& name, const SolarBody& body) {
     return name + " (m = " + Shown(body.mass) + " kg)";
 }
 
+std::string About(const Couple& couple) {
+    return Pair(couple.centre.nominative, couple.satellite.nominative);
+}
+
 std::vector<std::string> GravitationTexts(const Couple& couple) {
     return {"", std::string(couple.centre.mass), std::string(couple.satellite.mass),
             std::string(couple.distance)};
@@ -129,7 +134,7 @@ TaskDraft ForceTask(SheetRandom& random) {
                 WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
                 WithMass(std::string(couple.satellite.dative), couple.satellite) +
                 " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
-            GravitationTexts(couple)};
+            GravitationTexts(couple), -1, About(couple)};
 }
 
 TaskDraft DistanceTask(SheetRandom& random) {
@@ -139,7 +144,7 @@ TaskDraft DistanceTask(SheetRandom& random) {
                         WithMass(InSentence(couple.satellite.nominative), couple.satellite) +
                         " ziehen sich mit einer Kraft von " + Shown(force) +
                         " N an. Berechne ihren Abstand in km.",
-                    GravitationTexts(couple)};
+                    GravitationTexts(couple), -1, About(couple)};
     draft.texts[kForce] = force;
     draft.texts[kDistance].clear();
     return draft;
@@ -155,7 +160,7 @@ TaskDraft MassTask(SheetRandom& random) {
                         InSentence(asked.nominative) + " ziehen sich im Abstand von " +
                         Shown(couple.distance) + " km mit einer Kraft von " + Shown(force) +
                         " N an. Berechne die Masse " + std::string(asked.genitive) + ".",
-                    GravitationTexts(couple)};
+                    GravitationTexts(couple), -1, About(couple)};
     draft.texts[kForce] = force;
     draft.texts[centreAsked ? kMass1 : kMass2].clear();
     return draft;
@@ -182,7 +187,9 @@ TaskDraft AccelerationTask(SheetRandom& random) {
                 " kg und den Radius " + Shown(body.radius) +
                 " km. Berechne die Fallbeschleunigung an " + std::string(body.possessive) +
                 "er Oberfläche.",
-            {"", std::string(body.mass), std::string(body.radius)}};
+            {"", std::string(body.mass), std::string(body.radius)},
+            -1,
+            Body(body.nominative)};
 }
 
 TaskDraft BodyMassTask(SheetRandom& random) {
@@ -190,7 +197,9 @@ TaskDraft BodyMassTask(SheetRandom& random) {
     return {"Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
                 Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
                 Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
-            {std::string(body.gravity), "", std::string(body.radius)}};
+            {std::string(body.gravity), "", std::string(body.radius)},
+            -1,
+            Body(body.nominative)};
 }
 
 TaskDraft BodyRadiusTask(SheetRandom& random) {
@@ -199,7 +208,9 @@ TaskDraft BodyRadiusTask(SheetRandom& random) {
                 " kg; die Fallbeschleunigung an " + std::string(body.possessive) +
                 "er Oberfläche beträgt " + Shown(body.gravity) + " m/s². Berechne " +
                 std::string(body.possessive) + "en Radius in km.",
-            {std::string(body.gravity), std::string(body.mass), ""}};
+            {std::string(body.gravity), std::string(body.mass), ""},
+            -1,
+            Body(body.nominative)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "worksheets/task_text.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "numeric/numbers.h"
 #include "numeric/textbook_numbers.h"
@@ -44,6 +45,24 @@ std::string WrittenOut(const std::string& mantissa, int exponent) {
 
 std::string Shown(std::string_view typed) {
     return TextbookNumber(typed, kSeparator, true);
+}
+
+std::string Body(std::string_view nominative) {
+    for (std::string_view article : {"Die ", "Der "}) {
+        if (nominative.starts_with(article)) {
+            nominative.remove_prefix(article.size());
+        }
+    }
+    return std::string(nominative);
+}
+
+std::string Pair(std::string_view first, std::string_view second) {
+    std::string a = Body(first);
+    std::string b = Body(second);
+    if (b < a) {
+        std::swap(a, b);
+    }
+    return a + " und " + b;
 }
 
 std::string Filled(std::string_view sentence, const std::string& text) {
