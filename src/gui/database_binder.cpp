@@ -5,12 +5,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "csv_file_dialogs.h"
 #include "failure_box.h"
+#include "replace_question.h"
 #include "widget_fields.h"
 
 namespace {
@@ -84,20 +84,6 @@ void DatabaseBinder::ApplyWrite(const DatabaseWrite& write) {
     }
 }
 
-// Asks before a file that holds something is emptied or replaced: "Nein" is the default, so that
-// Enter keeps the file.
-bool DatabaseBinder::AnswerIsYes(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString::fromStdString(question),
-                    QMessageBox::NoButton, &window_);
-    box.setTextFormat(Qt::PlainText); // the text holds the typed file name
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
 bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database,
                          const std::function<void()>& leave) {
     return Apply(command(database, Texts()), database, leave);
@@ -116,7 +102,8 @@ bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& databas
         return false;
     }
     if (outcome.question) {
-        const FollowingCommand& follow = AnswerIsYes(outcome.question->text)
+        // "Nein" is the default, so that Enter keeps what the user would lose.
+        const FollowingCommand& follow = AnswerIsYes(&window_, outcome.question->text)
                                              ? outcome.question->afterYes
                                              : outcome.question->afterNo;
         if (follow && !Apply(follow(database), database, leave)) {

@@ -41,7 +41,6 @@ private:
     QLineEdit& Edit(DatabaseField field) const;
     QPushButton& Button(DatabaseButton button) const;
     void ApplyWrite(const DatabaseWrite& write);
-    bool AnswerIsYes(const std::string& question);
 
     QWidget& window_;
     std::function<void()> reveal_;
