@@ -8,8 +8,8 @@
 
 #include "numeric/numbers.h"
 #include "numeric/sexagesimal.h"
-#include "pages/angle_page.h"
 #include "numeric/textbook_numbers.h"
+#include "pages/angle_page.h"
 #include "pages/chain_run.h"
 #include "pages/page_groups.h"
 #include "pages/page_run.h"

@@ -108,8 +108,8 @@ template <Field Given> TaskDraft FunctionTask(SheetRandom& random) {
 
 // "Zeitmaße"
 
-TaskDraft TimeTask(std::string question, time_measures_page::Measure field,
-                   std::string_view value, std::string_view about) {
+TaskDraft TimeTask(std::string question, time_measures_page::Measure field, std::string_view value,
+                   std::string_view about) {
     return DraftFor(TimeMeasuresPage(), std::move(question), {{field, std::string(value)}},
                     Body(about));
 }
@@ -175,8 +175,7 @@ TaskDraft LocalTimeTask(SheetRandom& random) {
                       {equation_of_time_page::kMinute, std::to_string(minute)},
                       {equation_of_time_page::kLongitude, "-" + std::string(town.longitudeEast)}})
                 .texts,
-            -1,
-            std::string(town.name)};
+            -1, std::string(town.name)};
 }
 
 } // namespace

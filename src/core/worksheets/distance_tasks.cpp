@@ -129,8 +129,7 @@ TaskDraft BothMagnitudesTask(SheetRandom& random) {
             DraftFor(BothMagnitudesPage(), {},
                      {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, absolute}})
                 .texts,
-            -1,
-            Body(star.nominative)};
+            -1, Body(star.nominative)};
 }
 
 TaskDraft ApparentAndModulusTask(SheetRandom& random) {
@@ -142,8 +141,7 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
             DraftFor(ApparentAndModulusPage(), {},
                      {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, modulus}})
                 .texts,
-            -1,
-            Body(star.nominative)};
+            -1, Body(star.nominative)};
 }
 
 TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
@@ -156,8 +154,7 @@ TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
             "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
         DraftFor(AbsoluteAndModulusPage(), {}, {{kFirstGiven, absolute}, {kSecondGiven, modulus}})
             .texts,
-        -1,
-        Body(star.nominative)};
+        -1, Body(star.nominative)};
 }
 
 TaskDraft DistanceAndApparentTask(SheetRandom& random) {
@@ -171,8 +168,7 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
                       {kPairLightYears, distance.lightYears},
                       {kMagnitudeGiven, std::string(star.magnitude)}})
                 .texts,
-            -1,
-            Body(star.nominative)};
+            -1, Body(star.nominative)};
 }
 
 TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
@@ -187,8 +183,7 @@ TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
                       {kPairLightYears, distance.lightYears},
                       {kMagnitudeGiven, absolute}})
                 .texts,
-            -1,
-            Body(star.nominative)};
+            -1, Body(star.nominative)};
 }
 
 // "Stern - Stern"

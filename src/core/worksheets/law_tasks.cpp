@@ -193,8 +193,7 @@ TaskDraft AccelerationTask(SheetRandom& random) {
             DraftFor(GravitationalAccelerationPage(), {},
                      {{kMass, std::string(body.mass)}, {kRadius, std::string(body.radius)}})
                 .texts,
-            -1,
-            Body(body.nominative)};
+            -1, Body(body.nominative)};
 }
 
 TaskDraft BodyMassTask(SheetRandom& random) {
@@ -206,8 +205,7 @@ TaskDraft BodyMassTask(SheetRandom& random) {
         DraftFor(GravitationalAccelerationPage(), {},
                  {{kAcceleration, std::string(body.gravity)}, {kRadius, std::string(body.radius)}})
             .texts,
-        -1,
-        Body(body.nominative)};
+        -1, Body(body.nominative)};
 }
 
 TaskDraft BodyRadiusTask(SheetRandom& random) {
@@ -219,8 +217,7 @@ TaskDraft BodyRadiusTask(SheetRandom& random) {
             DraftFor(GravitationalAccelerationPage(), {},
                      {{kAcceleration, std::string(body.gravity)}, {kMass, std::string(body.mass)}})
                 .texts,
-            -1,
-            Body(body.nominative)};
+            -1, Body(body.nominative)};
 }
 
 } // namespace

@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "database_test_window.h"
 #include "database/exchange_commands.h"
-#include "stars/star_file_system.h"
 #include "database/unwritten_stars.h"
+#include "database_test_window.h"
+#include "stars/star_file_system.h"
 
 namespace {
 
