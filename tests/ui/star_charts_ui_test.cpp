@@ -5,6 +5,8 @@
 // current folder.
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -283,6 +286,34 @@ private slots:
         form2->StarChartsAction->trigger();
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(ChartTabs()->currentIndex(), 1);
+    }
+
+    // A chart no longer shown is freed: after "Aktualisieren", after the window is opened again
+    // and after "Bereiche" draws the diagram anew, the charts shown before are gone.
+    void chartsNoLongerShownAreFreed() {
+        auto* sky = qobject_cast<QChartView*>(SkyChartView());
+        auto* diagram = qobject_cast<QChartView*>(DiagramView());
+        QVERIFY(sky != nullptr && diagram != nullptr);
+        auto* regions = Control<QCheckBox>("RegionsCheckBox");
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"Aktualisieren", [this] { Click(RefreshButton()); }},
+            {"opened again", [this] { form2->StarChartsAction->trigger(); }},
+            {"Bereiche", [regions] { regions->click(); }},
+            {"Bereiche again", [regions] { regions->click(); }},
+        };
+        for (const auto& [step, run] : steps) {
+            const QPointer<QChart> skyBefore = sky->chart();
+            const QPointer<QChart> diagramBefore = diagram->chart();
+            run();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(diagramBefore.isNull(), step);
+            QVERIFY2(sky->chart() != nullptr && diagram->chart() != nullptr, step);
+            if (std::strcmp(step, "Aktualisieren") == 0 || std::strcmp(step, "opened again") == 0) {
+                QVERIFY2(skyBefore.isNull(), step);
+            }
+        }
+        QCOMPARE(StarPoints(SkyChartView()), 17);
+        QCOMPARE(StarPoints(DiagramView()), 17);
     }
 
     void unreadableFileShowsItsMessage() {

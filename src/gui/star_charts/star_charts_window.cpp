@@ -27,18 +27,18 @@
 #include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
+#include "database/star_database.h"
+#include "document_output.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
-#include "document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
-#include "database/star_database.h"
 
 namespace {
 
@@ -80,6 +80,14 @@ QChart* NewChart(const QString& title, const QPalette& palette) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
+}
+
+// The view shows the new chart; the one it showed before is freed, for Qt's view gives it up
+// without deleting it.
+void ShowChart(QChartView* view, QChart* chart) {
+    QChart* shownBefore = view->chart();
+    view->setChart(chart);
+    delete shownBefore;
 }
 
 void ShowLeftOut(QListWidget* list, const std::vector<LeftOutStar>& stars) {
@@ -286,7 +294,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
                      [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    SkyChartView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(SkyChartView, chart);
     names->Place();
 }
 
@@ -338,7 +346,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    DiagramView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(DiagramView, chart);
     names->Place();
 }
 
