@@ -10,9 +10,10 @@
 // opening of the run, which also loads what the window needs, apart), and the memory the open
 // window holds per star beyond the file's 169-byte records: the growth of the resident memory
 // from before the first opening to after it, and after ten refreshes (a window that kept what
-// it no longer shows would grow). A new window shows the sky behind the stars down to 5 mag;
-// opening again is measured with the full sky (6.5 mag) and with "Himmel im Hintergrund" off,
-// side by side. Not a test: the figures depend on the machine.
+// it no longer shows would grow). What the window needs whatever the file (its module, the sky
+// catalogue, fonts) is loaded before, by a window on a file of 100 stars. A new window shows the
+// sky behind the stars down to 5 mag; opening again is measured with the full sky (6.5 mag) and
+// with "Himmel im Hintergrund" off, side by side. Not a test: the figures depend on the machine.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -161,6 +162,13 @@ int main(int argc, char* argv[]) {
     const int stars = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100'000;
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const VariedStarFile file(stars);
+    {
+        const VariedStarFile small(100, "-small");
+        TForm2 form;
+        form.Database().StarFile.BindName(small.Path());
+        form.StarChartsAction->setEnabled(true);
+        OpenDiagrams(form);
+    }
 
     double first = 0;
     double memoryOpened = 0;

@@ -236,8 +236,9 @@ private slots:
     void pointsFollowTheAxes() {
         const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
         const auto polaris =
-            std::find_if(data.sky.begin(), data.sky.end(),
-                         [](const SkyPoint& star) { return star.name == "Polarstern"; });
+            std::find_if(data.sky.begin(), data.sky.end(), [&](const SkyPoint& star) {
+                return data.Name(star.star) == "Polarstern";
+            });
         QVERIFY(polaris != data.sky.end());
         const QPointF value(polaris->rightAscension, polaris->declination);
         auto* view = qobject_cast<QChartView*>(SkyChartView());
