@@ -196,7 +196,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
 int List(const std::string& starFile, const Streams& streams, const Command& command) {
     CheckIsNoCsvFile(starFile, command);
     OnFile(starFile, [&] {
-        WriteStarTable(starFile, [&](std::string_view line) { Emit(streams.out, line); });
+        WriteStarTable(starFile, [&](std::string_view text) { Emit(streams.out, text); });
     });
     return ToolSucceeded;
 }
