@@ -119,9 +119,7 @@ void AppendStarCsvLine(std::string& out, const StarRecord& record) {
         AppendTextField(out, *texts[column]);
         out += StarCsvSeparator;
     }
-    out += IsBlanked(record)  ? std::string_view()
-           : record.northFlag ? CsvNorthYes
-                              : CsvNorthNo;
+    out += IsBlanked(record) ? std::string_view() : record.northFlag ? CsvNorthYes : CsvNorthNo;
     out += LineEnd;
 }
 
