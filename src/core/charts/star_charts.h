@@ -50,6 +50,10 @@ struct LeftOutStar {
     ReasonIndex reason; // "Rektaszension fehlt", "Entfernung 0", ... joined by ", "
 };
 
+// Under a chart, in the window and on paper, the list of the stars it leaves out: its caption
+// and a line per star (StarCharts::LeftOutLine), "Sirius: Entfernung fehlt".
+inline constexpr char LeftOutCaption[] = "nicht darstellbar:";
+
 // A star of the file as a table lists it: its record (whose texts it shows as typed), the values
 // the charts read from them (none where a text cannot be read) and why the star is missing
 // from a chart.
