@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -38,6 +39,7 @@
 #include "star_charts_module.h"
 #include "star_database_window.h"
 #include "stars/star_file.h"
+#include "stars/whole_files.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -315,6 +317,23 @@ private slots:
         }
         QCOMPARE(StarPoints(SkyChartView()), 17);
         QCOMPARE(StarPoints(DiagramView()), 17);
+    }
+
+    // A file of more than 20,000 stars is read under a progress dialog; its "Abbrechen" leaves
+    // the window showing what it showed, and the file as it was.
+    void cancelledReadingLeavesTheWindowAsItWas() {
+        const std::string many = folder.filePath(QStringLiteral("viele.txt")).toStdString();
+        std::vector<StarRecord> records(60'000, ReadEveryRecord(fileName.toStdString()).front());
+        WriteEveryRecord(many, records);
+        const std::string bytes = ReadWholeFile(many);
+        const std::string bound = form2->Database().StarFile.BoundName();
+        form2->Database().StarFile.BindName(many);
+        const bool cancelled = CancelProgressOf([this] { Click(RefreshButton()); });
+        form2->Database().StarFile.BindName(bound);
+        QVERIFY(cancelled);
+        QCOMPARE(StarPoints(SkyChartView()), 17);
+        QCOMPARE(Control<QAbstractItemView>("StarTable")->model()->rowCount(), 18);
+        QCOMPARE(ReadWholeFile(many), bytes);
     }
 
     void unreadableFileShowsItsMessage() {
