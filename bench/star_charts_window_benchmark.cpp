@@ -38,6 +38,7 @@
 #include <QTableView>
 
 #include "Unit2.h"
+#include "spread.h"
 #include "varied_star_file.h"
 
 namespace {
@@ -138,18 +139,6 @@ double ResidentBytes() {
     double resident = 0;
     statm >> size >> resident;
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
-}
-
-struct Spread {
-    double median, least, most;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median =
-        values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {median, values.front(), values.back()};
 }
 
 } // namespace

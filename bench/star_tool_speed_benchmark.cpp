@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "spread.h"
 #include "varied_star_file.h"
 
 namespace {
@@ -67,18 +68,6 @@ Run RunProgram(const std::vector<std::string>& arguments) {
     };
     return {wall, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
             static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-struct Spread {
-    double median, least, most;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median =
-        values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {median, values.front(), values.back()};
 }
 
 struct Measured {
