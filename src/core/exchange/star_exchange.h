@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,15 +41,39 @@ public:
     CsvTooLargeFailure(std::string_view fileName, const std::string& what);
 };
 
+// The bytes of a CSV file read whole, in memory that is not cleared before the file is read
+// into it: of a million stars some 60 MB, which clearing first would touch once more.
+class StarCsvBytes {
+public:
+    StarCsvBytes() = default;
+    explicit StarCsvBytes(std::string_view bytes); // a copy
+
+    std::string_view View() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return View(); } // NOLINT: read as a text everywhere
+    std::size_t Size() const { return size_; }
+
+    // Room for `capacity` bytes in all, the bytes so far kept; then Free() more may be read
+    // into FreeSpace() and Grown by.
+    void Reserve(std::size_t capacity);
+    char* FreeSpace() { return data_.get() + size_; }
+    std::size_t Free() const { return capacity_ - size_; }
+    void Grown(std::size_t read) { size_ += read; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // Every byte of the CSV file, read in turn to its end (pipes too) within those bounds. Raises
 // IoFailure or CsvTooLargeFailure.
-std::string ReadStarCsvBytes(const std::string& csvFile);
+StarCsvBytes ReadStarCsvBytes(const std::string& csvFile);
 
 // A CSV file read whole and checked line by line: its name, its bytes and the number of
 // records they give. Raises IoFailure or StarCsvFailure.
 struct CheckedStarCsv {
     std::string fileName;
-    std::string bytes;
+    StarCsvBytes bytes;
     std::size_t records = 0;
 };
 CheckedStarCsv CheckStarCsvFile(const std::string& csvFile);
