@@ -1,5 +1,6 @@
 #include "pages/page_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "numeric/failures.h"
@@ -72,7 +73,7 @@ std::string StoppedNote(const PageRun& run, FailureKind kind) {
 } // namespace
 
 PageRun::PageRun(const PageDescription& page, const PageInput& input)
-    : page_(page), input_(input), texts_(input.texts) {
+    : page_(page), input_(input), texts_(input.texts), labelTexts_(page.labels.size()) {
     texts_.resize(page.fields.size());
 }
 
@@ -104,6 +105,33 @@ void PageRun::EmptyToZero(std::size_t filledFields) {
     }
 }
 
+std::optional<std::size_t>
+PageRun::FirstGiven(std::initializer_list<std::initializer_list<std::size_t>> entries,
+                    std::string_view tooLittle) {
+    std::size_t index = 0;
+    for (const auto& entry : entries) {
+        if (std::all_of(entry.begin(), entry.end(),
+                        [this](std::size_t field) { return !texts_.at(field).empty(); })) {
+            emptyMessage_ = true;
+            return index;
+        }
+        ++index;
+    }
+    Tell(std::string(tooLittle));
+    solution_.note = "Nichts berechnet: " + std::string(tooLittle);
+    return std::nullopt;
+}
+
+void PageRun::Tell(std::string text) {
+    emptyMessage_ = false;
+    for (std::size_t label = 0; label < page_.labels.size(); ++label) {
+        if (page_.labels[label].role == ControlRole::Message) {
+            WriteLabel(label, std::move(text));
+            return;
+        }
+    }
+}
+
 double PageRun::Read(std::size_t field) {
     reading_ = field;
     const double value = HoldAsDouble(ParseNumber(texts_.at(field), Separator()));
@@ -124,12 +152,25 @@ double PageRun::WriteGeneral(std::size_t field, Extended value, int precision) {
 }
 
 void PageRun::WriteText(std::size_t field, std::string text) {
+    if (emptyMessage_) {
+        Tell({});
+    }
     texts_.at(field) = text;
     Record(page_.fields[field].name, std::move(text));
 }
 
 void PageRun::WriteLabel(std::size_t label, std::string text) {
-    Record(page_.labels.at(label).name, std::move(text));
+    if (emptyMessage_ && page_.labels.at(label).role != ControlRole::Message) {
+        Tell({});
+    }
+    labelTexts_.at(label) = text;
+    Record(page_.labels[label].name, std::move(text));
+}
+
+double PageRun::WriteLabelGeneral(std::size_t label, Extended value, int precision) {
+    const double held = HoldAsDouble(value);
+    WriteLabel(label, FormatGeneral(held, precision, Separator()));
+    return held;
 }
 
 void PageRun::Record(std::string_view control, std::string text) {
@@ -188,6 +229,16 @@ void PageRun::Result(std::size_t field) {
                                 WithUnit(texts_.at(field), field));
 }
 
+void PageRun::LabelResult(std::size_t label) {
+    const PageControl& control = page_.labels.at(label);
+    std::string line = std::string(control.symbol) + " = " + labelTexts_[label];
+    if (!control.unit.empty()) {
+        line += ' ';
+        line += control.unit;
+    }
+    solution_.results.push_back(std::move(line));
+}
+
 PageOutcome Start(const PageDescription& page, const PageInput& input) {
     PageRun run(page, input);
     PageOutcome outcome;
@@ -212,6 +263,16 @@ std::vector<Write> ZeroInto(std::span<const PageControl> controls) {
     std::vector<Write> writes;
     for (const PageControl& control : controls) {
         writes.push_back({std::string(control.name), ZeroText()});
+    }
+    return writes;
+}
+
+std::vector<Write> EmptyAll(const PageDescription& page) {
+    std::vector<Write> writes;
+    for (const auto* controls : {&page.fields, &page.labels}) {
+        for (const PageControl& control : *controls) {
+            writes.push_back({std::string(control.name), {}});
+        }
     }
     return writes;
 }

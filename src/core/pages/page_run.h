@@ -26,6 +26,10 @@ inline constexpr FixedFormat kSixDigitsFourDecimals{6, 4};
 // FormatGeneral's own fifteen significant digits: the format of the distance pages' results.
 inline constexpr int kFifteenDigits = 15;
 
+// Six significant digits in FormatGeneral: the results of the pages laid out from their
+// descriptions.
+inline constexpr int kSixDigits = 6;
+
 class PageRun {
 public:
     PageRun(const PageDescription& page, const PageInput& input);
@@ -46,6 +50,18 @@ public:
     // any-field test.
     void EmptyToZero(std::size_t filledFields);
 
+    // The start rule of the pages laid out from their descriptions: an empty field is not
+    // given, any other text is. The entries, each a group of fields, are tried in order; the
+    // first whose fields are all given decides and its index is returned; the page's message
+    // line is emptied just before the run's first write into another control. When none
+    // qualifies, the message line says `tooLittle` (as does the solution's note), nothing else
+    // is written and none is returned.
+    std::optional<std::size_t>
+    FirstGiven(std::initializer_list<std::initializer_list<std::size_t>> entries,
+               std::string_view tooLittle);
+    // A text of the page's own into its message line, the label of the message role.
+    void Tell(std::string text);
+
     // The field's text as it stands now: as typed, or as this run wrote it.
     const std::string& Text(std::size_t field) const { return texts_.at(field); }
 
@@ -61,6 +77,8 @@ public:
     // A text of the page's own into a field ("unendlich") or one of its labels.
     void WriteText(std::size_t field, std::string text);
     void WriteLabel(std::size_t label, std::string text);
+    // A result into one of the page's labels, as WriteGeneral writes it into a field.
+    double WriteLabelGeneral(std::size_t label, Extended value, int precision);
 
     // The worked solution that the calculation writes as it goes.
     WorkedSolution& Solution() { return solution_; }
@@ -74,6 +92,8 @@ public:
     // "r2 = 1,5233 AE": the text last written into the field, with its symbol and unit, as a
     // line of "Ergebnis:".
     void Result(std::size_t field);
+    // The same for one of the page's labels.
+    void LabelResult(std::size_t label);
 
     // The field's text as typed, blanks trimmed.
     std::string Typed(std::size_t field) const;
@@ -86,6 +106,8 @@ public:
     std::string Number(Extended value) const { return SolutionNumber(value, Separator()); }
     // The same as it stands in a formula: in parentheses when it has a sign or an exponent.
     std::string NumberOperand(Extended value) const;
+    // A constant of a formula with all its digits.
+    std::string Constant(Extended value) const { return SolutionConstant(value, Separator()); }
     // "1,88 Jahre": a value with the field's unit.
     std::string WithUnit(std::string number, std::size_t field) const;
     // "Fg = 1,98281E20 N": the field's symbol, an intermediate value and the field's unit.
@@ -107,8 +129,11 @@ private:
     const PageDescription& page_;
     const PageInput& input_;
     std::vector<std::string> texts_;
+    std::vector<std::string> labelTexts_;
     std::vector<Write> writes_;
     WorkedSolution solution_;
     std::optional<std::size_t> reading_;
     std::string risk_;
+    // The message line is emptied before the next write into another control.
+    bool emptyMessage_ = false;
 };
