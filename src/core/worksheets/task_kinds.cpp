@@ -7,8 +7,9 @@
 std::vector<TaskKind> AllTaskKinds() {
     std::vector<TaskKind> kinds;
     for (auto* tasks : {TemperatureTasks, AngleTasks, TimeMeasureTasks, EquationOfTimeTasks,
-                        KeplerTasks, GravitationTasks, AccelerationTasks, TrigonometricTasks,
-                        PhotometricTasks, StarToStarTasks}) {
+                        OrientationTasks, KeplerTasks, GravitationTasks, AccelerationTasks,
+                        TrigonometricTasks, PhotometricTasks, StarToStarTasks, WienTasks,
+                        StefanBoltzmannTasks, MassLuminosityTasks, HubbleTasks, OrbitTasks}) {
         for (TaskKind& kind : tasks()) {
             kinds.push_back(std::move(kind));
         }

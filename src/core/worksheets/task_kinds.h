@@ -17,6 +17,7 @@ std::vector<TaskKind> TemperatureTasks();
 std::vector<TaskKind> AngleTasks();
 std::vector<TaskKind> TimeMeasureTasks();
 std::vector<TaskKind> EquationOfTimeTasks();
+std::vector<TaskKind> OrientationTasks();
 
 // "Gesetze"
 std::vector<TaskKind> KeplerTasks();
@@ -27,6 +28,13 @@ std::vector<TaskKind> AccelerationTasks();
 std::vector<TaskKind> TrigonometricTasks();
 std::vector<TaskKind> PhotometricTasks();
 std::vector<TaskKind> StarToStarTasks();
+
+// "Sternphysik"
+std::vector<TaskKind> WienTasks();
+std::vector<TaskKind> StefanBoltzmannTasks();
+std::vector<TaskKind> MassLuminosityTasks();
+std::vector<TaskKind> HubbleTasks();
+std::vector<TaskKind> OrbitTasks();
 
 // One of the items that pass the test, each equally likely.
 template <class Item, class Test>
