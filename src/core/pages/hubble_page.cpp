@@ -58,7 +58,8 @@ public:
             RedshiftFromVelocity();
             break;
         }
-        const Extended time = HubbleTime();
+        // Everything is held before the first result is written.
+        const double time = HubbleTime();
         for (Field field : kDistances) {
             if (field != given) {
                 run_.WriteGeneral(field, value_[field], kSixDigits);
@@ -124,8 +125,8 @@ private:
             [&] { return Divide(value_[kMillionLightYears], kParsecInLightYears.value); });
     }
 
-    // 1 / H₀ = (the kilometres of a megaparsec / H₀) seconds, in milliards of years.
-    Extended HubbleTime() {
+    // 1 / H₀ = (the kilometres of a megaparsec / H₀) seconds, in milliards of years, held.
+    double HubbleTime() {
         const Extended kilometres = kKilometresPerMegaparsec;
         const std::string quotient = "1/H₀ = " + run_.Constant(kilometres) + " km / " +
                                      run_.Typed(kHubbleConstant) + " km/s";
@@ -140,7 +141,7 @@ private:
                                               " s/Jahr = " + run_.Number(years) +
                                               " Jahre = " + run_.Number(milliards) + " Mrd. Jahre");
         run_.Risk("1/H₀ = " + run_.Number(milliards) + " Mrd. Jahre");
-        return milliards;
+        return HoldAsDouble(milliards);
     }
 
     // The value computed, held as a double, with its line of "Rechnung:"; a failure names the
