@@ -479,12 +479,12 @@ const WriteOrder kOrbitOrder{
      "KbSchwarzschildradius", "KbMeldung"},
     "KbMeldung"};
 
-// "Orientierung": φ, δ, then h_o, h_u, the visibility, the day arc and both azimuths, which a
-// star that never rises or sets leaves empty. Within the limits nothing can fail; beyond them
-// the message line says so.
+// "Orientierung": φ, δ, then h_o, h_u, the visibility (a label), the day arc and both azimuths,
+// which a star that never rises or sets leaves empty. Within the limits nothing can fail; beyond
+// them the message line says so.
 const WriteOrder kOrientationOrder{
-    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrSichtbarkeit",
-     "OrTagbogen", "OrAufgangAzimut", "OrUntergangAzimut", "OrMeldung"},
+    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrTagbogen",
+     "OrAufgangAzimut", "OrUntergangAzimut", "OrSichtbarkeit", "OrMeldung"},
     {},
     {},
     {{{"OrBreite", "OrDeklination"},
@@ -493,8 +493,8 @@ const WriteOrder kOrientationOrder{
       {},
       0,
       true}},
-    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrSichtbarkeit",
-     "OrTagbogen", "OrAufgangAzimut", "OrUntergangAzimut", "OrMeldung"},
+    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrTagbogen",
+     "OrAufgangAzimut", "OrUntergangAzimut", "OrSichtbarkeit", "OrMeldung"},
     "OrMeldung",
     {},
     {"OrAufgangAzimut", "OrUntergangAzimut"}};

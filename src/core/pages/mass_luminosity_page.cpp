@@ -138,7 +138,7 @@ PageDescription Describe() {
         .clearButton = "MlLeeren",
         .start = Start,
         .clearWrites = {},
-        .heading = "Masse-Leuchtkraft-Beziehung: L = M^3,5, t = 10¹⁰ Jahre · M / L",
+        .heading = "Hauptreihe: L = M^3,5 und t = 10¹⁰ Jahre · M / L",
     };
     page.clearWrites = EmptyAll(page);
     return page;

@@ -85,10 +85,13 @@ void Start(PageRun& run) {
         return;
     }
     run.Given({kLatitude, kDeclination});
-    for (Field field : {kUpperCulmination, kLowerCulmination, kVisibility, kDayArc, kRisingAzimuth,
-                        kSettingAzimuth}) {
+    run.Sought(kUpperCulmination);
+    run.Sought(kLowerCulmination);
+    run.Solution().sought.emplace_back(run.Page().labels[kVisibility].symbol);
+    for (Field field : {kDayArc, kRisingAzimuth, kSettingAzimuth}) {
         run.Sought(field);
     }
+
     run.Solution().formulas = {
         "h_o = 90° − |φ − δ|", "h_u = |φ + δ| − 90°",
         "zirkumpolar, wenn h_u > 0°; nie sichtbar, wenn h_o < 0°",
@@ -109,8 +112,8 @@ void Start(PageRun& run) {
         const bool circumpolar = lower > 0;
         Line(run, circumpolar ? "h_u > 0°: der Stern geht nie unter"
                               : "h_o < 0°: der Stern geht nie auf");
-        run.WriteText(kVisibility, circumpolar ? kCircumpolar : kNeverVisible);
-        run.Result(kVisibility);
+        run.WriteLabel(kVisibility, circumpolar ? kCircumpolar : kNeverVisible);
+        run.LabelResult(kVisibility);
         Line(run, circumpolar ? "Tagbogen: 24 h, kein Auf- und Untergang"
                               : "Tagbogen: 0 h, kein Auf- und Untergang");
         Write(run, kDayArc, circumpolar ? kHoursPerDay : 0);
@@ -118,8 +121,8 @@ void Start(PageRun& run) {
         run.WriteText(kSettingAzimuth, {});
     } else {
         Line(run, "h_o ≥ 0° und h_u ≤ 0°: der Stern geht auf und unter");
-        run.WriteText(kVisibility, kRisesAndSets);
-        run.Result(kVisibility);
+        run.WriteLabel(kVisibility, kRisesAndSets);
+        run.LabelResult(kVisibility);
         RisingAndSetting(run, latitude, declination);
     }
     run.Solution().note = "Ohne Refraktion gerechnet: die Lichtbrechung der Luft hebt Sterne "
@@ -137,15 +140,15 @@ PageDescription Describe() {
                     ControlRole::Result},
                    {"OrUntereKulmination", "h_u", "°", "Höhe h_u der unteren Kulmination in Grad",
                     ControlRole::Result},
-                   {"OrSichtbarkeit", "Sichtbarkeit", "", "Sichtbarkeit des Sterns",
-                    ControlRole::Result},
                    {"OrTagbogen", "2t₀", "h", "Tagbogen 2t₀ in Stunden", ControlRole::Result},
                    {"OrAufgangAzimut", "A_auf", "°",
                     "Azimut A_auf des Aufgangs in Grad, von Nord über Ost", ControlRole::Result},
                    {"OrUntergangAzimut", "A_unter", "°",
                     "Azimut A_unter des Untergangs in Grad, von Nord über Ost",
                     ControlRole::Result}},
-        .labels = {{"OrMeldung", "", "", "Meldung", ControlRole::Message}},
+        .labels = {{"OrSichtbarkeit", "Sichtbarkeit", "", "Sichtbarkeit des Sterns",
+                    ControlRole::Result},
+                   {"OrMeldung", "", "", "Meldung", ControlRole::Message}},
         .startButton = "OrStart",
         .clearButton = "OrLeeren",
         .start = Start,

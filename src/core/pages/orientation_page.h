@@ -15,13 +15,13 @@ enum Field : std::size_t {
     kDeclination,
     kUpperCulmination,
     kLowerCulmination,
-    kVisibility,
     kDayArc,
     kRisingAzimuth,
     kSettingAzimuth,
 };
 
-enum Label : std::size_t { kMessage };
+// The visibility is a text, "zirkumpolar", "geht auf und unter" or "nie sichtbar".
+enum Label : std::size_t { kVisibility, kMessage };
 
 } // namespace orientation_page
 

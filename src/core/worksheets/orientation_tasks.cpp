@@ -85,7 +85,7 @@ std::vector<TaskKind> OrientationTasks() {
     return {
         {OrientationPage,
          "Kulminationshöhen und Sichtbarkeit",
-         {AskedField(kUpperCulmination), AskedField(kLowerCulmination), AskedField(kVisibility)},
+         {AskedField(kUpperCulmination), AskedField(kLowerCulmination), AskedLabel(kVisibility)},
          CulminationTask},
         {OrientationPage,
          "Tagbogen, Auf- und Untergang",

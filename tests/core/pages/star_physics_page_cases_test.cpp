@@ -277,41 +277,41 @@ TEST(OrbitPage, ComputesEveryResultFromMassAndRadius) {
 // "Orientierung": φ, δ, then h_o, h_u, the visibility, the day arc and both azimuths.
 
 TEST(OrientationPage, CulminationsVisibilityDayArcAndAzimuths) {
+    // Fields: φ, δ, h_o, h_u, 2t₀, A_auf, A_unter; labels: the visibility, the message line.
     ExpectCases({
-        WithLabels("orientierung", "nothing given", {"", ""}, {"", "", "", "", "", "", "", ""},
-                   {kOrientationTooLittle}),
+        WithLabels("orientierung", "nothing given", {"", ""}, {"", "", "", "", "", "", ""},
+                   {"alt", kOrientationTooLittle}),
         WithLabels("orientierung", "the latitude alone is too little", {"52,52", ""},
-                   {"52,52", "", "", "", "", "", "", ""}, {kOrientationTooLittle}),
+                   {"52,52", "", "", "", "", "", ""}, {"alt", kOrientationTooLittle}),
         WithLabels("orientierung", "Wega in Berlin is circumpolar", {"52,52", "38,78"},
-                   {"52,52", "38,78", "76,26", "1,3", "zirkumpolar", "24", "", ""}, {""}),
+                   {"52,52", "38,78", "76,26", "1,3", "24", "", ""}, {"zirkumpolar", ""}),
         WithLabels("orientierung", "Sirius in Berlin rises and sets", {"52,52", "-16,72"},
-                   {"52,52", "-16,72", "20,76", "-54,2", "geht auf und unter", "8,92475", "118,217",
-                    "241,783"},
-                   {""}),
+                   {"52,52", "-16,72", "20,76", "-54,2", "8,92475", "118,217", "241,783"},
+                   {"geht auf und unter", ""}),
         WithLabels("orientierung", "Alpha Centauri never rises in Berlin", {"52,52", "-60,83"},
-                   {"52,52", "-60,83", "-23,35", "-81,69", "nie sichtbar", "0", "", ""}, {""}),
+                   {"52,52", "-60,83", "-23,35", "-81,69", "0", "", ""}, {"nie sichtbar", ""}),
         WithLabels("orientierung", "in Cape Town Alpha Centauri is circumpolar",
-                   {"-33,92", "-60,83"},
-                   {"-33,92", "-60,83", "63,09", "4,75", "zirkumpolar", "24", "", ""}, {""}),
+                   {"-33,92", "-60,83"}, {"-33,92", "-60,83", "63,09", "4,75", "24", "", ""},
+                   {"zirkumpolar", ""}),
         WithLabels("orientierung", "old azimuths are emptied for a circumpolar star",
-                   {"52,52", "38,78", "1", "2", "3", "4", "5", "6"},
-                   {"52,52", "38,78", "76,26", "1,3", "zirkumpolar", "24", "", ""}, {""}),
+                   {"52,52", "38,78", "1", "2", "3", "4", "5"},
+                   {"52,52", "38,78", "76,26", "1,3", "24", "", ""}, {"zirkumpolar", ""}),
         WithLabels("orientierung", "on the equator every star is up for twelve hours", {"0", "0"},
-                   {"0", "0", "90", "-90", "geht auf und unter", "12", "90", "270"}, {""}),
+                   {"0", "0", "90", "-90", "12", "90", "270"}, {"geht auf und unter", ""}),
         WithLabels("orientierung", "the lower culmination touching the horizon", {"60", "30"},
-                   {"60", "30", "60", "0", "geht auf und unter", "24", "0", "360"}, {""}),
+                   {"60", "30", "60", "0", "24", "0", "360"}, {"geht auf und unter", ""}),
         WithLabels("orientierung", "the limits themselves: the pole", {"90", "0"},
-                   {"90", "0", "0", "0", "geht auf und unter", "12", "90", "270"}, {""}),
+                   {"90", "0", "0", "0", "12", "90", "270"}, {"geht auf und unter", ""}),
         WithLabels("orientierung", "the limits themselves: the south pole", {"-90", "-90"},
-                   {"-90", "-90", "90", "90", "zirkumpolar", "24", "", ""}, {""}),
+                   {"-90", "-90", "90", "90", "24", "", ""}, {"zirkumpolar", ""}),
         WithLabels("orientierung", "a latitude beyond 90°", {"90,1", "0"},
-                   {"90,1", "0", "", "", "", "", "", ""}, {kOrientationLimits}),
+                   {"90,1", "0", "", "", "", "", ""}, {"alt", kOrientationLimits}),
         WithLabels("orientierung", "a declination beyond −90°", {"52,52", "-90,5"},
-                   {"52,52", "-90,5", "", "", "", "", "", ""}, {kOrientationLimits}),
+                   {"52,52", "-90,5", "", "", "", "", ""}, {"alt", kOrientationLimits}),
         WithLabels("orientierung", "beyond the limits, old results stay",
-                   {"100", "0", "1", "2", "3", "4", "5", "6"},
-                   {"100", "0", "1", "2", "3", "4", "5", "6"}, {kOrientationLimits}),
-        Failing("orientierung", "the latitude is read first", {"x", "y", "", "", "", "", "", ""},
+                   {"100", "0", "1", "2", "3", "4", "5"}, {"100", "0", "1", "2", "3", "4", "5"},
+                   {"alt", kOrientationLimits}),
+        Failing("orientierung", "the latitude is read first", {"x", "y", "", "", "", "", ""},
                 NoNumber("x", "OrBreite")),
     });
 }
@@ -428,10 +428,10 @@ TEST(OrientationPage, DayArcAndAzimuthsAgreeWithTheClosedForm) {
                 AfterStart("orientierung", {std::to_string(latitude), std::to_string(declination)});
             const long double hours =
                 2 * std::acos(-std::tan(phi) * std::tan(delta)) * 180 / kPi / 15;
-            ExpectShows(after.Fields()[5], hours);
+            ExpectShows(after.Fields()[4], hours);
             const long double azimuth = std::acos(std::sin(delta) / std::cos(phi)) * 180 / kPi;
-            ExpectShows(after.Fields()[6], azimuth);
-            ExpectShows(after.Fields()[7], 360 - azimuth);
+            ExpectShows(after.Fields()[5], azimuth);
+            ExpectShows(after.Fields()[6], 360 - azimuth);
         }
     }
 }
