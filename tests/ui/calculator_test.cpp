@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "astro.h"
 #include "pages/page.h"
 #include "ui_test_support.h"
@@ -79,9 +81,12 @@ private slots:
         }
         QCOMPARE(form3->windowTitle(),
                  QStringLiteral("Zenitor-Testv. von www.zenitor.example.org"));
-        // The notebook at its designed size, and below it the row of the "Rechenweg" button.
-        QCOMPARE(Notebook("TabbedNotebook1")->size(), QSize(379, 272));
-        QCOMPARE(form3->size(), QSize(379, 305));
+        // The notebook at its designed height, at least as wide as designed and as wide as its
+        // rows of tabs need, and below it the row of the "Rechenweg" button.
+        QTabWidget* notebook = Notebook("TabbedNotebook1");
+        QCOMPARE(notebook->height(), 272);
+        QCOMPARE(notebook->width(), std::max(379, notebook->minimumSizeHint().width()));
+        QCOMPARE(form3->size(), QSize(notebook->width(), 305));
     }
 
     // Every page of the calculator's table stands at its place: the notebooks turned to it show

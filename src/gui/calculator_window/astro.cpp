@@ -22,6 +22,12 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     const CalculatorNotebooks notebooks = AddCalculatorNotebooks(contents);
     TabbedNotebook1 = notebooks.outermost;
     AddWorksheetButton(*TabbedNotebook1);
+    // As wide as the rows of tabs need, so that each shows its tabs whole.
+    const int needed = contents->minimumSizeHint().width();
+    if (needed > width()) {
+        contents->setMinimumWidth(needed);
+        resize(needed, height());
+    }
     // Below the notebook: the worked solution of the page that is shown.
     new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
 }
