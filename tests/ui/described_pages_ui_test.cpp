@@ -2,8 +2,9 @@
 // on the offscreen screen and on a projector's 1024 × 768: each has every control its
 // description names, with its name and role; the one binder reads the fields, writes the
 // results, the labels and the message line, shows the failure box and empties everything on
-// "Leeren"; Return in a field presses "Start"; nothing overlaps or is cut off, whatever the page
-// shows; and every row of tabs of the calculator shows its tabs whole.
+// "Leeren"; Return in a field presses "Start"; the tab key runs through what is given, the
+// buttons, then the results; nothing overlaps or is cut off, whatever the page shows; and every
+// row of tabs of the calculator shows its tabs whole.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,6 +244,20 @@ private slots:
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(Named<QLineEdit>(page, "WienWellenlaenge")->text(), Localized("804,937"));
+    }
+
+    // The tab key: the given fields, the buttons below them, then the results beside them.
+    void theTabKeyRunsThroughWhatIsGivenTheButtonsThenTheResults() {
+        QWidget* page = Show(*FindPage("kreisbahn"));
+        Named<QLineEdit>(page, "KbMasse")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(Named<QLineEdit>(page, "KbMasse")));
+        for (const char* next :
+             {"KbRadius", "KbStart", "KbLeeren", "KbKreisbahngeschwindigkeit",
+              "KbFluchtgeschwindigkeit", "KbUmlaufzeit", "KbSchwarzschildradius"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        }
     }
 
     // A text that is no number: the failure box, the cursor in the field, nothing written.

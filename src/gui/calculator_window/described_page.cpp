@@ -1,6 +1,7 @@
 #include "described_page.h"
 
 #include <string>
+#include <vector>
 
 #include <QColor>
 #include <QGridLayout>
@@ -131,9 +132,14 @@ void LayOutFromDescription(const PageDescription& page, QWidget& pageWidget) {
     // only "Start" writes on the right.
     QGridLayout* given = NewRows();
     QGridLayout* results = NewRows();
+    // The tab key runs through the given fields, the buttons, then the results.
+    std::vector<QWidget*> tabOrder;
+    std::vector<QWidget*> resultFields;
     for (const PageControl& field : page.fields) {
-        AddRow(field.role == ControlRole::Result ? *results : *given, pageWidget, field,
-               AddField(pageWidget, field));
+        const bool result = field.role == ControlRole::Result;
+        QLineEdit* edit = AddField(pageWidget, field);
+        (result ? resultFields : tabOrder).push_back(edit);
+        AddRow(result ? *results : *given, pageWidget, field, edit);
     }
     QLabel* message = nullptr;
     for (const PageControl& label : page.labels) {
@@ -150,11 +156,17 @@ void LayOutFromDescription(const PageDescription& page, QWidget& pageWidget) {
     left->setSpacing(kRowSpacing);
     left->addLayout(given);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AddPageButton(pageWidget, page.startButton, QStringLiteral("Start")));
+    tabOrder.push_back(AddPageButton(pageWidget, page.startButton, QStringLiteral("Start")));
+    buttons->addWidget(tabOrder.back());
     if (!page.clearButton.empty()) {
-        buttons->addWidget(AddPageButton(pageWidget, page.clearButton, QStringLiteral("Leeren")));
+        tabOrder.push_back(AddPageButton(pageWidget, page.clearButton, QStringLiteral("Leeren")));
+        buttons->addWidget(tabOrder.back());
     }
     buttons->addStretch();
+    tabOrder.insert(tabOrder.end(), resultFields.begin(), resultFields.end());
+    for (std::size_t next = 1; next < tabOrder.size(); ++next) {
+        QWidget::setTabOrder(tabOrder[next - 1], tabOrder[next]);
+    }
     left->addLayout(buttons);
     if (message != nullptr) {
         left->addWidget(message);
