@@ -290,20 +290,8 @@ TaskDraft OrbitalVelocityTask(SheetRandom& random) {
                     {{orbit::kMass, std::string(path.centre.mass)}, {orbit::kRadius, path.radius}});
 }
 
-// The sun, a planet or a moon.
-const SolarBody& AnyBody(SheetRandom& random) {
-    const std::size_t planets = Textbook().planets.size();
-    const std::size_t index =
-        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
-    if (index == 0) {
-        return Sun();
-    }
-    return index <= planets ? Textbook().planets[index - 1].body
-                            : Textbook().moons[index - 1 - planets].body;
-}
-
 TaskDraft EscapeVelocityTask(SheetRandom& random) {
-    const SolarBody& body = AnyBody(random);
+    const SolarBody& body = AnySolarBody(random);
     return DraftFor(
         OrbitPage(),
         WithMassAndRadius(body.nominative, body) +
@@ -314,7 +302,7 @@ TaskDraft EscapeVelocityTask(SheetRandom& random) {
 }
 
 TaskDraft SchwarzschildTask(SheetRandom& random) {
-    const SolarBody& body = AnyBody(random);
+    const SolarBody& body = AnySolarBody(random);
     return DraftFor(
         OrbitPage(),
         WithMassAndRadius(body.nominative, body) + ": Auf welchen Radius müsste man " +

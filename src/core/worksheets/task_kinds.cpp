@@ -17,6 +17,17 @@ std::vector<TaskKind> AllTaskKinds() {
     return kinds;
 }
 
+const SolarBody& AnySolarBody(SheetRandom& random) {
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
+    if (index == 0) {
+        return Sun();
+    }
+    return index <= planets ? Textbook().planets[index - 1].body
+                            : Textbook().moons[index - 1 - planets].body;
+}
+
 TaskDraft DraftFor(const PageDescription& page, std::string question,
                    std::initializer_list<GivenText> given, int choice) {
     TaskDraft draft{std::move(question), std::vector<std::string>(page.fields.size()), choice};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worksheets/sheet_random.h"
+#include "worksheets/textbook_data.h"
 #include "worksheets/worksheet.h"
 
 // Every kind of task, of every page that has tasks.
@@ -47,6 +48,9 @@ const Item& PickWhere(SheetRandom& random, std::span<const Item> items, Test tes
     }
     return *random.Pick(std::span<const Item* const>(passing));
 }
+
+// The sun, a planet or a moon of the textbook, each equally likely.
+const SolarBody& AnySolarBody(SheetRandom& random);
 
 // A text a task gives the page, into its field of that number.
 struct GivenText {
