@@ -32,7 +32,7 @@ public:
         value_[given] = run_.Read(given);
         hubble_ = run_.Read(kHubbleConstant);
         run_.Given({given, kHubbleConstant});
-        for (Field field : kDistances) {
+        for (Field field : kLinkedValues) {
             if (field != given) {
                 run_.Sought(field);
             }
@@ -60,7 +60,7 @@ public:
         }
         // Everything is held before the first result is written.
         const double time = HubbleTime();
-        for (Field field : kDistances) {
+        for (Field field : kLinkedValues) {
             if (field != given) {
                 run_.WriteGeneral(field, value_[field], kSixDigits);
                 run_.Result(field);
@@ -76,8 +76,9 @@ public:
     }
 
 private:
-    static constexpr std::array<Field, 4> kDistances = {kRedshift, kVelocity, kMegaparsecs,
-                                                        kMillionLightYears};
+    // z, v and the two distances: any one of them gives the other three.
+    static constexpr std::array<Field, 4> kLinkedValues = {kRedshift, kVelocity, kMegaparsecs,
+                                                           kMillionLightYears};
 
     void Formulas() {
         std::vector<std::string>& formulas = run_.Solution().formulas;

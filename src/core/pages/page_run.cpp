@@ -178,13 +178,16 @@ void PageRun::Record(std::string_view control, std::string text) {
     risk_.clear();
 }
 
-std::string PageRun::WithUnit(std::string number, std::size_t field) const {
-    const std::string_view unit = page_.fields.at(field).unit;
+std::string NumberAndUnit(std::string number, std::string_view unit) {
     if (!unit.empty()) {
         number += ' ';
         number += unit;
     }
     return number;
+}
+
+std::string PageRun::WithUnit(std::string number, std::size_t field) const {
+    return NumberAndUnit(std::move(number), page_.fields.at(field).unit);
 }
 
 std::string PageRun::Equation(std::size_t field, Extended value) const {
@@ -231,12 +234,8 @@ void PageRun::Result(std::size_t field) {
 
 void PageRun::LabelResult(std::size_t label) {
     const PageControl& control = page_.labels.at(label);
-    std::string line = std::string(control.symbol) + " = " + labelTexts_[label];
-    if (!control.unit.empty()) {
-        line += ' ';
-        line += control.unit;
-    }
-    solution_.results.push_back(std::move(line));
+    solution_.results.push_back(std::string(control.symbol) + " = " +
+                                NumberAndUnit(labelTexts_[label], control.unit));
 }
 
 PageOutcome Start(const PageDescription& page, const PageInput& input) {

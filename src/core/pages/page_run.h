@@ -30,6 +30,9 @@ inline constexpr int kFifteenDigits = 15;
 // descriptions.
 inline constexpr int kSixDigits = 6;
 
+// "1,88 Jahre": a number followed by its unit, if it has one.
+std::string NumberAndUnit(std::string number, std::string_view unit);
+
 class PageRun {
 public:
     PageRun(const PageDescription& page, const PageInput& input);
