@@ -211,9 +211,10 @@ struct WrongCall {
 };
 
 TEST(SheetTool, WrongCallsTellWhatIsWrongAndWriteNothing) {
-    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, kepler, "
-                                 "gravitation, fallbeschleunigung, trigonometrisch, "
-                                 "fotometrisch, stern-zu-stern";
+    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, orientierung, "
+                                 "kepler, gravitation, fallbeschleunigung, trigonometrisch, "
+                                 "fotometrisch, stern-zu-stern, wien, stefan-boltzmann, "
+                                 "leuchtkraft, hubble, kreisbahn";
     const WrongCall calls[] = {
         {{"--seiten", "kepler,sonne", "--nummer", "1", "blatt.pdf"},
          "unbekannte Seite „sonne“ (bekannt: " + allPages + ")"},
