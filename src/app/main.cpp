@@ -8,14 +8,15 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerInformationOption(argc, argv)) {
         return *status;
     }
+    // A write cut short by the end of a session leaves no temporary file, and a file size limit
+    // is told as a full disk.
+    star_file_system::RemoveTemporaryFilesOnSignals();
     // Qt takes its own options out of argc and argv.
     QApplication application(argc, argv);
     const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
     if (const std::optional<int> status = RejectRemainingArguments(argc, argv)) {
         return *status;
     }
-    // A write cut short by the end of a session leaves no temporary file.
-    star_file_system::RemoveTemporaryFilesOnSignals();
     CreateWindows();
     if (startMessage) {
         ShowStartMessage(QString::fromLocal8Bit(*startMessage));

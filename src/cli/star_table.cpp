@@ -32,7 +32,8 @@ Row RowOf(std::size_t number, const StarRecord& record) {
     row[0] = std::to_string(number);
     const auto texts = record.Texts();
     for (std::size_t column = 1; column < StarTableColumns; ++column) {
-        row[column] = ControlsAsBlanks(texts[column - 1]->Get());
+        // A terminal shows no NUL and obeys ESC: every control character written as "\x00".
+        row[column] = EscapedControls(texts[column - 1]->Get());
     }
     return row;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/utf8_text.h"
 #include "database/database_outcome.h"
 #include "database/star_database.h"
+#include "numeric/utf8_text.h"
 #include "stars/star_file_texts.h"
 
 // The table has a header row 0 and one row per slot, each of StarTableColumns columns.
@@ -47,7 +47,9 @@ std::string RestartEntryCount(StarDatabase& database);
 DatabaseOutcome StartDatabase(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Stern erfassen": the fields become the current star and fill the next slot of the table;
-// the fields are emptied except for the file name, which keeps its first 20 characters.
+// the fields are emptied except for the file name, which keeps its first 20 characters (the
+// opening commands open the whole name while the field shows them). A text that a record
+// cannot hold as typed is refused, naming its field, and nothing is stored.
 DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Übersicht": rows 1 to 17 show slots 1 to 17, filled or not.

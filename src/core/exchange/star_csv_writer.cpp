@@ -51,11 +51,13 @@ std::string StarCsvHead() {
     return out;
 }
 
-void AppendStarCsvLine(std::string& out, const StarRecord& record) {
+void AppendStarCsvLine(std::string& out, const StarRecord& record, CsvControls controls) {
     std::array<std::string, StarCsvColumnCount> fields;
     const auto texts = record.Texts();
     for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-        fields[column] = GuardedAgainstFormulas(texts[column]->Get());
+        const std::string text = texts[column]->Get();
+        fields[column] =
+            GuardedAgainstFormulas(controls == CsvControls::Escaped ? EscapedControls(text) : text);
     }
     fields[StarCsvFlagColumn] = IsBlanked(record)  ? std::string()
                                 : record.northFlag ? std::string(CsvNorthYes)

@@ -36,6 +36,14 @@ std::string ReplacingQuestionText(std::string_view fileName, const HeldContents&
     return HeldContentsText(fileName, held) + "\nSoll sie ersetzt werden? " + WhatIsLostText(held);
 }
 
+std::string TrailingBytesQuestionText(std::string_view fileName, std::int64_t bytes) {
+    return "Die Datei " + QuotedForMessage(fileName) + " endet mit " +
+           CountText(bytes, "Byte", "Bytes") +
+           ", die kein ganzer Datensatz sind (etwa eine angehängte Notiz oder ein nur halb "
+           "geschriebener Datensatz).\nSoll der Stern an ihrer Stelle angehängt werden? Sie gehen "
+           "dabei verloren.";
+}
+
 std::string WrittenRecordsText(std::size_t records, std::string_view fileName) {
     return RecordCountText(static_cast<std::int64_t>(records)) + " nach " +
            QuotedForMessage(fileName) + " geschrieben";

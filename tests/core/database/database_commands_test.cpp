@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "database_test_window.h"
 #include "database/exchange_commands.h"
+#include "database_test_window.h"
 #include "stars/star_file_system.h"
 
 namespace {
@@ -65,6 +65,13 @@ private:
 };
 
 void Nothing(TestWindow&, const std::string&) {}
+
+// The message of a command that needs a file open: the code, then what to do.
+std::string NoFileOpen(int code) {
+    return "E/A-Fehler " + std::to_string(code) +
+           ": Es ist keine Sterndatei geöffnet; bitte zuerst einen Dateinamen eingeben und "
+           "„bekannte Datei öffnen“ oder „Neue Datei anlegen“ drücken";
+}
 
 void RunCase(const CommandCase& c) {
     TemporaryFolder folder;
@@ -271,7 +278,7 @@ const CommandCase WritingListingClosingCases[] = {
                 [](TestWindow& w, const std::string&) { w.Append(); }, "", Bytes({A, B, C, B}),
                 nullptr},
     CommandCase{"AppendingToAFileNeverBoundFails", std::nullopt, Nothing,
-                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 102",
+                [](TestWindow& w, const std::string&) { w.Append(); }, NoFileOpen(102),
                 std::nullopt, nullptr},
     CommandCase{"AppendingToAVanishedFileFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -287,7 +294,7 @@ const CommandCase WritingListingClosingCases[] = {
                     w.Open(path);
                     w.Open(Beside(path, "missing.txt")); // closes it, keeps the flag
                 },
-                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Append(); }, NoFileOpen(103),
                 std::nullopt, nullptr},
     CommandCase{"AppendingToAFullDiskLeavesNoPartOfTheRecord", ABC, Open,
                 [](TestWindow& w, const std::string&) {
@@ -351,7 +358,7 @@ const CommandCase WritingListingClosingCases[] = {
                     EXPECT_FALSE(w.database.FileOpenFlag);
                 }},
     CommandCase{"ListingAFileNeverBoundFails", std::nullopt, Nothing,
-                [](TestWindow& w, const std::string&) { w.List(); }, "E/A-Fehler 102", std::nullopt,
+                [](TestWindow& w, const std::string&) { w.List(); }, NoFileOpen(102), std::nullopt,
                 nullptr},
     CommandCase{"ListingAVanishedFileFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -401,7 +408,7 @@ const CommandCase WritingListingClosingCases[] = {
                         throw;
                     }
                 },
-                "E/A-Fehler 103", std::nullopt,
+                NoFileOpen(103), std::nullopt,
                 [](TestWindow& w) { EXPECT_FALSE(w.database.FileOpenFlag); }},
     CommandCase{"ClosingLeavesAFileOpenedByASearchOpen", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -616,7 +623,7 @@ const CommandCase ChangingDeletingCases[] = {
             w.Next();
             w.Append();
         },
-        "E/A-Fehler 103", ABC + BytesOf(A)),
+        NoFileOpen(103), ABC + BytesOf(A)),
     CommandCase{"ChangingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
                 [](TestWindow& w, const std::string&) {
                     w.magnitude.SetText("9,9");
@@ -662,7 +669,7 @@ const CommandCase ChangingDeletingCases[] = {
                     w.Close();
                     TypeToDelete(w, "B");
                 },
-                [](TestWindow& w, const std::string&) { w.Delete(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Delete(); }, NoFileOpen(103),
                 std::nullopt, nullptr},
     CommandCase{"DeletingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
                 [](TestWindow& w, const std::string&) {
@@ -721,7 +728,7 @@ const CommandCase BrowsingCases[] = {
                     w.Open(path);
                     w.Close();
                 },
-                [](TestWindow& w, const std::string&) { w.Next(); }, "E/A-Fehler 103", std::nullopt,
+                [](TestWindow& w, const std::string&) { w.Next(); }, NoFileOpen(103), std::nullopt,
                 [](TestWindow& w) { EXPECT_TRUE(w.nextRecord.enabled); }},
     CommandCase{"BackwardWithTheFileClosedFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -729,7 +736,7 @@ const CommandCase BrowsingCases[] = {
                     w.Enter(A);
                     w.Append();
                 },
-                [](TestWindow& w, const std::string&) { w.Previous(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Previous(); }, NoFileOpen(103),
                 ABC + BytesOf(A), nullptr}};
 
 // ---------------------------------------------------------------------------------------------

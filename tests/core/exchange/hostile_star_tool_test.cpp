@@ -190,8 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ImportOverAPupilsNotes", "\"$Z\" import liste.csv notizen.txt", 1,
                     NeedsReplacing("Die Datei „notizen.txt“ ist nicht leer (13 Bytes)."),
                     "notizen.txt", ""},
+        // The CSV file named as the star file is no star file, whatever it is read as.
         HostileCase{"ImportOntoItself", "\"$Z\" import liste.csv liste.csv --ersetzen", 1,
-                    ReadNotWritten("liste.csv"), "liste.csv", ""},
+                    Tool + "„liste.csv“ ist eine CSV-Datei und keine Sterndatei.\n", "liste.csv",
+                    ""},
         // One stray byte in UTF-8: told with its line, the umlauts of the other lines intact.
         HostileCase{"ImportOfUtf8WithAStrayByte", "\"$Z\" import streubyte.csv neu.txt", 1,
                     Tool + "Die CSV-Datei „streubyte.csv“ wurde nicht übernommen (1 Problem):\n"
@@ -212,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "", "klasse.txt", ""},
         // Devices and folders are no files to read.
         HostileCase{"ListOfAnEndlessDevice", "\"$Z\" list /dev/zero", 1,
-                    Tool + "„/dev/zero“: Das ist ein Gerät, keine Datei.\n", "klasse.txt", ""},
+                    Tool + "„/dev/zero“ ist ein Gerät oder eine Pipe, keine Sterndatei.\n",
+                    "klasse.txt", ""},
         HostileCase{"ImportOfAFolder", "mkdir ordner && \"$Z\" import ordner neu.txt", 1,
                     Tool + "„ordner“: Das ist ein Ordner, keine Datei.\n", "neu.txt", "fehlt"},
         // A full standard output.

@@ -192,8 +192,8 @@ TEST(RealFaults, ThingsThatAreNoPlainFileAreNeverReplaced) {
     const std::string pipe = folder.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_directory(folder.File("ordner"));
-    EXPECT_EQ(FailureOfWriting(pipe, "neu"), "Dateizugriff verweigert");
-    EXPECT_EQ(FailureOfWriting(folder.File("ordner"), "neu"), "Dateizugriff verweigert");
+    EXPECT_EQ(FailureOfWriting(pipe, "neu"), "Das ist ein Gerät oder eine Pipe, keine Datei");
+    EXPECT_EQ(FailureOfWriting(folder.File("ordner"), "neu"), "Das ist ein Ordner, keine Datei");
     EXPECT_EQ(FailureOfWriting(folder.File("fehlt/neu.csv"), "neu"), "Ungültiger Dateiname");
     EXPECT_EQ(FailureOfWriting("", "neu"), "Ungültiger Dateiname");
     EXPECT_TRUE(fs::is_fifo(pipe));

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolBadInput,
                  [](const Files& f) {
                      return "zenitor-sterne: „" + f.folder.Path().string() +
-                            "“: Das ist ein Ordner, keine Datei.\n";
+                            "“ ist ein Ordner, keine Sterndatei.\n";
                  },
                  nullptr},
         ToolCase{"Help", [](const Files&) { return std::vector<std::string>{"--help"}; },

@@ -81,6 +81,7 @@ struct Refusal {
     const char* name;
     std::string path;
     const char* message;
+    int code; // by which a star file's reader names the file as no star file
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -101,16 +102,16 @@ TEST_P(NoFileToRead, IsRefusedWithWhatItIs) {
             ADD_FAILURE() << "read";
         } catch (const IoFailure& failure) {
             EXPECT_STREQ(failure.what(), GetParam().message);
-            EXPECT_EQ(failure.Code(), 5);
+            EXPECT_EQ(failure.Code(), GetParam().code);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NoFileToRead,
-    testing::Values(Refusal{"Folder", "/tmp", "Das ist ein Ordner, keine Datei"},
-                    Refusal{"EndlessDevice", "/dev/zero", "Das ist ein Gerät, keine Datei"},
-                    Refusal{"EmptyDevice", "/dev/null", "Das ist ein Gerät, keine Datei"}),
+    testing::Values(Refusal{"Folder", "/tmp", "Das ist ein Ordner, keine Datei", 140},
+                    Refusal{"EndlessDevice", "/dev/zero", "Das ist ein Gerät, keine Datei", 141},
+                    Refusal{"EmptyDevice", "/dev/null", "Das ist ein Gerät, keine Datei", 141}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 TEST(Messages, ALoopOfLinksSaysSo) {
