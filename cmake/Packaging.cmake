@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
     .${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/zenitor)
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot see them: the platform plugins that show
-# the windows, and Qt's own German texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# the windows, and Qt's own German texts. The sky reads the system's zone files (tzdata); ERFA's
+# library (liberfa1) dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

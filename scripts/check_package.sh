@@ -42,6 +42,9 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ "$(field Maintainer)" == *" <"*"@"*">" ]] || fail "Maintainer: $(field Maintainer)"
 # dpkg-shlibdeps found the Qt libraries the program links.
 [[ "$(field Depends)" == *"libqt6widgets6 ("* ]] || fail "Depends: $(field Depends)"
+# The sky's library and the zone files it reads.
+[[ "$(field Depends)" == *"liberfa1"* && "$(field Depends)" == *"tzdata"* ]] ||
+    fail "Depends: $(field Depends)"
 
 unpacked="$scratch/unpacked"
 dpkg-deb -x "$package" "$unpacked"
@@ -65,6 +68,11 @@ answer=$("$unpacked/usr/bin/zenitor-sterne" list "$unpacked/usr/share/zenitor/st
 [[ "$answer" == *"Sirius"* ]] || fail "zenitor-sterne list shows no Sirius: $answer"
 zcat "$unpacked/usr/share/man/man1/zenitor-sterne.1.gz" | grep -q "\"zenitor $version\"" ||
     fail "the converter's manual page names another version"
+
+# The sky program finds the installed places and catalogue.
+answer=$("$unpacked/usr/bin/zenitor-himmel" --ort Wien --datum 2024-08-12 --zeit 22:00 --csv) ||
+    fail "zenitor-himmel --ort Wien failed"
+[[ "$answer" == *"Wega;Stern;"* ]] || fail "zenitor-himmel shows no Wega: $answer"
 
 # The worksheet program writes a sheet without a display, through the installed platform plugin.
 "${no_display[@]}" "$unpacked/usr/bin/zenitor-blatt" --nummer 4711 --aufgaben 3 \

@@ -8,8 +8,9 @@
 
 Reads stars/BSC (the Bright Star Catalogue, 5th revised edition, as xplanet carries it) and
 arcs/constellations (the lines of the constellation figures) and writes data/bright_stars.csv
-and data/constellation_lines.csv, whose columns data/README.md describes. Not part of the
-build: the program and its build read only the files written here, never xplanet's.
+and data/constellation_lines.csv, whose columns data/README.md describes; then
+scripts/convert_hipparcos.py adds the spectral classes and parallaxes to bright_stars.csv. Not
+part of the build: the program and its build read only the files written here, never xplanet's.
 
 Every figure line gets the constellation it belongs to, which xplanet's file names only in its
 comments and not always: each end of the line votes for the constellation of the designated

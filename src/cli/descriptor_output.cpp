@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include "stars/star_file.h"
+#include "stars/star_file_system.h"
+
 DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -61,4 +64,13 @@ std::streamsize DescriptorOutput::xsputn(const char* data, std::streamsize size)
 
 int DescriptorOutput::sync() {
     return Flush() ? 0 : -1;
+}
+
+std::string OutputFailureText(const std::ostream& out) {
+    std::string text = "Die Standardausgabe kann nicht geschrieben werden";
+    const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+    if (buffer != nullptr && buffer->Error() != 0) {
+        text += ": " + IoErrorMessage(star_file_system::CodeOfSystemError(buffer->Error()));
+    }
+    return text;
 }

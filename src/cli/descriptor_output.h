@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <streambuf>
+#include <string>
 
 class DescriptorOutput : public std::streambuf {
 public:
@@ -28,3 +30,7 @@ private:
     int error_ = 0;
     std::array<char, 1 << 16> buffer_{};
 };
+
+// "Die Standardausgabe kann nicht geschrieben werden", with the system's reason when the
+// stream writes through a DescriptorOutput that met one.
+std::string OutputFailureText(const std::ostream& out);

@@ -65,17 +65,7 @@ struct Streams {
 // Raised when the standard output takes no more: a full disk, a closed pipe.
 class OutputFailure : public Failure {
 public:
-    explicit OutputFailure(const std::ostream& out) : Failure(TextOf(out)) {}
-
-private:
-    static std::string TextOf(const std::ostream& out) {
-        std::string text = "Die Standardausgabe kann nicht geschrieben werden";
-        const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
-        if (buffer != nullptr && buffer->Error() != 0) {
-            text += ": " + IoErrorMessage(star_file_system::CodeOfSystemError(buffer->Error()));
-        }
-        return text;
-    }
+    explicit OutputFailure(const std::ostream& out) : Failure(OutputFailureText(out)) {}
 };
 
 void Emit(std::ostream& out, std::string_view text) {

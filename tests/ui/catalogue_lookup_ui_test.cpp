@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +21,9 @@
 #include "database_snapshot.h"
 #include "example_folder.h"
 #include "installed_sky_catalogue.h"
+#include "star_charts_module.h"
 #include "star_database_window.h"
+#include "stars/whole_files.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -109,13 +114,13 @@ private slots:
         QVERIFY(actions[4]->isEnabled());
     }
 
-    // "Übernehmen" fills name, constellation, place, magnitude and the north box; spectral class,
-    // distance, the file and the database stay as they were.
+    // "Übernehmen" fills name, constellation, spectral class, place, magnitude, distance and the
+    // north box; the file and the database stay as they were.
     void takingOverFillsTheFieldsAndWritesNothing() {
         Click(form2->Button14); // "Beispieldatei"
         Click(form2->Button12); // ">"
-        TypeInto(form2->Edit3, QStringLiteral("M1-2Ia-Iab"));
-        TypeInto(form2->Edit10, Localized("153"));
+        TypeInto(form2->Edit3, QStringLiteral("K0III"));
+        TypeInto(form2->Edit10, Localized("99"));
         const DatabaseSnapshot before = Snapshot(form2, fileName);
 
         form2->CatalogueLookupAction->trigger();
@@ -136,8 +141,8 @@ private slots:
 
         QCOMPARE(Fields(),
                  (QStringList{QStringLiteral("Beteigeuze"), QStringLiteral("Orion"),
-                              QStringLiteral("M1-2Ia-Iab"), Localized("5,92"), Localized("7,41"),
-                              Localized("0,50"), Localized("153"), QStringLiteral("ja")}));
+                              QStringLiteral("M1-M2Ia-Iab"), Localized("5,92"), Localized("7,41"),
+                              Localized("0,50"), Localized("152,7"), QStringLiteral("ja")}));
         QCOMPARE(InDialog<QLabel>("TakenOverLabel")->text(),
                  QStringLiteral("„Beteigeuze“ steht in den Feldern; „Stern erfassen“ nimmt ihn in "
                                 "die Tabelle auf."));
@@ -148,6 +153,74 @@ private slots:
         QCOMPARE(after.fileOpenFlag, before.fileOpenFlag);
         QCOMPARE(after.entryCounter, before.entryCounter);
         QVERIFY(Dialog()->isVisible()); // for the next star
+    }
+
+    // The stars of a lesson come with their spectral class and distance; a star without a
+    // parallax empties the distance field, and the dialog says why.
+    void lessonStarsComeWithSpectralClassAndDistance() {
+        const struct {
+            const char* typed;
+            const char* spectralClass;
+            const char* distance;
+            const char* note; // after the line every star gets
+        } cases[] = {
+            {"Beteigeuze", "M1-M2Ia-Iab", "152,7", ""},
+            {"Sirius", "A1V+DA", "2,637", ""},
+            {"Wega", "A0Va", "7,679", ""},
+            {"Deneb", "A2Ia", "432,9", ""},
+            {"Polarstern", "F8Ib", "132,6", ""},
+            {"Eta Car", "", "",
+             "\nKeine Spektralklasse im Katalog: das Feld „Spektralklasse“ bleibt leer.\nKeine "
+             "Parallaxe im Katalog: das Feld „Entfernung“ bleibt leer."},
+            {"Sig Ori", "O9.5V", "",
+             "\nEntfernung unsicher (Parallaxe 2,84 ± 8,92 mas): das Feld „Entfernung“ bleibt "
+             "leer."},
+        };
+        for (const auto& c : cases) {
+            TypeInto(SearchEdit(), QString::fromUtf8(c.typed));
+            Click(TakeOverButton());
+            QCOMPARE(form2->Edit3->text(), QString::fromUtf8(c.spectralClass));
+            QCOMPARE(form2->Edit10->text(), Localized(c.distance));
+            QVERIFY2(InDialog<QLabel>("TakenOverLabel")
+                         ->text()
+                         .endsWith(QStringLiteral(" die Tabelle auf.") + Localized(c.note)),
+                     c.typed);
+        }
+    }
+
+    // Six stars taken from the catalogue into a class's own file: its Hertzsprung-Russell
+    // diagram places every one of them.
+    void sixStarsFromTheCatalogueMakeAWholeDiagram() {
+        TypeInto(form2->Edit7, QStringLiteral("klasse.txt"));
+        Click(form2->Button3); // "Neue Datei anlegen"
+        bool first = true;
+        for (const char* name : {"Beteigeuze", "Sirius", "Wega", "Deneb", "Polarstern", "Rigel"}) {
+            TypeInto(SearchEdit(), QString::fromUtf8(name));
+            Click(TakeOverButton());
+            Click(form2->Button1); // "Stern erfassen"
+            if (!first) {
+                Click(form2->Button4); // "bekannte Datei öffnen": writing closed it
+            }
+            Click(form2->Button5); // "DS in Datei schreiben"
+            first = false;
+        }
+        QCOMPARE(ReadEveryRecord("klasse.txt").size(), std::size_t{6});
+
+        form2->StarChartsAction->trigger();
+        StarDiagrams* charts = form2->OpenedStarCharts();
+        QVERIFY(charts != nullptr);
+        QWidget* window = charts->Window();
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(Find<QListWidget>(window, "DiagramLeftOutList")->count(), 0);
+        int drawn = -1;
+        for (QGraphicsItem* item : Find<QGraphicsView>(window, "DiagramView")->scene()->items()) {
+            const QGraphicsObject* object = item->toGraphicsObject();
+            if (object != nullptr && object->objectName() == QStringLiteral("StarPoints")) {
+                drawn = object->property("drawnPoints").toInt();
+            }
+        }
+        QCOMPARE(drawn, 6);
+        window->close();
     }
 
     void everyFormOfNameFindsItsStar() {
@@ -214,6 +287,19 @@ private slots:
                                 "eingegeben ") +
                      Localized("8,41") + QStringLiteral("°, im Katalog ") + Localized("7,41") +
                      QStringLiteral("° (") + Localized("1,00") + QStringLiteral("° Unterschied)"));
+        // A wrong spectral class and a distance outside what the parallax's error allows.
+        TypeInto(form2->Edit5, Localized("7,41"));
+        TypeInto(form2->Edit3, QStringLiteral("B8Ia"));
+        TypeInto(form2->Edit10, Localized("300"));
+        QCOMPARE(Comparison(),
+                 QStringLiteral("Katalogstern: Beteigeuze (α Ori, HR 2061), gefunden über den "
+                                "Namen.\n„Beteigeuze“ weicht vom Katalog ab:\n– Spektralklasse: "
+                                "eingegeben B8Ia, im Katalog M1-M2Ia-Iab (B8 statt M") +
+                     Localized("1,5") +
+                     QStringLiteral(")\n– Entfernung: eingegeben 300 pc, im Katalog ") +
+                     Localized("152,7") + QStringLiteral(" pc (") + Localized("135,5") +
+                     QStringLiteral(" bis ") + Localized("174,8") +
+                     QStringLiteral(" pc nach dem Fehler der Parallaxe)"));
         Click(InDialog<QPushButton>("CloseButton"));
     }
 };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -298,6 +299,62 @@ private slots:
                           {QStringLiteral("Schließen")});
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].pages, 2);
+        charts->close();
+    }
+
+    // The stars a chart cannot place are printed under it as the window lists them; a list too
+    // long for the page goes on on pages of its own, before the next chart.
+    void starsThatCannotBePlacedArePrintedUnderTheirChart() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
+        QWidget* charts = ChartsWindow();
+        QVERIFY(charts != nullptr);
+        QTRY_VERIFY(charts->isVisible());
+        QStringList shown[2];
+        const char* lists[] = {"SkyLeftOutList", "DiagramLeftOutList"};
+        for (int chart = 0; chart < 2; ++chart) {
+            auto* list = Find<QListWidget>(charts, lists[chart]);
+            for (int row = 0; row < list->count(); ++row) {
+                shown[chart].append(list->item(row)->text());
+            }
+        }
+        // The fixture's right ascensions run past 24 h, its subclasses past 9.
+        QVERIFY(shown[0].size() > 10);
+        QVERIFY(shown[1].size() > 20);
+        QVERIFY(shown[1].first().startsWith(QStringLiteral("Stern 10: ")));
+
+        AnswerDialogs([&] { Click(Find<QPushButton>(charts, "SavePdfButton")); },
+                      {Path("vierzig-karten.pdf")});
+        const QStringList pages = PdfPageTexts(Path("vierzig-karten.pdf"));
+        QVERIFY2(pages.size() > 2, qPrintable(QString::number(pages.size())));
+        // Every line in the window's order, the sky's before the diagram; each chart's page
+        // carries the caption and the list's first line under the chart.
+        const QString all = pages.join(QLatin1Char('\f'));
+        qsizetype at = 0;
+        for (const QStringList& lines : shown) {
+            for (const QString& line : lines) {
+                const qsizetype found = all.indexOf(line + QLatin1Char('\n'), at);
+                QVERIFY2(found >= at, qPrintable(line));
+                at = found + line.size();
+            }
+        }
+        for (int chart = 0; chart < 2; ++chart) {
+            const QString title = chart == 0 ? QStringLiteral("Sternkarte")
+                                             : QStringLiteral("Hertzsprung-Russell-Diagramm");
+            const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString& text) {
+                return text.contains(title) &&
+                       text.contains(QStringLiteral("Rektaszension (h)")) == (chart == 0);
+            });
+            QVERIFY2(page != pages.end(), qPrintable(title));
+            QVERIFY2(page->contains(QStringLiteral("nicht darstellbar:")), qPrintable(*page));
+            QVERIFY2(page->contains(shown[chart].first()), qPrintable(*page));
+            QVERIFY(InkedShare(PdfPagePicture(Path("vierzig-karten.pdf"),
+                                              static_cast<int>(page - pages.begin()) + 1)) > 0.05);
+        }
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { Click(Find<QPushButton>(charts, "PrintButton")); },
+                          {QStringLiteral("Schließen")});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].pages, static_cast<int>(pages.size()));
         charts->close();
     }
 

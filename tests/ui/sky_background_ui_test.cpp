@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
 
 #include "Unit2.h"
+#include "catalogue/catalogue_records.h"
 #include "catalogue/sky_background.h"
 #include "catalogue/sky_catalogue.h"
 #include "charts/star_charts.h"
@@ -58,11 +60,30 @@ int Drawn(QChartView* view, const char* item, const char* property) {
     return object == nullptr ? -1 : object->property(property).toInt();
 }
 
+// The point of the view that shows a value of the chart's axes.
+QPoint ViewPoint(QChartView* view, QPointF value) {
+    QChart* chart = view->chart();
+    return view->mapFromScene(chart->mapToPosition(value, chart->series().front()));
+}
+
 // The pixel the chart shows at a value of its axes.
 QRgb PixelAt(QChartView* view, QPointF value) {
-    QChart* chart = view->chart();
-    const QPoint at = view->mapFromScene(chart->mapToPosition(value, chart->series().front()));
-    return view->grab().toImage().pixel(at);
+    return view->grab().toImage().pixel(ViewPoint(view, value));
+}
+
+// The mouse rests at a value of the chart's axes: the tooltip shown, and what the sky's item
+// offers there (the tooltip shown fades out with a delay, so nothing offered is told by the
+// item).
+struct Tip {
+    QString shown;
+    QString offered;
+};
+
+Tip TipAt(QChartView* view, QPointF value, QGraphicsObject* sky) {
+    const QPoint at = ViewPoint(view, value);
+    QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    return {QToolTip::isVisible() ? QToolTip::text() : QString(), sky->toolTip()};
 }
 
 // Within a few steps of each colour channel: antialiased neighbours (a line, a name) may tint
@@ -145,6 +166,7 @@ private:
     int PupilsStars(QChartView* view) { return Drawn(view, "StarPoints", "drawnPoints"); }
     // A bright catalogue star clear of names and the file's stars, and the grey of its dot.
     QPointF clearStar;
+    int clearStarNumber = 0;
     QRgb clearStarGrey = 0;
 
 private slots:
@@ -182,6 +204,7 @@ private slots:
         const CatalogueStar& clear =
             ClearStar(SkyChartView(), ChartsOfRecords(ReadEveryRecord("sterne.txt")).sky);
         clearStar = {clear.position.rightAscension, clear.position.declination};
+        clearStarNumber = clear.hr;
         const int grey = BackgroundDotGrey(clear.magnitude);
         clearStarGrey = qRgb(grey, grey, grey);
         QVERIFY2(Near(PixelAt(SkyChartView(), clearStar), clearStarGrey),
@@ -196,6 +219,38 @@ private slots:
             QCOMPARE(BackgroundStars(), StarsDownTo(limit));
             QCOMPARE(PupilsStars(SkyChartView()), 17);
         }
+    }
+
+    // Pointing at a catalogue star's dot shows the star, its spectral class and its distance;
+    // pointing beside it, or at a hidden background, shows nothing.
+    void pointingAtAStarShowsItsTip() {
+        const CatalogueStar* clear = nullptr;
+        for (const CatalogueStar& star : Catalogue().stars) {
+            clear = star.hr == clearStarNumber ? &star : clear;
+        }
+        QVERIFY(clear != nullptr);
+        QGraphicsObject* sky = Item(SkyChartView(), QStringLiteral("SkyBackground"));
+        const QString expected =
+            QString::fromStdString(CatalogueStarTip(*clear, ExpectedSeparator().toLatin1()));
+        QVERIFY(expected.contains(QStringLiteral("\nSpektralklasse ")));
+        QVERIFY(expected.contains(QStringLiteral("\nEntfernung ")));
+        const Tip tip = TipAt(SkyChartView(), clearStar, sky);
+        QCOMPARE(tip.shown, expected);
+        QCOMPARE(tip.offered, expected);
+        // Twelve pixels beside the dot, where no other star of 5 mag stands.
+        QChart* chart = SkyChartView()->chart();
+        const qreal pixelsPerHour =
+            std::abs(chart->mapToPosition({1, 0}, chart->series().front()).x() -
+                     chart->mapToPosition({0, 0}, chart->series().front()).x());
+        QVERIFY(pixelsPerHour > 10);
+        const QPointF beside = clearStar + QPointF(12 / pixelsPerHour, 0);
+        const QString besideTip = TipAt(SkyChartView(), beside, sky).offered;
+        QVERIFY2(besideTip.isEmpty() || !besideTip.startsWith(expected.section(u'\n', 0, 0)),
+                 qPrintable(besideTip));
+        SkyBackgroundCheckBox()->click();
+        QCOMPARE(TipAt(SkyChartView(), clearStar, sky).offered, QString());
+        SkyBackgroundCheckBox()->click();
+        QCOMPARE(TipAt(SkyChartView(), clearStar, sky).offered, expected);
     }
 
     // The box hides the whole background, the pupils' stars stay; a saved picture shows what

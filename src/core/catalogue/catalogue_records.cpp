@@ -1,9 +1,13 @@
 #include "catalogue/catalogue_records.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "catalogue/constellation_names.h"
 #include "catalogue/star_designations.h"
+#include "charts/stellar_class.h"
 #include "numeric/numbers.h"
 
 namespace {
@@ -34,8 +38,58 @@ double HoursBetween(double a, double b) {
 }
 
 // Beyond the tolerance by more than the rounding of the difference itself.
+constexpr double RoundingSlack = 1e-9;
+
 bool Beyond(double difference, double tolerance) {
-    return difference > tolerance + 1e-9;
+    return difference > tolerance + RoundingSlack;
+}
+
+// Half a unit of the last digit of a number as typed: 0,05 for "2,6", 0,5 for "153", 5 for
+// "1,5e2".
+double HalfLastDigit(std::string_view typed) {
+    int exponent = 0;
+    if (const std::size_t marker = typed.find_first_of("eE"); marker != std::string_view::npos) {
+        std::string_view written = typed.substr(marker + 1);
+        if (written.starts_with('+')) {
+            written.remove_prefix(1);
+        }
+        std::from_chars(written.data(), written.data() + written.size(), exponent);
+        typed = typed.substr(0, marker);
+    }
+    int decimals = 0;
+    if (const std::size_t separator = typed.find_first_of(",.");
+        separator != std::string_view::npos) {
+        for (const char c : typed.substr(separator + 1)) {
+            decimals += c >= '0' && c <= '9' ? 1 : 0;
+        }
+    }
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+// A spectral class as its place on the diagram's axis, which is its letter and subclass.
+RecordValue ReadSpectralPlace(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos) {
+        return {};
+    }
+    const std::optional<SpectralClass> read = ReadSpectralClass(text);
+    if (!read) {
+        return {RecordValue::State::Unreadable, 0.0};
+    }
+    return {RecordValue::State::Read, SpectralAxisPosition(*read)};
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// "M1,5" of "M1-2Ia-Iab".
+std::string LetterAndSubclass(double place, char separator) {
+    const double letter = std::floor(place + RoundingSlack);
+    const double subclass = std::round((place - letter) * 100.0) / 10.0;
+    return SpectralLetters[static_cast<std::size_t>(letter)] +
+           FormatGeneral(subclass, SignificantDigits, separator);
 }
 
 struct ValueLook {
@@ -45,20 +99,63 @@ struct ValueLook {
 
 ValueLook LookOf(ComparedValue value) {
     switch (value) {
+    case ComparedValue::SpectralClass:
+        return {"Spektralklasse", ""};
     case ComparedValue::RightAscension:
         return {"Rektaszension", " h"};
     case ComparedValue::Declination:
         return {"Deklination", "°"};
+    case ComparedValue::Distance:
+        return {"Entfernung", " pc"};
     case ComparedValue::Magnitude:
         break;
     }
     return {"Größenklasse", " mag"};
 }
 
-std::string DifferenceLine(const ValueDifference& difference, char separator) {
+// A value as the line shows it: the catalogue's, or the typed one, read.
+std::string ValueText(ComparedValue value, double number, const std::string& text, char separator) {
+    switch (value) {
+    case ComparedValue::SpectralClass:
+        return text;
+    case ComparedValue::Distance:
+        return DistanceText(number, separator);
+    default:
+        return TwoDecimals(number, separator);
+    }
+}
+
+// How the typed value differs: "1,3 min Unterschied", "B8 statt M1,5", "135,5 bis 174,8 pc nach
+// dem Fehler der Parallaxe".
+std::string DifferenceText(const ValueDifference& difference, const CatalogueStar& star,
+                           char separator) {
+    const double typed = difference.typed.value;
+    switch (difference.value) {
+    case ComparedValue::SpectralClass:
+        return LetterAndSubclass(typed, separator) + " statt " +
+               LetterAndSubclass(difference.catalogue, separator);
+    case ComparedValue::Distance: {
+        const CatalogueDistance distance = DistanceOf(star);
+        return DistanceText(distance.nearest, separator) + " bis " +
+               DistanceText(distance.farthest, separator) + " pc nach dem Fehler der Parallaxe";
+    }
+    case ComparedValue::RightAscension:
+        return FormatFixed(HoursBetween(typed, difference.catalogue) * MinutesPerHour,
+                           SignificantDigits, 1, separator) +
+               " min Unterschied";
+    default:
+        return TwoDecimals(std::abs(typed - difference.catalogue), separator) +
+               LookOf(difference.value).unit + " Unterschied";
+    }
+}
+
+std::string DifferenceLine(const ValueDifference& difference, const StarRecord& record,
+                           const CatalogueStar& star, char separator) {
     const ValueLook look = LookOf(difference.value);
     const std::string catalogue =
-        "im Katalog " + TwoDecimals(difference.catalogue, separator) + look.unit;
+        "im Katalog " +
+        ValueText(difference.value, difference.catalogue, star.spectralClass, separator) +
+        look.unit;
     std::string line = std::string(look.name) + ": ";
     switch (difference.typed.state) {
     case RecordValue::State::Missing:
@@ -70,17 +167,28 @@ std::string DifferenceLine(const ValueDifference& difference, char separator) {
     case RecordValue::State::Read:
         break;
     }
-    line += "eingegeben " + TwoDecimals(difference.typed.value, separator) + look.unit + ", " +
-            catalogue + " (";
-    if (difference.value == ComparedValue::RightAscension) {
-        const double minutes =
-            HoursBetween(difference.typed.value, difference.catalogue) * MinutesPerHour;
-        line += FormatFixed(minutes, SignificantDigits, 1, separator) + " min";
-    } else {
-        line += TwoDecimals(std::abs(difference.typed.value - difference.catalogue), separator) +
-                look.unit;
+    // A typed distance with all its digits: "2,6375", not "2,638".
+    const std::string typed =
+        difference.value == ComparedValue::Distance
+            ? FormatGeneral(difference.typed.value, SignificantDigits, separator)
+            : ValueText(difference.value, difference.typed.value,
+                        Trimmed(record.spectralClass.Get()), separator);
+    return line + "eingegeben " + typed + look.unit + ", " + catalogue + " (" +
+           DifferenceText(difference, star, separator) + ")";
+}
+
+// Why a typed value was not compared: "Entfernung nicht verglichen: im Katalog unsicher
+// (Parallaxe 0,52 ± 0,61 mas)".
+std::string NotComparedLine(ComparedValue value, const CatalogueStar& star, char separator) {
+    if (value == ComparedValue::SpectralClass) {
+        return star.spectralClass.empty()
+                   ? "Spektralklasse nicht verglichen: keine im Katalog."
+                   : "Spektralklasse nicht verglichen: „" + star.spectralClass +
+                         "“ im Katalog nennt nicht Buchstabe und Unterklasse.";
     }
-    return line + " Unterschied)";
+    return star.parallax ? "Entfernung nicht verglichen: im Katalog unsicher (Parallaxe " +
+                               ParallaxText(*star.parallax, separator) + ")."
+                         : "Entfernung nicht verglichen: keine Parallaxe im Katalog.";
 }
 
 // "Beteigeuze (α Ori, HR 2061)", "HR 5958".
@@ -139,9 +247,29 @@ std::string MatchCountText(std::string_view typed, const CatalogueMatches& match
     return text;
 }
 
-std::string TakenOverText(const CatalogueStar& star) {
-    return Quoted(RecordStarName(star)) +
-           " steht in den Feldern; „Stern erfassen“ nimmt ihn in die Tabelle auf.";
+std::string CatalogueStarTip(const CatalogueStar& star, char separator) {
+    return MatchDescription(star, separator) + "\nSpektralklasse " +
+           (star.spectralClass.empty() ? "unbekannt" : star.spectralClass) + "\n" +
+           DistanceStatement(star, separator);
+}
+
+std::string TakenOverText(const CatalogueStar& star, char separator) {
+    std::string text = Quoted(RecordStarName(star)) +
+                       " steht in den Feldern; „Stern erfassen“ nimmt ihn in die Tabelle auf.";
+    if (star.spectralClass.empty()) {
+        text += "\nKeine Spektralklasse im Katalog: das Feld „Spektralklasse“ bleibt leer.";
+    }
+    switch (DistanceOf(star).state) {
+    case CatalogueDistance::State::Uncertain:
+        text += "\n" + DistanceStatement(star, separator) + ": das Feld „Entfernung“ bleibt leer.";
+        break;
+    case CatalogueDistance::State::NoParallax:
+        text += "\nKeine Parallaxe im Katalog: das Feld „Entfernung“ bleibt leer.";
+        break;
+    case CatalogueDistance::State::Known:
+        break;
+    }
+    return text;
 }
 
 DatabaseOutcome ShowCatalogueStarInFields(const CatalogueStar& star, char separator) {
@@ -151,12 +279,17 @@ DatabaseOutcome ShowCatalogueStarInFields(const CatalogueStar& star, char separa
         outcome.Write(DatabaseField::Name, RecordStarName(star));
         outcome.Write(DatabaseField::Constellation,
                       constellation == nullptr ? "" : std::string(constellation->recordName));
+        outcome.Write(DatabaseField::SpectralClass, star.spectralClass);
         outcome.Write(
             DatabaseField::RightAscension,
             FormatFixed(ShownHours(star.position.rightAscension), SignificantDigits, 2, separator));
         outcome.Write(DatabaseField::Declination,
                       FormatFixed(declination, SignificantDigits, 2, separator));
         outcome.Write(DatabaseField::Magnitude, TwoDecimals(star.magnitude, separator));
+        const CatalogueDistance distance = DistanceOf(star);
+        outcome.Write(DatabaseField::Distance, distance.state == CatalogueDistance::State::Known
+                                                   ? DistanceText(distance.parsecs, separator)
+                                                   : "");
         outcome.Check(declination >= 0.0);
     });
 }
@@ -166,6 +299,8 @@ CatalogueComparison CompareWithCatalogue(const StarRecord& record, const Catalog
     const RecordValue rightAscension = ReadRightAscension(record.rightAscension.Get());
     const RecordValue declination = ReadDeclination(record.declination.Get());
     const RecordValue magnitude = ReadRecordNumber(record.magnitude.Get());
+    const RecordValue spectralClass = ReadSpectralPlace(record.spectralClass.Get());
+    const RecordValue distance = ReadRecordNumber(record.distance.Get());
     comparison.placeReadable = rightAscension.IsRead() && declination.IsRead();
     comparison.star = lookup.FindStar(record.name.Get());
     comparison.foundByName = comparison.star != nullptr;
@@ -183,6 +318,12 @@ CatalogueComparison CompareWithCatalogue(const StarRecord& record, const Catalog
             comparison.differences.push_back({value, typed, catalogue});
         }
     };
+    if (const RecordValue catalogue = ReadSpectralPlace(star.spectralClass); catalogue.IsRead()) {
+        check(ComparedValue::SpectralClass, spectralClass, catalogue.value,
+              std::abs(spectralClass.value - catalogue.value), 0.0);
+    } else if (spectralClass.state != RecordValue::State::Missing) {
+        comparison.notCompared.push_back(ComparedValue::SpectralClass);
+    }
     check(ComparedValue::RightAscension, rightAscension, star.position.rightAscension,
           HoursBetween(rightAscension.value, star.position.rightAscension) * MinutesPerHour,
           RightAscensionToleranceMinutes);
@@ -190,6 +331,16 @@ CatalogueComparison CompareWithCatalogue(const StarRecord& record, const Catalog
           std::abs(declination.value - star.position.declination), DeclinationToleranceDegrees);
     check(ComparedValue::Magnitude, magnitude, star.magnitude,
           std::abs(magnitude.value - star.magnitude), MagnitudeTolerance);
+    if (const CatalogueDistance catalogue = DistanceOf(star);
+        catalogue.state == CatalogueDistance::State::Known) {
+        // How far the range the typed number stands for lies outside the catalogue's.
+        const double half = HalfLastDigit(record.distance.Get());
+        const double outside = std::max(catalogue.nearest - (distance.value + half),
+                                        (distance.value - half) - catalogue.farthest);
+        check(ComparedValue::Distance, distance, catalogue.parsecs, outside, 0.0);
+    } else if (distance.state != RecordValue::State::Missing) {
+        comparison.notCompared.push_back(ComparedValue::Distance);
+    }
     return comparison;
 }
 
@@ -213,11 +364,15 @@ std::string ComparisonText(const CatalogueComparison& comparison, const StarReco
                                          "° von der eingegebenen Stelle entfernt.\n";
     const std::string subject = named ? Quoted(name) : "Der Stern";
     if (comparison.differences.empty()) {
-        return text + subject + " stimmt mit dem Katalog überein.";
+        text += subject + " stimmt mit dem Katalog überein.";
+    } else {
+        text += subject + " weicht vom Katalog ab:";
     }
-    text += subject + " weicht vom Katalog ab:";
     for (const ValueDifference& difference : comparison.differences) {
-        text += "\n– " + DifferenceLine(difference, separator);
+        text += "\n– " + DifferenceLine(difference, record, *comparison.star, separator);
+    }
+    for (const ComparedValue value : comparison.notCompared) {
+        text += "\n" + NotComparedLine(value, *comparison.star, separator);
     }
     return text;
 }

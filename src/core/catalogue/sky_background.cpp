@@ -117,7 +117,7 @@ SkyBackground MakeSkyBackground(const SkyCatalogue& catalogue) {
     for (const CatalogueStar& star : catalogue.stars) {
         background.stars.push_back({star.position, star.magnitude,
                                     BackgroundDotDiameter(star.magnitude),
-                                    BackgroundDotGrey(star.magnitude)});
+                                    BackgroundDotGrey(star.magnitude), &star});
     }
     std::stable_sort(
         background.stars.begin(), background.stars.end(),

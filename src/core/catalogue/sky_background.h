@@ -15,8 +15,9 @@
 struct BackgroundStar {
     SkyPosition position;
     double magnitude;
-    double diameter;   // pixels
-    std::uint8_t grey; // 0 black to 255 white: the fainter, the lighter
+    double diameter;           // pixels
+    std::uint8_t grey;         // 0 black to 255 white: the fainter, the lighter
+    const CatalogueStar* star; // in the catalogue the background was made of
 };
 
 struct ConstellationLabel {
@@ -34,6 +35,7 @@ struct SkyBackground {
 inline constexpr std::array<double, 3> MagnitudeLimits = {4.0, 5.0, 6.5};
 inline constexpr double DefaultMagnitudeLimit = 5.0;
 
+// The background's stars point into the catalogue, which must outlive it unchanged.
 SkyBackground MakeSkyBackground(const SkyCatalogue& catalogue);
 
 // The stars of the background down to the limit, faintest first.

@@ -1,5 +1,6 @@
 #include "catalogue/sky_catalogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -12,16 +13,25 @@
 
 namespace {
 
-constexpr std::string_view StarsHeader = "hr,flamsteed,bayer,bayer_index,constellation,"
-                                         "right_ascension_h,declination_deg,magnitude,hd,sao";
+constexpr std::string_view StarsHeader =
+    "hr,flamsteed,bayer,bayer_index,constellation,right_ascension_h,declination_deg,magnitude,hd,"
+    "sao,parallax_mas,parallax_error_mas,spectral_class";
+constexpr std::size_t StarFields = 13;
+// The nearest star's parallax is below 800 mas; Hipparcos' errors are below 100 mas.
+constexpr double MostParallax = 1000.0;
+constexpr double MostParallaxError = 1000.0;
+// A star record holds 20 characters.
+constexpr std::size_t MostSpectralClassLength = 20;
 constexpr std::string_view LinesHeader = "constellation,right_ascension_1_h,declination_1_deg,"
                                          "right_ascension_2_h,declination_2_deg";
 
 // Walks the lines of one data file after its header and names the file and the line in every
-// failure.
+// failure. A line is split at its commas into at most `mostFields` fields: the last of them
+// runs to the end of the line, commas and all.
 class DataFile {
 public:
-    DataFile(const std::string& path, std::string_view header) : path_(path) {
+    DataFile(const std::string& path, std::string_view header, std::size_t mostFields)
+        : path_(path), mostFields_(mostFields) {
         try {
             text_ = ReadWholeFile(path);
         } catch (const Failure& failure) {
@@ -34,6 +44,11 @@ public:
             number_ = found ? number_ : 1;
             Fail("Die Kopfzeile fehlt");
         }
+    }
+
+    // At least as many as the lines still to come, so that a vector of them grows only once.
+    std::size_t LinesLeft() const {
+        return static_cast<std::size_t>(std::count(rest_.begin(), rest_.end(), '\n')) + 1;
     }
 
     // The next line that is not empty, split at its commas; false at the end.
@@ -102,6 +117,32 @@ public:
         return std::string(field);
     }
 
+    // Both fields empty, or a parallax and its positive error.
+    std::optional<Parallax> ParallaxOf(std::string_view parallax, std::string_view error) {
+        if (parallax.empty() && error.empty()) {
+            return std::nullopt;
+        }
+        if (parallax.empty() || error.empty()) {
+            Fail("Parallaxe und Fehler nur zusammen");
+        }
+        Parallax value{Number(parallax, -MostParallax, MostParallax),
+                       Number(error, 0.0, MostParallaxError)};
+        if (value.error == 0.0) {
+            Fail("„" + std::string(error) + "“ liegt außerhalb des Bereichs");
+        }
+        return value;
+    }
+
+    // Printable ASCII, as short as a star record's field.
+    std::string SpectralClass(std::string_view field) {
+        const bool printable =
+            std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~'; });
+        if (field.size() > MostSpectralClassLength || !printable) {
+            Fail("„" + std::string(field) + "“ ist keine Spektralklasse");
+        }
+        return std::string(field);
+    }
+
     std::string Bayer(std::string_view field) {
         if (!field.empty() && FindGreekLetter(field) == nullptr) {
             Fail("„" + std::string(field) + "“ ist kein griechischer Buchstabe");
@@ -119,7 +160,8 @@ private:
         fields_.clear();
         std::string_view rest = line_;
         while (true) {
-            const std::size_t comma = rest.find(',');
+            const std::size_t comma =
+                fields_.size() + 1 < mostFields_ ? rest.find(',') : std::string_view::npos;
             fields_.push_back(rest.substr(0, comma));
             if (comma == std::string_view::npos) {
                 return;
@@ -129,6 +171,7 @@ private:
     }
 
     std::string path_;
+    std::size_t mostFields_;
     std::string text_;
     std::string_view rest_;
     std::string_view line_;
@@ -139,10 +182,11 @@ private:
 } // namespace
 
 std::vector<CatalogueStar> ReadCatalogueStars(const std::string& path) {
-    DataFile file(path, StarsHeader);
+    DataFile file(path, StarsHeader, StarFields);
     std::vector<CatalogueStar> stars;
+    stars.reserve(file.LinesLeft());
     while (file.NextLine()) {
-        const std::vector<std::string_view>& field = file.Fields(10);
+        const std::vector<std::string_view>& field = file.Fields(StarFields);
         CatalogueStar star;
         // In ascending order, so that a star is found by its number.
         star.hr = file.WholeNumber(field[0], stars.empty() ? 1 : stars.back().hr + 1, false);
@@ -156,13 +200,15 @@ std::vector<CatalogueStar> ReadCatalogueStars(const std::string& path) {
         star.magnitude = file.Number(field[7], -2.0, 10.0);
         star.hd = file.WholeNumber(field[8], 1, false);
         star.sao = file.WholeNumber(field[9], 1, true);
+        star.parallax = file.ParallaxOf(field[10], field[11]);
+        star.spectralClass = file.SpectralClass(field[12]);
         stars.push_back(std::move(star));
     }
     return stars;
 }
 
 std::vector<FigureLine> ReadFigureLines(const std::string& path) {
-    DataFile file(path, LinesHeader);
+    DataFile file(path, LinesHeader, std::string_view::npos);
     std::vector<FigureLine> lines;
     while (file.NextLine()) {
         const std::vector<std::string_view>& field = file.Fields(5);

@@ -3,6 +3,7 @@
 // them; they are installed beside the example star file).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 struct SkyPosition {
     double rightAscension; // hours, 0 to below 24
     double declination;    // degrees, -90 to +90
+};
+
+// A Hipparcos parallax with its standard error, both in milliarcseconds. The parallax may be 0
+// or negative: a measurement within its error of no parallax at all.
+struct Parallax {
+    double milliarcseconds = 0.0;
+    double error = 0.0; // positive
 };
 
 struct CatalogueStar {
@@ -22,6 +30,8 @@ struct CatalogueStar {
     double magnitude = 0.0;    // visual
     int hd = 0;                // Henry Draper number
     int sao = 0;               // SAO number; 0: none
+    std::optional<Parallax> parallax; // none where the source has none
+    std::string spectralClass;        // as the source writes it, at most 20 characters; empty: none
 };
 
 // One straight stroke of a constellation's figure between two stars.

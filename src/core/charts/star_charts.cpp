@@ -186,6 +186,10 @@ Rgb SpectralColour(int classIndex) {
     return Colours.at(static_cast<std::size_t>(std::clamp(classIndex, 0, 6)));
 }
 
+std::string LeftOutLine(const LeftOutStar& star) {
+    return star.name + ": " + star.reason;
+}
+
 std::vector<EclipticPoint> EclipticLine(int steps) {
     constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
     const double tangentOfObliquity = std::tan(EclipticObliquity / DegreesPerRadian);

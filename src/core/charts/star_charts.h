@@ -41,6 +41,11 @@ struct LeftOutStar {
     std::string reason; // "Rektaszension fehlt", "Entfernung 0", ... joined by ", "
 };
 
+// Under a chart, in the window and on paper, the list of the stars it leaves out: its caption
+// and a line per star, "Sirius: Entfernung fehlt".
+inline constexpr char LeftOutCaption[] = "nicht darstellbar:";
+std::string LeftOutLine(const LeftOutStar& star);
+
 // A star of the file as a table lists it: its texts as typed, the values the charts read from
 // them (none where a text cannot be read) and why the star is missing from a chart.
 struct StarTableRow {

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double SubclassesPerLetter = 10.0;
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -69,16 +71,31 @@ std::optional<SpectralClass> ReadSpectralClass(std::string_view text) {
     if (!first) {
         return std::nullopt;
     }
+    // A range counts as its middle: "M1-2" and "M1-M2" as M1,5, "K5-M0" as K7,5.
+    int classIndex = static_cast<int>(letter);
     double subclass = *first;
-    if (rest.size() >= 2 && rest[0] == '-' && IsDigit(rest[1])) {
-        rest.remove_prefix(1);
+    const bool lastLettered = rest.size() >= 3 && rest[0] == '-' &&
+                              SpectralLetters.find(rest[1]) != std::string_view::npos &&
+                              IsDigit(rest[2]);
+    if (lastLettered || (rest.size() >= 2 && rest[0] == '-' && IsDigit(rest[1]))) {
+        const int lettersOn =
+            lastLettered ? static_cast<int>(SpectralLetters.find(rest[1])) - classIndex : 0;
+        rest.remove_prefix(lastLettered ? 2 : 1);
         const std::optional<double> last = TakeSubclass(rest);
-        subclass = (*first + *last) / 2.0;
+        subclass = (*first + *last + SubclassesPerLetter * lettersOn) / 2.0;
+        while (subclass >= SubclassesPerLetter) {
+            subclass -= SubclassesPerLetter;
+            ++classIndex;
+        }
+        while (subclass < 0.0) {
+            subclass += SubclassesPerLetter;
+            --classIndex;
+        }
     }
     if (!rest.empty() && IsDigit(rest.front())) {
         return std::nullopt; // subclasses run from 0 to 9
     }
-    return SpectralClass{static_cast<int>(letter), subclass, GroupOf(rest)};
+    return SpectralClass{classIndex, subclass, GroupOf(rest)};
 }
 
 double SpectralAxisPosition(const SpectralClass& spectralClass) {

@@ -1,6 +1,7 @@
-// Reading a spectral class as pupils type it: the class letter O B A F G K M, the subclass
-// ("2", "1,5", "1-2" for a range), then the luminosity class ("V", "III", "Iab", "IV-V", ...),
-// with anything after it (peculiarities such as "n" or "e") allowed.
+// Reading a spectral class as pupils type it and catalogues write it: the class letter O B A F
+// G K M, the subclass ("2", "1,5", "1-2" or "1-M2" for a range, "K5-M0" across letters), then
+// the luminosity class ("V", "III", "Iab", "IV-V", ...), with anything after it (peculiarities
+// such as "n" or "e", a companion's class after "+") allowed.
 #pragma once
 
 #include <optional>

@@ -16,9 +16,16 @@ namespace {
 // An application property, so that the module's copy of this file sees it as well.
 constexpr char FolderForTests[] = "zenitorSkyCatalogueFolderForTests";
 
+// A background with the catalogue its stars point into, so that a chart keeps both while it
+// shows them, even when the catalogue is read again.
+struct BackgroundOfCatalogue {
+    std::shared_ptr<const SkyCatalogue> catalogue;
+    SkyBackground background;
+};
+
 struct Held {
     QString folderForTests; // as it was when the catalogue was read
-    std::unique_ptr<SkyCatalogue> catalogue;
+    std::shared_ptr<const SkyCatalogue> catalogue;
     // Made of this catalogue when first asked for.
     std::unique_ptr<CatalogueLookup> lookup;
     std::shared_ptr<const SkyBackground> background;
@@ -41,7 +48,7 @@ const SkyCatalogue& InstalledSkyCatalogue() {
         held.background.reset();
         held.catalogue.reset();
         const QString folder = folderForTests.isEmpty() ? SkyCatalogueFolder() : folderForTests;
-        held.catalogue = std::make_unique<SkyCatalogue>(
+        held.catalogue = std::make_shared<const SkyCatalogue>(
             ReadSkyCatalogue(QFile::encodeName(folder).toStdString()));
         held.folderForTests = folderForTests;
     }
@@ -61,7 +68,9 @@ std::shared_ptr<const SkyBackground> InstalledSkyBackground() {
     const SkyCatalogue& catalogue = InstalledSkyCatalogue();
     Held& held = HeldCatalogue();
     if (held.background == nullptr) {
-        held.background = std::make_shared<const SkyBackground>(MakeSkyBackground(catalogue));
+        auto kept = std::make_shared<const BackgroundOfCatalogue>(
+            BackgroundOfCatalogue{held.catalogue, MakeSkyBackground(catalogue)});
+        held.background = std::shared_ptr<const SkyBackground>(kept, &kept->background);
     }
     return held.background;
 }

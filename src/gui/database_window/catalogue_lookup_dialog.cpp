@@ -114,5 +114,5 @@ void CatalogueLookupDialog::TakeOverClick() {
         return;
     }
     takeOver_(*star);
-    TakenOverLabel->setText(FromUtf8(TakenOverText(*star)));
+    TakenOverLabel->setText(FromUtf8(TakenOverText(*star, DecimalSeparator())));
 }

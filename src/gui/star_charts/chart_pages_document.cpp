@@ -1,14 +1,21 @@
 #include "chart_pages_document.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 
+#include "charts/star_charts.h"
+
 namespace {
 
 constexpr qreal PrintedWidth = 1100;
+constexpr qreal LineSpacing = 1.3;
 
 // The plot area, and with it the names and points that follow it, before anything is painted.
 void LayOutNow(QChart& chart) {
@@ -19,23 +26,81 @@ void LayOutNow(QChart& chart) {
 
 } // namespace
 
-ChartPagesDocument::ChartPagesDocument(std::array<QChartView*, 2> views, QString heading,
+ChartPagesDocument::ChartPagesDocument(std::array<QChartView*, 2> views,
+                                       std::array<QStringList, 2> leftOut, QString heading,
                                        QDate date)
-    : views_(views), heading_(std::move(heading)), date_(date) {}
+    : views_(views), leftOut_(std::move(leftOut)), heading_(std::move(heading)), date_(date) {}
 
-int ChartPagesDocument::Layout(QPainter&, QSizeF) {
-    return static_cast<int>(views_.size());
+// Each chart's page holds as many lines of its list as its share of the page takes, after the
+// caption; the rest follow on pages of lines alone.
+int ChartPagesDocument::Layout(QPainter& painter, QSizeF body) {
+    font_ = painter.font();
+    lineHeight_ = QFontMetricsF(font_, painter.device()).height() * LineSpacing;
+    const auto fitting = [this](qreal height) {
+        return static_cast<std::size_t>(std::max(1.0, std::floor(height / lineHeight_) - 1));
+    };
+    pages_.clear();
+    for (std::size_t chart = 0; chart < views_.size(); ++chart) {
+        const auto lines = static_cast<std::size_t>(leftOut_.at(chart).size());
+        const std::size_t underChart = std::min(lines, fitting(body.height() * MostListShare));
+        pages_.push_back({chart, true, {0, underChart}});
+        if (lines > underChart) {
+            for (const PageSpan& span :
+                 SplitIntoPages(lines - underChart, fitting(body.height()))) {
+                pages_.push_back({chart, false, {underChart + span.first, span.count}});
+            }
+        }
+    }
+    return static_cast<int>(pages_.size());
 }
 
-// The chart is laid out afresh for the page's shape at a width in screen pixels that gives its
+void ChartPagesDocument::PaintBody(QPainter& painter, int pageNumber, const QRectF& body) {
+    const Page& page = pages_.at(static_cast<std::size_t>(pageNumber));
+    if (!page.withChart) {
+        PaintList(painter, page, body);
+        return;
+    }
+    const qreal listHeight =
+        page.lines.count == 0 ? 0 : static_cast<qreal>(page.lines.count + 1) * lineHeight_;
+    PaintChart(painter, page.chart, body.adjusted(0, 0, 0, -listHeight));
+    PaintList(painter, page,
+              QRectF(body.left(), body.bottom() - listHeight, body.width(), listHeight));
+}
+
+// The chart is laid out afresh for the area's shape at a width in screen pixels that gives its
 // texts and points the size they have on the screen, painted, and given back its size: a chart
 // on a tab never shown has not even been laid out.
-void ChartPagesDocument::PaintBody(QPainter& painter, int page, const QRectF& body) {
-    QChart* chart = views_.at(static_cast<std::size_t>(page))->chart();
-    const QRectF shown = chart->geometry();
-    chart->resize(PrintedWidth, PrintedWidth * body.height() / body.width());
-    LayOutNow(*chart);
-    chart->scene()->render(&painter, body, chart->sceneBoundingRect(), Qt::KeepAspectRatio);
-    chart->setGeometry(shown);
-    LayOutNow(*chart);
+void ChartPagesDocument::PaintChart(QPainter& painter, std::size_t chart,
+                                    const QRectF& area) const {
+    QChart* shownChart = views_.at(chart)->chart();
+    const QRectF shown = shownChart->geometry();
+    shownChart->resize(PrintedWidth, PrintedWidth * area.height() / area.width());
+    LayOutNow(*shownChart);
+    shownChart->scene()->render(&painter, area, shownChart->sceneBoundingRect(),
+                                Qt::KeepAspectRatio);
+    shownChart->setGeometry(shown);
+    LayOutNow(*shownChart);
+}
+
+// "nicht darstellbar:" and the page's lines under it, each cut to the width.
+void ChartPagesDocument::PaintList(QPainter& painter, const Page& page, const QRectF& area) const {
+    if (page.lines.count == 0) {
+        return;
+    }
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font_, painter.device());
+    qreal top = area.top();
+    const auto line = [&](const QString& text) {
+        painter.drawText(QRectF(area.left(), top, area.width(), lineHeight_),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(text, Qt::ElideRight, area.width()));
+        top += lineHeight_;
+    };
+    line(QString::fromUtf8(LeftOutCaption));
+    const QStringList& lines = leftOut_.at(page.chart);
+    for (std::size_t index = page.lines.first; index < page.lines.first + page.lines.count;
+         ++index) {
+        line(lines.at(static_cast<qsizetype>(index)));
+    }
 }

@@ -2,18 +2,24 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
+#include <QGraphicsSceneHelpEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "catalogue/catalogue_records.h"
 #include "chart_mapping.h"
 #include "chart_palette.h"
+#include "regional_settings.h"
 
 namespace {
 
 const QColor FigureColour(150, 170, 205);
 const QColor NameColour(105, 120, 150);
 constexpr qreal NamePointSize = 7.5;
+// A dot is pointed at within this many pixels of its middle, however small it is drawn.
+constexpr qreal PointingPixels = 4;
 
 QColor Grey(std::uint8_t level) {
     return QColor(level, level, level);
@@ -121,4 +127,45 @@ void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& 
         DrawCentredText(painter, place(label.position.rightAscension, label.position.declination),
                         label.name);
     }
+}
+
+const CatalogueStar* SkyBackgroundItem::StarAt(QPointF point) const {
+    const LinearChartMapping place(Chart(), axesSeries_);
+    const CatalogueStar* nearest = nullptr;
+    qreal nearestPixels = 0;
+    for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
+        const QPointF centre = place(star.position.rightAscension, star.position.declination);
+        const qreal pixels = std::hypot(centre.x() - point.x(), centre.y() - point.y());
+        if (pixels <= std::max(PointingPixels, star.diameter / 2) &&
+            (nearest == nullptr || pixels < nearestPixels)) {
+            nearest = star.star;
+            nearestPixels = pixels;
+        }
+    }
+    return nearest;
+}
+
+QVariant SkyBackgroundItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSceneChange) {
+        if (scene() != nullptr) {
+            scene()->removeEventFilter(this);
+        }
+        if (auto* next = value.value<QGraphicsScene*>()) {
+            next->installEventFilter(this);
+        }
+    }
+    return ChartOverlayItem::itemChange(change, value);
+}
+
+bool SkyBackgroundItem::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::GraphicsSceneHelp) {
+        const auto* help = static_cast<QGraphicsSceneHelpEvent*>(event);
+        const QPointF point = mapFromScene(help->scenePos());
+        const CatalogueStar* star =
+            isVisible() && PlotArea().contains(point) ? StarAt(point) : nullptr;
+        setToolTip(star == nullptr ? QString()
+                                   : QString::fromStdString(
+                                         CatalogueStarTip(*star, RegionalDecimalSeparator())));
+    }
+    return ChartOverlayItem::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // The sky behind the pupils' stars on the sky chart: the catalogue's stars down to a limiting
 // magnitude as grey dots, the constellation figures as thin lines and the constellations'
-// German names, painted in one pass below the chart's lines and the pupils' stars.
+// German names, painted in one pass below the chart's lines and the pupils' stars. Pointing at
+// a dot shows the star's tooltip (CatalogueStarTip); a pupil's star over it keeps its own.
 #pragma once
 
 #include <map>
@@ -35,6 +36,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
+
+    // The catalogue star whose dot is drawn nearest to the point of the chart, within a few
+    // pixels; null where none is.
+    const CatalogueStar* StarAt(QPointF point) const;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Sets the item's tooltip to the star at the place the scene is asked about, before the
+    // scene looks for the tooltip to show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PaintLines(QPainter* painter, const LinearChartMapping& place) const;

@@ -85,7 +85,7 @@ QChart* NewChart(const QString& title, const QPalette& palette) {
 void ShowLeftOut(QListWidget* list, const std::vector<LeftOutStar>& stars) {
     list->clear();
     for (const LeftOutStar& star : stars) {
-        list->addItem(FromUtf8(star.name + ": " + star.reason));
+        list->addItem(FromUtf8(LeftOutLine(star)));
     }
 }
 
@@ -190,7 +190,7 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     view->setAccessibleName(QString::fromUtf8(title));
     view->setAccessibleDescription(
         QStringLiteral("Bild der Sterne; ihre Werte stehen im Reiter „Tabelle“."));
-    auto* caption = new QLabel(QStringLiteral("nicht darstellbar:"), page);
+    auto* caption = new QLabel(QString::fromUtf8(LeftOutCaption), page);
     caption->setObjectName(QString::fromLatin1(listName) + QStringLiteral("Caption"));
     leftOut = new QListWidget(page);
     leftOut->setObjectName(QString::fromLatin1(listName));
@@ -354,8 +354,15 @@ void StarChartsWindow::SaveVisibleChart(const QString& path) {
 }
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {
+    std::array<QStringList, 2> leftOut;
+    for (const auto& [lines, stars] : {std::pair{&leftOut[0], &charts_.skyLeftOut},
+                                       std::pair{&leftOut[1], &charts_.diagramLeftOut}}) {
+        for (const LeftOutStar& star : *stars) {
+            lines->append(FromUtf8(LeftOutLine(star)));
+        }
+    }
     return ChartPagesDocument(
-        {SkyChartView, DiagramView},
+        {SkyChartView, DiagramView}, std::move(leftOut),
         QString::fromStdString(StarFileHeading(database_.StarFile.BoundName())),
         QDate::currentDate());
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue_distance.h"
 #include "catalogue/constellation_names.h"
 #include "catalogue/sky_catalogue.h"
 #include "data_catalogue.h"
@@ -25,6 +26,48 @@ TEST(SkyCatalogue, DataFilesHoldEveryStarAndLine) {
         figures.insert(line.constellation);
     }
     EXPECT_EQ(figures.size(), 88u); // every constellation has its figure
+}
+
+// scripts/convert_hipparcos.py gave spectral classes and parallaxes to the stars Stellarium's
+// Hipparcos catalogue finds, and left them empty for the others.
+TEST(SkyCatalogue, HipparcosValuesOfTheDataFile) {
+    int classified = 0;
+    int withParallax = 0;
+    int withDistance = 0;
+    for (const CatalogueStar& star : DataCatalogue().stars) {
+        classified += star.spectralClass.empty() ? 0 : 1;
+        withParallax += star.parallax ? 1 : 0;
+        withDistance += DistanceOf(star).state == CatalogueDistance::State::Known ? 1 : 0;
+    }
+    EXPECT_EQ(classified, 8995);
+    EXPECT_EQ(withParallax, 9064);
+    EXPECT_EQ(withDistance, 9027);
+
+    const struct {
+        int hr;
+        const char* spectralClass;
+        double parallax, error;
+        const char* distance;
+    } cases[] = {
+        {2491, "A1V+DA", 379.21, 1.58, "2,637"},    // Sirius, 2,6 pc
+        {7001, "A0Va", 130.23, 0.36, "7,679"},      // Wega, 7,7 pc
+        {2061, "M1-M2Ia-Iab", 6.55, 0.83, "152,7"}, // Beteigeuze
+        {7924, "A2Ia", 2.31, 0.32, "432,9"},        // Deneb
+        {424, "F8Ib", 7.54, 0.11, "132,6"},         // Polarstern
+        {5958, "M3III+p", 1.21, 0.0488, "826,4"},   // T CrB
+        {1607, "C7,6e", 2.39, 0.0826, "418,4"},     // a comma in the spectral class
+    };
+    for (const auto& c : cases) {
+        const CatalogueStar& star = StarNumber(c.hr);
+        EXPECT_EQ(star.spectralClass, c.spectralClass) << c.hr;
+        ASSERT_TRUE(star.parallax.has_value()) << c.hr;
+        EXPECT_DOUBLE_EQ(star.parallax->milliarcseconds, c.parallax) << c.hr;
+        EXPECT_DOUBLE_EQ(star.parallax->error, c.error) << c.hr;
+        EXPECT_EQ(DistanceText(DistanceOf(star).parsecs, ','), c.distance) << c.hr;
+    }
+    const CatalogueStar& etaCarinae = StarNumber(4210); // not in Hipparcos' cross-identification
+    EXPECT_EQ(etaCarinae.spectralClass, "");
+    EXPECT_FALSE(etaCarinae.parallax.has_value());
 }
 
 TEST(SkyCatalogue, KnownStarsHaveTheirCatalogueValues) {
@@ -79,8 +122,10 @@ TEST(SkyCatalogue, EveryStarIsInRangeAndInOrder) {
 TEST(SkyCatalogue, BrokenFilesAreNamedWithTheirLine) {
     const TemporaryFolder folder;
     const std::string header = "hr,flamsteed,bayer,bayer_index,constellation,right_ascension_h,"
-                               "declination_deg,magnitude,hd,sao\n";
-    const std::string good = "2061,58,Alp,,Ori,5.9195,7.4069,0.50,39801,113271\n";
+                               "declination_deg,magnitude,hd,sao,parallax_mas,"
+                               "parallax_error_mas,spectral_class\n";
+    const std::string star = "2061,58,Alp,,Ori,5.9195,7.4069,0.50,39801,113271,";
+    const std::string good = star + "6.55,0.83,M1-M2Ia-Iab\n";
     const struct {
         const char* label;
         std::string bytes;
@@ -88,19 +133,33 @@ TEST(SkyCatalogue, BrokenFilesAreNamedWithTheirLine) {
     } cases[] = {
         {"no header", good, "Zeile 1: Die Kopfzeile fehlt"},
         {"empty", "", "Zeile 1: Die Kopfzeile fehlt"},
-        {"fields", header + good + "1,2,3\n", "Zeile 3: 3 Felder statt 10"},
-        {"number", header + "2061,58,Alp,,Ori,5.9x,7.4,0.5,39801,1\n",
+        {"fields", header + good + "1,2,3\n", "Zeile 3: 3 Felder statt 13"},
+        {"the old ten fields", header + "2061,58,Alp,,Ori,5.9195,7.4069,0.50,39801,113271\n",
+         "Zeile 2: 10 Felder statt 13"},
+        {"number", header + "2061,58,Alp,,Ori,5.9x,7.4,0.5,39801,1,,,\n",
          "Zeile 2: „5.9x“ ist keine Zahl"},
-        {"range", header + "2061,58,Alp,,Ori,25,7.4,0.5,39801,1\n",
+        {"range", header + "2061,58,Alp,,Ori,25,7.4,0.5,39801,1,,,\n",
          "Zeile 2: „25“ liegt außerhalb des Bereichs"},
-        {"constellation", header + "2061,58,Alp,,Xyz,5.9,7.4,0.5,39801,1\n",
+        {"constellation", header + "2061,58,Alp,,Xyz,5.9,7.4,0.5,39801,1,,,\n",
          "Zeile 2: „Xyz“ ist kein Sternbild"},
-        {"designated without constellation", header + "2061,58,Alp,,,5.9,7.4,0.5,39801,1\n",
+        {"designated without constellation", header + "2061,58,Alp,,,5.9,7.4,0.5,39801,1,,,\n",
          "Zeile 2: „“ ist kein Sternbild"},
-        {"letter", header + "2061,58,Aleph,,Ori,5.9,7.4,0.5,39801,1\n",
+        {"letter", header + "2061,58,Aleph,,Ori,5.9,7.4,0.5,39801,1,,,\n",
          "Zeile 2: „Aleph“ ist kein griechischer Buchstabe"},
+        {"parallax without error", header + star + "6.55,,M2\n",
+         "Zeile 2: Parallaxe und Fehler nur zusammen"},
+        {"error without parallax", header + star + ",0.83,M2\n",
+         "Zeile 2: Parallaxe und Fehler nur zusammen"},
+        {"no error", header + star + "6.55,0,M2\n", "Zeile 2: „0“ liegt außerhalb des Bereichs"},
+        {"parallax", header + star + "6.5x,0.83,M2\n", "Zeile 2: „6.5x“ ist keine Zahl"},
+        {"parallax range", header + star + "1200,0.83,M2\n",
+         "Zeile 2: „1200“ liegt außerhalb des Bereichs"},
+        {"spectral class too long", header + star + ",,M1-M2Ia-Iab+B2.5V:Fe1\n",
+         "Zeile 2: „M1-M2Ia-Iab+B2.5V:Fe1“ ist keine Spektralklasse"},
+        {"spectral class with a tab", header + star + ",,M2\tIa\n",
+         "Zeile 2: „M2\tIa“ ist keine Spektralklasse"},
         {"order", header + good + good, "Zeile 3: „2061“ ist keine passende ganze Zahl"},
-        {"random bytes", header + std::string("\x01\xFF,\xFE\n", 5), "Zeile 2: 2 Felder statt 10"},
+        {"random bytes", header + std::string("\x01\xFF,\xFE\n", 5), "Zeile 2: 2 Felder statt 13"},
     };
     for (const auto& c : cases) {
         const std::string path = folder.File("sterne.csv");

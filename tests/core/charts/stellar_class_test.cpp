@@ -31,6 +31,12 @@ TEST(SpectralClass, ReadsLetterSubclassAndLuminosityClass) {
         {"K0", 5.0, Group::Unknown},
         {"A0p", 2.0, Group::Unknown},
         {"G8III:", 4.8, Group::Giant},
+        // As the catalogue writes them: the letter again in a range, even another letter.
+        {"M1-M2Ia-Iab", 6.15, Group::Supergiant},
+        {"K5-M0III", 5.75, Group::Giant},
+        {"B9-A0V", 1.95, Group::MainSequence},
+        {"A1V+DA", 2.1, Group::MainSequence},
+        {"M0.5Iab+B3V:", 6.05, Group::Supergiant},
     };
     for (const auto& c : cases) {
         const std::optional<SpectralClass> read = ReadSpectralClass(c.text);

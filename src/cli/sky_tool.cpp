@@ -1,0 +1,546 @@
+#include "sky_tool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include "catalogue/catalogue_lookup.h"
+#include "catalogue/sky_catalogue.h"
+#include "catalogue/star_designations.h"
+#include "charts/record_values.h"
+#include "descriptor_output.h"
+#include "exchange/formula_guard.h"
+#include "exchange/star_csv_columns.h"
+#include "exchange/star_csv_writer.h"
+#include "numeric/failures.h"
+#include "numeric/numbers.h"
+#include "numeric/utf8_text.h"
+#include "sky/places.h"
+#include "sky/sky_report.h"
+#include "sky/time_zone.h"
+#include "star_tool.h"
+#include "stars/whole_files.h"
+#include "stars/windows1252.h"
+
+namespace {
+
+constexpr const char* ProgramName = "zenitor-himmel";
+
+// Catalogue stars shown without --objekte: brighter than this magnitude.
+constexpr double BrightestStarsLimit = 1.5;
+
+constexpr const char* HelpText =
+    "Aufruf: zenitor-himmel (--ort NAME | --breite GRAD --laenge GRAD [--hoehe M]\n"
+    "                        --zeitzone ZONE) [--datum JJJJ-MM-TT] [--zeit HH:MM[:SS]]\n"
+    "                       [--objekte NAME,…] [--sterne STERNDATEI] [--csv]\n"
+    "\n"
+    "Zeigt den Himmel über einem Ort zu einer Ortszeit: für jedes Objekt Rektaszension und\n"
+    "Deklination des Datums, Höhe ohne und mit Refraktion, Azimut (von Norden über Osten),\n"
+    "Himmelsrichtung, Aufgang, Kulmination und Untergang am Tag (Ortszeit 00:00 bis 24:00),\n"
+    "Sichtbarkeit, beim Mond den beleuchteten Teil und die Phase; dazu die Dämmerungen.\n"
+    "\n"
+    "Optionen:\n"
+    "  --ort NAME           ein Ort der Ortsliste (Deutschland, Österreich, Schweiz)\n"
+    "  --breite GRAD        geographische Breite, Norden positiv\n"
+    "  --laenge GRAD        geographische Länge, Osten positiv\n"
+    "  --hoehe M            Höhe über dem Meer in Metern (ohne: 0)\n"
+    "  --zeitzone ZONE      Zeitzone, etwa Europe/Berlin oder Africa/Windhoek\n"
+    "  --datum JJJJ-MM-TT   Datum (ohne: heute)\n"
+    "  --zeit HH:MM[:SS]    Ortszeit (ohne: jetzt)\n"
+    "  --objekte NAME,…     Sonne, Mond, Planeten (Merkur … Neptun), Sterne des Katalogs\n"
+    "                       nach Name (Wega), Bezeichnung (Alp Lyr) oder HR-Nummer; ohne:\n"
+    "                       Sonne, Mond, die Planeten und die Sterne heller als 1,5 mag\n"
+    "  --sterne STERNDATEI  dazu jeder Datensatz einer Sterndatei\n"
+    "  --csv                als CSV-Datei (UTF-8 mit BOM, \";\" zwischen den Feldern)\n"
+    "  --help               zeigt diese Hilfe\n"
+    "\n"
+    "Zahlen mit dem Dezimaltrennzeichen der Ländereinstellungen oder einem Punkt. Zeiten\n"
+    "sind Ortszeiten der Zeitzone des Orts; eine Ortszeit, die es wegen der Sommerzeit nicht\n"
+    "oder zweimal gibt, wird abgelehnt. Auf- und Untergang: Mitte (Sterne, Planeten) oder\n"
+    "oberer Rand (Sonne, Mond) 0°34′ unter dem Horizont; Refraktion für 1010 hPa und 10 °C.\n"
+    "\n"
+    "Beispiel: zenitor-himmel --ort Wien --datum 2024-08-12 --zeit 22:00\n"
+    "\n"
+    "Rückgabewert: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (unbekannter Ort, Objekt oder\n"
+    "Zeitzone, Wert außerhalb seines Bereichs, Ortszeit, die es nicht gibt, Datei nicht\n"
+    "lesbar), 2 bei falschem Aufruf.\n";
+
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+
+    void Tell(const std::string& message) const {
+        err << ProgramName << ": " << TextForFailureBox(message) << "\n";
+    }
+};
+
+// Wrong usage: raised while reading the arguments, told with the hint to the help.
+class UsageFailure : public Failure {
+public:
+    using Failure::Failure;
+};
+
+struct Request {
+    std::optional<std::string> place;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    double elevation = 0.0;
+    std::optional<std::string> zone;
+    std::optional<CivilDate> date;
+    std::optional<ClockTime> time;
+    std::optional<std::string> objects;
+    std::optional<std::string> starFile;
+    bool csv = false;
+};
+
+constexpr std::string_view ValueOptions[] = {"--ort",   "--breite",   "--laenge",
+                                             "--hoehe", "--zeitzone", "--datum",
+                                             "--zeit",  "--objekte",  "--sterne"};
+
+// A number with the regional separator or a point.
+double Number(const std::string& option, const std::string& text, char separator) {
+    for (const char candidate : {separator, '.'}) {
+        try {
+            const long double value = ParseNumber(text, candidate);
+            if (std::isfinite(static_cast<double>(value))) {
+                return static_cast<double>(value);
+            }
+        } catch (const Failure&) {
+        }
+    }
+    throw UsageFailure(option + ": eine Zahl erwartet, nicht " + QuotedForMessage(text));
+}
+
+Request Read(const std::vector<std::string>& arguments, char separator) {
+    Request request;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        std::string option = arguments[index];
+        std::string value;
+        if (option.size() <= 1 || option[0] != '-') {
+            throw UsageFailure("überzähliges Argument " + QuotedForMessage(option));
+        }
+        if (const auto equals = option.find('='); equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option.erase(equals);
+        } else if (std::find(std::begin(ValueOptions), std::end(ValueOptions), option) !=
+                   std::end(ValueOptions)) {
+            if (index + 1 == arguments.size()) {
+                throw UsageFailure("Wert für " + option + " fehlt");
+            }
+            value = arguments[++index];
+        }
+        if (option == "--ort") {
+            request.place = value;
+        } else if (option == "--breite") {
+            request.latitude = Number(option, value, separator);
+        } else if (option == "--laenge") {
+            request.longitude = Number(option, value, separator);
+        } else if (option == "--hoehe") {
+            request.elevation = Number(option, value, separator);
+        } else if (option == "--zeitzone") {
+            request.zone = value;
+        } else if (option == "--datum") {
+            request.date = ParseIsoDate(value);
+            if (!request.date) {
+                throw UsageFailure("--datum: ein Datum JJJJ-MM-TT erwartet, nicht " +
+                                   QuotedForMessage(value));
+            }
+        } else if (option == "--zeit") {
+            request.time = ParseClockTime(value);
+            if (!request.time) {
+                throw UsageFailure("--zeit: eine Uhrzeit HH:MM oder HH:MM:SS erwartet, nicht " +
+                                   QuotedForMessage(value));
+            }
+        } else if (option == "--objekte") {
+            request.objects = value;
+        } else if (option == "--sterne") {
+            request.starFile = value;
+        } else if (option == "--csv" && value.empty() && arguments[index] == "--csv") {
+            request.csv = true;
+        } else {
+            throw UsageFailure("unbekannte Option " + QuotedForMessage(arguments[index]));
+        }
+    }
+    const bool typed = request.latitude || request.longitude || request.zone;
+    if (request.place && typed) {
+        throw UsageFailure("--ort oder --breite, --laenge und --zeitzone, nicht beides");
+    }
+    if (!request.place && !typed) {
+        throw UsageFailure("der Ort fehlt: --ort NAME oder --breite, --laenge und --zeitzone");
+    }
+    if (typed && !(request.latitude && request.longitude && request.zone)) {
+        throw UsageFailure(std::string(!request.latitude    ? "--breite"
+                                       : !request.longitude ? "--laenge"
+                                                            : "--zeitzone") +
+                           " fehlt");
+    }
+    return request;
+}
+
+// Where the data files are.
+std::string DataFile(const SkyToolSettings& settings, std::string_view name) {
+    return settings.dataFolder + "/" + std::string(name);
+}
+
+Place FindPlace(const Request& request, const SkyToolSettings& settings) {
+    if (!request.place) {
+        return TypedPlace(*request.latitude, *request.longitude, request.elevation, *request.zone);
+    }
+    const std::vector<Place> places = ReadPlaces(DataFile(settings, PlacesFileName));
+    const PlaceSearch search(places);
+    if (const Place* place = search.FindPlace(*request.place)) {
+        return *place;
+    }
+    std::string message = "unbekannter Ort " + QuotedForMessage(*request.place);
+    const std::vector<const Place*> near = search.Find(*request.place, 5);
+    if (!near.empty()) {
+        message += " (gemeint: ";
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            message += (i > 0 ? ", " : "") + near[i]->name;
+        }
+        message += "?)";
+    }
+    throw Failure(message);
+}
+
+std::string NameOfCatalogueStar(const CatalogueStar& star) {
+    return ShownStarName(star);
+}
+
+std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& settings,
+                               const Streams& streams) {
+    std::vector<SkyObject> objects;
+    std::optional<std::vector<CatalogueStar>> catalogue;
+    const auto stars = [&]() -> const std::vector<CatalogueStar>& {
+        if (!catalogue) {
+            catalogue = ReadCatalogueStars(DataFile(settings, CatalogueStarsFileName));
+        }
+        return *catalogue;
+    };
+    const auto add = [&](const CatalogueStar& star) {
+        objects.push_back(StarObject(NameOfCatalogueStar(star), star.position.rightAscension,
+                                     star.position.declination));
+    };
+    if (!request.objects) {
+        objects = SolarSystemObjects();
+        std::vector<const CatalogueStar*> bright;
+        for (const CatalogueStar& star : stars()) {
+            if (star.magnitude < BrightestStarsLimit) {
+                bright.push_back(&star);
+            }
+        }
+        std::sort(bright.begin(), bright.end(),
+                  [](const auto* a, const auto* b) { return a->magnitude < b->magnitude; });
+        for (const CatalogueStar* star : bright) {
+            add(*star);
+        }
+    } else {
+        std::string_view rest = *request.objects;
+        std::optional<CatalogueLookup> lookup;
+        while (true) {
+            const auto comma = rest.find(',');
+            std::string name(rest.substr(0, comma));
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            if (const SkyObject* body = FindSolarSystemObject(name)) {
+                objects.push_back(*body);
+            } else {
+                if (!lookup) {
+                    lookup.emplace(stars());
+                }
+                const CatalogueStar* star = name.empty() ? nullptr : lookup->FindStar(name);
+                if (star == nullptr) {
+                    throw Failure("unbekanntes Objekt " + QuotedForMessage(name) +
+                                  " (Sonne, Mond, Merkur … Neptun oder ein Stern des Katalogs)");
+                }
+                add(*star);
+            }
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    if (request.starFile) {
+        std::size_t number = 0;
+        try {
+            ForEachRecord(*request.starFile, [&](const StarRecord& record) {
+                const std::size_t index = number++;
+                if (IsDeleted(record)) {
+                    return;
+                }
+                const std::string name = record.name.Get();
+                const RecordValue ra = ReadRightAscension(record.rightAscension.Get());
+                const RecordValue dec = ReadDeclination(record.declination.Get());
+                if (!ra.IsRead() || !dec.IsRead()) {
+                    streams.Tell(
+                        "Datensatz " + std::to_string(index) + " " + QuotedForMessage(name) +
+                        " ausgelassen: " +
+                        (!ra.IsRead()
+                             ? "Rektaszension " + QuotedForMessage(record.rightAscension.Get())
+                             : "Deklination " + QuotedForMessage(record.declination.Get())) +
+                        " nicht lesbar");
+                    return;
+                }
+                objects.push_back(StarObject(ControlsAsBlanks(name), ra.value, dec.value));
+            });
+        } catch (const IoFailure& failure) {
+            throw Failure(QuotedForMessage(*request.starFile) + ": " + failure.what());
+        }
+    }
+    return objects;
+}
+
+// ---- Output -------------------------------------------------------------------------------
+
+struct Formats {
+    char separator;
+    const TimeZone& zone;
+    DaySpan day;
+
+    std::string Angle(double value, int decimals = 4) const {
+        const double scale = std::pow(10.0, decimals);
+        double rounded = std::round(value * scale) / scale;
+        if (rounded == 0.0) {
+            rounded = 0.0; // never "-0,0000"
+        }
+        return FormatFixed(rounded, 15, decimals, separator);
+    }
+
+    // The local clock time of an event, to the second; one in the day's last half second is
+    // not rounded into the next day.
+    std::string Clock(double utc) const {
+        double second = std::round(utc);
+        if (second >= static_cast<double>(day.end)) {
+            second = std::floor(utc);
+        }
+        return ClockText(zone.LocalTimeAt(static_cast<std::int64_t>(second)).time);
+    }
+
+    template <class List, class Text> std::string Joined(const List& list, Text text) const {
+        std::string joined;
+        for (const auto& item : list) {
+            joined += (joined.empty() ? "" : " / ") + text(item);
+        }
+        return joined;
+    }
+};
+
+// "52,5244° N, 13,4105° O"
+std::string CoordinatesText(const Place& place, const Formats& f) {
+    return f.Angle(std::fabs(place.latitude)) + "° " + (place.latitude < 0 ? "S" : "N") + ", " +
+           f.Angle(std::fabs(place.longitude)) + "° " + (place.longitude < 0 ? "W" : "O");
+}
+
+std::string HoursText(double hours) {
+    const auto seconds = static_cast<std::int64_t>(std::floor(hours * 3600.0 + 0.5)) % 86400;
+    return ClockText(DateTimeOfSeconds(seconds).time);
+}
+
+constexpr std::size_t ColumnCount = 17;
+using Row = std::array<std::string, ColumnCount>;
+
+constexpr std::array<std::string_view, ColumnCount> CsvHeads = {"Objekt",
+                                                                "Art",
+                                                                "Rektaszension (h)",
+                                                                "Deklination (°)",
+                                                                "Höhe (°)",
+                                                                "Höhe mit Refraktion (°)",
+                                                                "Azimut (°)",
+                                                                "Himmelsrichtung",
+                                                                "Aufgang",
+                                                                "Azimut Aufgang (°)",
+                                                                "Kulmination",
+                                                                "Kulminationshöhe (°)",
+                                                                "Untergang",
+                                                                "Azimut Untergang (°)",
+                                                                "Sichtbarkeit",
+                                                                "Beleuchtet (%)",
+                                                                "Phase"};
+
+Row ObjectRow(const ObjectReport& object, const Formats& f, int decimals) {
+    const ApparentPlace& p = object.place;
+    const ObjectDay& d = object.day;
+    const auto clock = [&](const auto& event) { return f.Clock(event.time); };
+    const auto azimuth = [&](const HorizonEvent& e) { return f.Angle(e.azimuth, decimals); };
+    const auto height = [&](const Culmination& c) { return f.Angle(c.altitude, decimals); };
+    Row row;
+    row[0] = object.object.name;
+    row[1] = std::string(KindName(object.object.kind));
+    row[2] = f.Angle(p.rightAscension, decimals);
+    row[3] = f.Angle(p.declination, decimals);
+    row[4] = f.Angle(p.altitude, decimals);
+    row[5] = f.Angle(p.refractedAltitude, decimals);
+    row[6] = f.Angle(p.azimuth, decimals);
+    row[7] = std::string(object.compassPoint);
+    row[8] = f.Joined(d.rises, clock);
+    row[9] = f.Joined(d.rises, azimuth);
+    row[10] = f.Joined(d.culminations, clock);
+    row[11] = f.Joined(d.culminations, height);
+    row[12] = f.Joined(d.sets, clock);
+    row[13] = f.Joined(d.sets, azimuth);
+    row[14] = std::string(VisibilityText(d.visibility));
+    if (object.moonPhase) {
+        row[15] = f.Angle(object.moonPhase->illuminatedFraction * 100.0, 1);
+        row[16] = std::string(MoonPhaseName(object.moonPhase->elongation));
+    }
+    return row;
+}
+
+Row TwilightRow(const TwilightReport& twilight, const Formats& f) {
+    const auto clock = [&](double t) { return f.Clock(t); };
+    Row row;
+    row[0] = std::string(TwilightName(twilight.kind));
+    row[1] = "Dämmerung";
+    row[8] = f.Joined(twilight.day.morningBegins, clock);
+    row[12] = f.Joined(twilight.day.eveningEnds, clock);
+    return row;
+}
+
+void WriteCsv(const SkyReport& report, const Formats& f, std::ostream& out) {
+    const auto line = [&](const auto& fields) {
+        std::string text;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            text += (i > 0 ? ";" : "") +
+                    CsvField(GuardedAgainstFormulas(std::string(fields[i])), StarCsvSeparator);
+        }
+        out << text << "\r\n";
+    };
+    out << Utf8ByteOrderMark;
+    line(CsvHeads);
+    for (const ObjectReport& object : report.objects) {
+        line(ObjectRow(object, f, 4));
+    }
+    for (const TwilightReport& twilight : report.twilight) {
+        line(TwilightRow(twilight, f));
+    }
+}
+
+// The terminal's table: the columns that fit a line, angles to a tenth of a degree.
+constexpr std::array<std::size_t, 11> TextColumns = {0, 1, 5, 6, 7, 8, 10, 11, 12, 14, 15};
+constexpr std::array<std::string_view, 11> TextHeads = {
+    "Objekt",  "Art",        "Höhe",      "Azimut",       "Richt.",    "Aufgang",
+    "Kulmin.", "Kulm.-Höhe", "Untergang", "Sichtbarkeit", "Beleuchtet"};
+
+void WriteTable(const SkyReport& report, const Formats& f, std::ostream& out) {
+    std::vector<std::array<std::string, TextColumns.size()>> rows;
+    std::array<std::string, TextColumns.size()> head;
+    std::copy(TextHeads.begin(), TextHeads.end(), head.begin());
+    rows.push_back(head);
+    const auto pick = [&](const Row& row) {
+        std::array<std::string, TextColumns.size()> picked;
+        for (std::size_t i = 0; i < TextColumns.size(); ++i) {
+            picked[i] = row[TextColumns[i]];
+        }
+        if (!row[16].empty()) {
+            picked.back() += " % (" + row[16] + ")";
+        }
+        return picked;
+    };
+    for (const ObjectReport& object : report.objects) {
+        Row row = ObjectRow(object, f, 1);
+        for (const std::size_t angle : {5u, 6u}) {
+            row[angle] += "°";
+        }
+        rows.push_back(pick(row));
+    }
+    for (const TwilightReport& twilight : report.twilight) {
+        rows.push_back(pick(TwilightRow(twilight, f)));
+    }
+    std::array<std::size_t, TextColumns.size()> widths{};
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], CharacterCount(row[i]));
+        }
+    }
+    for (const auto& row : rows) {
+        std::string text;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text += row[i];
+            if (i + 1 < row.size()) {
+                text += std::string(widths[i] - CharacterCount(row[i]) + 2, ' ');
+            }
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << "\n";
+    }
+}
+
+std::string HeaderLine(const SkyReport& report, const Formats& f) {
+    const Place& place = report.place;
+    std::string name = place.name.empty() ? "Ort" : place.name;
+    return name + ", " + CoordinatesText(place, f) + ", " +
+           FormatFixed(std::round(place.elevation), 15, 0, f.separator) + " m, " + f.zone.Name() +
+           " (" + GermanZoneAbbreviation(report.offset) + ", " +
+           UtcOffsetText(report.offset.utcOffset) + "), " + GermanDateText(report.local.date) +
+           " " + ClockText(report.local.time) + ", Sternzeit " +
+           HoursText(report.apparentSiderealTime) + "\n";
+}
+
+int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settings,
+        const Streams& streams) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            streams.out << HelpText;
+            return ToolSucceeded;
+        }
+    }
+    Request request;
+    try {
+        request = Read(arguments, settings.separator);
+    } catch (const UsageFailure& failure) {
+        streams.Tell(failure.what());
+        streams.err << "Hilfe: " << ProgramName << " --help\n";
+        return ToolWrongUsage;
+    }
+    const Place place = FindPlace(request, settings);
+    const TimeZone zone = TimeZone::Load(place.zone, settings.zoneFolder);
+    const std::vector<SkyObject> objects = Objects(request, settings, streams);
+    SkyReport report;
+    if (!request.date && !request.time) {
+        report = ReportSkyAt(place, zone, settings.now, objects);
+    } else {
+        const CivilDateTime now = zone.LocalTimeAt(settings.now);
+        const CivilDateTime local{request.date.value_or(now.date), request.time.value_or(now.time)};
+        report = ReportSky(place, zone, local, objects);
+    }
+    if (report.dubiousYear) {
+        // ERFA's "dubious year": a warning, the sky is computed all the same.
+        streams.Tell("Hinweis: Für " + std::to_string(report.local.date.year) +
+                     " kennt ERFA die Schaltsekunden nicht; gerechnet wird mit TT − UTC = " +
+                     FormatFixed(TtMinusUtc(report.instant), 15, 3, settings.separator) + " s");
+    }
+    const Formats formats{settings.separator, zone, report.day};
+    if (request.csv) {
+        WriteCsv(report, formats, streams.out);
+    } else {
+        streams.out << HeaderLine(report, formats) << "\n";
+        WriteTable(report, formats, streams.out);
+    }
+    return ToolSucceeded;
+}
+
+} // namespace
+
+int RunSkyTool(const std::vector<std::string>& arguments, const SkyToolSettings& settings,
+               std::ostream& out, std::ostream& err) {
+    const Streams streams{out, err};
+    try {
+        const int status = Run(arguments, settings, streams);
+        if (!out.flush()) {
+            streams.Tell(OutputFailureText(out));
+            return ToolBadInput;
+        }
+        return status;
+    } catch (const Failure& failure) {
+        streams.Tell(failure.ShownMessage());
+    } catch (const std::bad_alloc&) {
+        streams.Tell(OutOfMemoryFailure::Message);
+    } catch (const std::exception& fault) {
+        streams.Tell(std::string("Interner Fehler: ") + fault.what());
+    }
+    return ToolBadInput;
+}

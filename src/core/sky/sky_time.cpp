@@ -1,0 +1,72 @@
+#include "sky/sky_time.h"
+
+#include <cmath>
+#include <string>
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include "numeric/failures.h"
+#include "sky/civil_time.h"
+
+namespace {
+
+// Julian date of 1970-01-01 00:00.
+constexpr double UnixEpochJulianDate = 2440587.5;
+
+void CheckYear(double utcSeconds) {
+    const int year = DateTimeOfSeconds(static_cast<std::int64_t>(std::floor(utcSeconds))).date.year;
+    if (year < FirstSkyYear || year > LastSkyYear) {
+        throw Failure("Der Himmel wird für die Jahre " + std::to_string(FirstSkyYear) + " bis " +
+                      std::to_string(LastSkyYear) + " berechnet, nicht für " +
+                      std::to_string(year));
+    }
+}
+
+// UTC as ERFA's two-part quasi Julian date: the day's start and the fraction of the day.
+void UtcJulianDate(double utcSeconds, double& day, double& fraction) {
+    const double days = std::floor(utcSeconds / ERFA_DAYSEC);
+    day = UnixEpochJulianDate + days;
+    fraction = (utcSeconds - days * ERFA_DAYSEC) / ERFA_DAYSEC;
+}
+
+} // namespace
+
+Instant InstantOfUtc(double utcSeconds) {
+    CheckYear(utcSeconds);
+    Instant instant;
+    instant.utc = utcSeconds;
+    double utc1 = 0;
+    double utc2 = 0;
+    UtcJulianDate(utcSeconds, utc1, utc2);
+    double tai1 = 0;
+    double tai2 = 0;
+    // +1 is ERFA's "dubious year": beyond its leap seconds, a warning only.
+    const int status = eraUtctai(utc1, utc2, &tai1, &tai2);
+    if (status < 0) {
+        throw Failure("Die Zeit kann nicht in TT umgerechnet werden");
+    }
+    instant.dubiousYear = status == 1;
+    eraTaitt(tai1, tai2, &instant.tt[0], &instant.tt[1]);
+    if (eraUtcut1(utc1, utc2, 0.0, &instant.ut1[0], &instant.ut1[1]) < 0) {
+        throw Failure("Die Zeit kann nicht in UT1 umgerechnet werden");
+    }
+    return instant;
+}
+
+Instant InstantWithDeltaT(double utcSeconds, double deltaTSeconds) {
+    CheckYear(utcSeconds);
+    Instant instant;
+    instant.utc = utcSeconds;
+    UtcJulianDate(utcSeconds, instant.ut1[0], instant.ut1[1]);
+    instant.tt[0] = instant.ut1[0];
+    instant.tt[1] = instant.ut1[1] + deltaTSeconds / ERFA_DAYSEC;
+    return instant;
+}
+
+double TtMinusUtc(const Instant& instant) {
+    double utc1 = 0;
+    double utc2 = 0;
+    UtcJulianDate(instant.utc, utc1, utc2);
+    return ((instant.tt[0] - utc1) + (instant.tt[1] - utc2)) * ERFA_DAYSEC;
+}
