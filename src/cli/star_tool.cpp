@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <new>
 #include <optional>
 
@@ -140,17 +141,17 @@ void CheckIsStarFileToRead(const std::string& starFile, const Command& command) 
 }
 
 // Replace only on purpose: false, and said, when the target holds something and --ersetzen
-// is not given.
+// is not given. The file read is refused first, then whatever `refuse` refuses.
 bool MayWrite(const std::string& target, const std::string& source, bool replace,
-              const Streams& streams) {
-    HeldContents held;
-    if (MayReplace(target, source, [&](const HeldContents& found) {
-            held = found;
-            return replace;
-        })) {
+              const Streams& streams, const std::function<void()>& refuse = {}) {
+    const std::optional<HeldContents> held = ContentsToAgreeOn(target, source);
+    if (refuse) {
+        refuse();
+    }
+    if (!held || replace) {
         return true;
     }
-    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
+    streams.Tell(HeldContentsText(target, *held) + " Sie wird nur mit " +
                  std::string(ReplaceOption) + " ersetzt");
     return false;
 }
@@ -193,8 +194,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
     const std::string& csvFile = files[0];
     const std::string& starFile = files[1];
     const CheckedStarCsv csv = OnFile(csvFile, [&] { return CheckStarCsvFile(csvFile); });
-    CheckIsStarFile(starFile);
-    if (!MayWrite(starFile, csvFile, replace, streams)) {
+    if (!MayWrite(starFile, csvFile, replace, streams, [&] { CheckIsStarFile(starFile); })) {
         return ToolBadInput;
     }
     OnStarFile(starFile, [&] { ImportStarCsv(csv, starFile); });

@@ -182,6 +182,16 @@ int OpenWithFlags(const std::string& name, int flags, bool createEmpty, int& han
 int ReplacedPath(const std::string& name, std::string& path) {
     constexpr int MostLinks = 40;
     path = name;
+    // A name that leads to something is that thing: a plain file, or what is refused as no
+    // file (the system's own links, such as /dev/stdout, lead to a pipe or a terminal).
+    struct stat existing {};
+    if (::stat(name.c_str(), &existing) == 0) {
+        if (char* resolved = ::realpath(name.c_str(), nullptr); resolved != nullptr) {
+            path = resolved;
+            std::free(resolved);
+        }
+        return 0;
+    }
     for (int links = 0; links <= MostLinks; ++links) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {

@@ -15,19 +15,20 @@
 #include "catalogue/catalogue_records.h"
 #include "catalogue_lookup_dialog.h"
 #include "csv_file_dialogs.h"
-#include "database_binder.h"
-#include "database/exchange_commands.h"
-#include "failure_box.h"
-#include "file_dialogs.h"
-#include "installed_sky_catalogue.h"
-#include "document_output.h"
-#include "star_list_document.h"
-#include "regional_settings.h"
-#include "return_key.h"
-#include "star_charts_module.h"
 #include "database/database_buttons.h"
 #include "database/database_commands.h"
 #include "database/database_file_commands.h"
+#include "database/exchange_commands.h"
+#include "database_binder.h"
+#include "document_output.h"
+#include "failure_box.h"
+#include "file_dialogs.h"
+#include "installed_sky_catalogue.h"
+#include "lock_waiting.h"
+#include "regional_settings.h"
+#include "return_key.h"
+#include "star_charts_module.h"
+#include "star_list_document.h"
 #include "stars/whole_files.h"
 #include "window_look.h"
 
@@ -38,6 +39,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     NameControls();
     binder_ = std::make_unique<DatabaseBinder>(*this, [this] { ShowWorkControls(); });
+    database_.Patience = WindowLockPatience(*this);
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();
     FitTableToHeader();

@@ -34,6 +34,9 @@ void StarChartsWindow::AddChartOptions() {
     SkyBackgroundMessageLabel = new QLabel(this);
     SkyBackgroundMessageLabel->setObjectName(QStringLiteral("SkyBackgroundMessageLabel"));
     SkyBackgroundMessageLabel->setTextFormat(Qt::PlainText);
+    // A long message (a catalogue file's path and why it cannot be read) wraps within the
+    // window instead of pushing the buttons off the screen.
+    SkyBackgroundMessageLabel->setWordWrap(true);
     SkyBackgroundMessageLabel->setStyleSheet(QStringLiteral("color: #c00000"));
     SkyBackgroundMessageLabel->hide();
     RegionsCheckBox = new QCheckBox(QStringLiteral("Bereiche"), this);

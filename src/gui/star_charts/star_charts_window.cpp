@@ -27,18 +27,18 @@
 #include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
+#include "database/star_database.h"
+#include "document_output.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
-#include "document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
-#include "database/star_database.h"
 
 namespace {
 
@@ -116,6 +116,8 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     FileMessageLabel = new QLabel(this);
     FileMessageLabel->setObjectName(QStringLiteral("FileMessageLabel"));
     FileMessageLabel->setTextFormat(Qt::PlainText);
+    // A long message wraps within the window instead of widening it off the screen.
+    FileMessageLabel->setWordWrap(true);
     FileMessageLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     FileMessageLabel->hide();
 
@@ -350,7 +352,8 @@ void StarChartsWindow::SaveImageClick() {
 }
 
 void StarChartsWindow::SaveVisibleChart(const QString& path) {
-    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle());
+    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle(),
+                database_.StarFile.BoundName());
 }
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {

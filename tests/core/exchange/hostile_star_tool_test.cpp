@@ -190,10 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ImportOverAPupilsNotes", "\"$Z\" import liste.csv notizen.txt", 1,
                     NeedsReplacing("Die Datei „notizen.txt“ ist nicht leer (13 Bytes)."),
                     "notizen.txt", ""},
-        // The CSV file named as the star file is no star file, whatever it is read as.
         HostileCase{"ImportOntoItself", "\"$Z\" import liste.csv liste.csv --ersetzen", 1,
-                    Tool + "„liste.csv“ ist eine CSV-Datei und keine Sterndatei.\n", "liste.csv",
-                    ""},
+                    ReadNotWritten("liste.csv"), "liste.csv", ""},
         // One stray byte in UTF-8: told with its line, the umlauts of the other lines intact.
         HostileCase{"ImportOfUtf8WithAStrayByte", "\"$Z\" import streubyte.csv neu.txt", 1,
                     Tool + "Die CSV-Datei „streubyte.csv“ wurde nicht übernommen (1 Problem):\n"
