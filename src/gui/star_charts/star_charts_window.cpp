@@ -117,7 +117,7 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     FileMessageLabel->setObjectName(QStringLiteral("FileMessageLabel"));
     FileMessageLabel->setTextFormat(Qt::PlainText);
     // A long message wraps within the window instead of widening it off the screen.
-    FileMessageLabel->setWordWrap(true);
+    FitMessageIntoWindow(FileMessageLabel);
     FileMessageLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     FileMessageLabel->hide();
 
@@ -222,6 +222,7 @@ void StarChartsWindow::Refresh() {
     } catch (const Failure& failure) {
         FileMessageLabel->setText(QStringLiteral("Die Sterndatei kann nicht gelesen werden: ") +
                                   FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
+        FileMessageLabel->setToolTip(FileMessageLabel->text());
         FileMessageLabel->show();
     }
     charts_ = std::move(charts);

@@ -11,10 +11,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -240,7 +245,49 @@ INSTANTIATE_TEST_SUITE_P(
                            "Zeile 3: Nördl.Sternhimmel „j\\x00a“ statt „ja“ oder „nein“.\n",
                     "neu.txt", "fehlt"},
         HostileCase{"ControlCharactersInAFileName", "\"$Z\" list $'\\e[2J\\e[31mrot'", 1,
-                    Tool + "„\\x1B[2J\\x1B[31mrot“: Datei nicht gefunden.\n", "klasse.txt", ""}),
+                    Tool + "„\\x1B[2J\\x1B[31mrot“: Datei nicht gefunden.\n", "klasse.txt", ""},
+        // Targets that are no file to write: said as what they are, nothing written.
+        HostileCase{"ImportIntoADevice", "\"$Z\" import liste.csv /dev/null --ersetzen", 1,
+                    Tool + "„/dev/null“ ist ein Gerät oder eine Pipe, keine Sterndatei.\n",
+                    "klasse.txt", ""},
+        HostileCase{"ImportIntoAFolder", "mkdir ordner && \"$Z\" import liste.csv ordner", 1,
+                    Tool + "„ordner“ ist ein Ordner, keine Sterndatei.\n", "liste.csv", ""},
+        HostileCase{"ImportIntoACsvFile",
+                    "cp liste.csv andere.csv && \"$Z\" import liste.csv andere.csv --ersetzen", 1,
+                    Tool + "„andere.csv“ ist eine CSV-Datei und keine Sterndatei.\n", "andere.csv",
+                    "liste.csv"},
+        HostileCase{"ExportToStandardOutputByItsName",
+                    "set -o pipefail; \"$Z\" export klasse.txt /dev/stdout | cat > aus.csv", 1,
+                    Tool + "„/dev/stdout“: Das ist ein Gerät oder eine Pipe, keine Datei.\n",
+                    "klasse.txt", ""},
+        HostileCase{"ExportToAFolder", "mkdir ordner && \"$Z\" export klasse.txt ordner", 1,
+                    Tool + "„ordner“: Das ist ein Ordner, keine Datei.\n", "klasse.txt", ""},
+        // A link is followed on purpose: the file it names is created, and the link stays.
+        HostileCase{"ImportIntoADanglingLink",
+                    "mkdir ziel && ln -s ziel/neu.txt verweis.txt && \"$Z\" import liste.csv "
+                    "verweis.txt && test -L verweis.txt",
+                    0, Written("verweis.txt"), "ziel/neu.txt", "klasse.txt"},
+        // A valid long name is written; its temporary name is a shorter one.
+        HostileCase{"ImportIntoANameOf255Bytes",
+                    "\"$Z\" import liste.csv " + std::string(251, 'n') + ".txt", 0,
+                    Written(std::string(251, 'n') + ".txt"), std::string(251, 'n') + ".txt",
+                    "klasse.txt"},
+        // A file size limit is a full disk, told; the target stays whole.
+        HostileCase{"ImportUnderAFileSizeLimit",
+                    "cp klasse.txt ziel.txt && ulimit -f 2 && \"$Z\" import liste.csv ziel.txt "
+                    "--ersetzen",
+                    1, Tool + "„ziel.txt“: Zu wenig Speicherplatz.\n", "ziel.txt", "klasse.txt"},
+        HostileCase{"ExportUnderAFileSizeLimit",
+                    "cat klasse.txt klasse.txt klasse.txt > viel.txt && ulimit -f 2 && \"$Z\" "
+                    "export viel.txt neu.csv",
+                    1, Tool + "„neu.csv“: Zu wenig Speicherplatz.\n", "neu.csv", "fehlt"},
+        HostileCase{"ExportToStandardOutputUnderAFileSizeLimit",
+                    "cat klasse.txt klasse.txt klasse.txt > viel.txt && ulimit -f 2 && \"$Z\" "
+                    "export viel.txt > neu.csv",
+                    1,
+                    Tool + "Die Standardausgabe kann nicht geschrieben werden: Zu wenig "
+                           "Speicherplatz.\n",
+                    "klasse.txt", ""}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
@@ -255,9 +302,12 @@ std::string LargeCsv(int stars) {
     return text;
 }
 
-// Starts the import, and sends the signal as soon as its temporary file appears. Returns how
-// the program ended, or nothing when it finished before the signal could meet it.
-std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal) {
+// Starts the program with the arguments, and sends the signal as soon as the temporary file of
+// `target` appears. Returns how the program ended, or nothing when it finished before the
+// signal could meet it.
+std::optional<ProgramEnd> EndedBySignal(const fs::path& folder, int signal,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& target) {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
         return ProgramEnd{};
@@ -268,8 +318,12 @@ std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal
         if (::chdir(folder.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execl(ZENITOR_STAR_TOOL, "zenitor-sterne", "import", "gross.csv", "ziel.txt",
-                "--ersetzen", static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>("zenitor-sterne")};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ZENITOR_STAR_TOOL, argv.data());
         ::_exit(127);
     }
     bool sent = false;
@@ -280,7 +334,7 @@ std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal
         const ssize_t got = ::read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0 && std::string(event->name).starts_with(".ziel.txt.neu-")) {
+            if (event->len > 0 && std::string(event->name).starts_with("." + target + ".neu-")) {
                 ::kill(child, signal);
                 sent = true;
             }
@@ -300,6 +354,11 @@ std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal
     }
     run.status = WEXITSTATUS(status);
     return sent && run.status == 0 ? std::nullopt : std::optional<ProgramEnd>(run);
+}
+
+std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal) {
+    return EndedBySignal(folder, signal, {"import", "gross.csv", "ziel.txt", "--ersetzen"},
+                         "ziel.txt");
 }
 
 class SignalledImport : public testing::TestWithParam<int> {};
@@ -324,6 +383,68 @@ TEST_P(SignalledImport, LeavesTheOldFileAndNoTemporaryFile) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"gross.csv", "ziel.txt"}));
 }
+
+// kill -9 during an import or an export, or a power cut: nothing can remove the temporary file
+// then, but the target stays whole, and the next replacement of the same target removes the
+// file left behind once it is an hour old.
+struct KilledWrite {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string target;
+    std::function<void(TemporaryFolder&, int size)> prepare;
+};
+
+class KilledByForce : public testing::TestWithParam<KilledWrite> {};
+
+TEST_P(KilledByForce, LeavesTheTargetWholeAndTheNextWriteRemovesWhatItLeft) {
+    TemporaryFolder folder;
+    const KilledWrite& c = GetParam();
+    WriteBytes(folder.File(c.target), "die alte Datei");
+    std::optional<ProgramEnd> run;
+    for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
+        c.prepare(folder, stars);
+        run = EndedBySignal(folder.Path(), SIGKILL, c.arguments, c.target);
+    }
+    ASSERT_TRUE(run.has_value()) << "every write ended before the signal";
+    EXPECT_EQ(run->signal, SIGKILL);
+    EXPECT_EQ(ReadBytes(folder.File(c.target)), "die alte Datei");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("." + c.target + ".neu-")) {
+            left.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "kill -9 leaves the temporary file";
+
+    // Written an hour ago, it is removed by the next write that succeeds.
+    const std::time_t twoHoursAgo = std::time(nullptr) - 7200;
+    const timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, left[0].c_str(), times, 0), 0);
+    c.prepare(folder, 10);
+    std::string command = "\"$Z\"";
+    for (const std::string& argument : c.arguments) {
+        command += " " + argument;
+    }
+    EXPECT_EQ(RunInShell(command, folder.Path()).status, 0);
+    EXPECT_FALSE(fs::exists(left[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, KilledByForce,
+    testing::Values(KilledWrite{"Import",
+                                {"import", "gross.csv", "ziel.txt", "--ersetzen"},
+                                "ziel.txt",
+                                [](TemporaryFolder& folder, int stars) {
+                                    WriteBytes(folder.File("gross.csv"), LargeCsv(stars));
+                                }},
+                    KilledWrite{"Export",
+                                {"export", "gross.txt", "ziel.csv", "--ersetzen"},
+                                "ziel.csv",
+                                [](TemporaryFolder& folder, int stars) {
+                                    WriteBytes(folder.File("gross.txt"),
+                                               RecordsBytes(1, stars / 4));
+                                }}),
+    [](const testing::TestParamInfo<KilledWrite>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalledImport, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
