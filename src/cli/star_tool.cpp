@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <functional>
 #include <new>
 #include <optional>
 
 #include "descriptor_output.h"
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_exchange.h"
 #include "numeric/failures.h"
 #include "star_table.h"
@@ -141,17 +141,17 @@ void CheckIsStarFileToRead(const std::string& starFile, const Command& command) 
 }
 
 // Replace only on purpose: false, and said, when the target holds something and --ersetzen
-// is not given. The file read is refused first, then whatever `refuse` refuses.
+// is not given.
 bool MayWrite(const std::string& target, const std::string& source, bool replace,
-              const Streams& streams, const std::function<void()>& refuse = {}) {
-    const std::optional<HeldContents> held = ContentsToAgreeOn(target, source);
-    if (refuse) {
-        refuse();
-    }
-    if (!held || replace) {
+              const Streams& streams) {
+    HeldContents held;
+    if (MayReplace(target, source, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        })) {
         return true;
     }
-    streams.Tell(HeldContentsText(target, *held) + " Sie wird nur mit " +
+    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
                  std::string(ReplaceOption) + " ersetzt");
     return false;
 }
@@ -190,22 +190,69 @@ int Export(const std::vector<std::string>& files, bool replace, const Streams& s
     return ToolSucceeded;
 }
 
+// The CSV file is read and checked once, its records going into the new star file as they are
+// read; the star file is put in place only when every line was right and it may be replaced.
+// What is wrong is told in the order a reader expects: the CSV file's problems first, then the
+// target's.
 int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
     const std::string& csvFile = files[0];
     const std::string& starFile = files[1];
-    const CheckedStarCsv csv = OnFile(csvFile, [&] { return CheckStarCsvFile(csvFile); });
-    if (!MayWrite(starFile, csvFile, replace, streams, [&] { CheckIsStarFile(starFile); })) {
+    const std::string bytes = OnFile(csvFile, [&] { return ReadStarCsvBytes(csvFile); });
+    HeldContents held;
+    std::exception_ptr targetFailure;
+    bool mayWrite = false;
+    try {
+        mayWrite = MayReplace(starFile, csvFile, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        });
+        // No star file is made of a folder, a device or a spreadsheet's list, agreed or not.
+        CheckIsStarFile(starFile);
+    } catch (const Failure&) {
+        targetFailure = std::current_exception();
+    }
+    std::optional<FileReplacement> replacement;
+    std::size_t records = 0;
+    ForEachStarOfCsv(bytes, csvFile, [&](const StarRecord& record) {
+        ++records;
+        if (!mayWrite || targetFailure) {
+            return; // checked only
+        }
+        try {
+            OnFile(starFile, [&] {
+                if (!replacement) {
+                    replacement.emplace(starFile);
+                }
+                replacement->Write(
+                    std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
+            });
+        } catch (const Failure&) {
+            targetFailure = std::current_exception();
+            replacement.reset();
+        }
+    });
+    if (targetFailure) {
+        std::rethrow_exception(targetFailure);
+    }
+    if (!mayWrite) {
+        streams.Tell(HeldContentsText(starFile, held) + " Sie wird nur mit " +
+                     std::string(ReplaceOption) + " ersetzt");
         return ToolBadInput;
     }
-    OnStarFile(starFile, [&] { ImportStarCsv(csv, starFile); });
-    streams.Tell(WrittenRecordsText(csv.records, starFile));
+    OnFile(starFile, [&] {
+        if (!replacement) {
+            replacement.emplace(starFile); // a list without stars: an empty star file
+        }
+        replacement->Finish();
+    });
+    streams.Tell(WrittenRecordsText(records, starFile));
     return ToolSucceeded;
 }
 
 int List(const std::string& starFile, const Streams& streams, const Command& command) {
     CheckIsStarFileToRead(starFile, command);
     OnStarFile(starFile, [&] {
-        WriteStarTable(starFile, [&](std::string_view line) { Emit(streams.out, line); });
+        WriteStarTable(starFile, [&](std::string_view text) { Emit(streams.out, text); });
     });
     return ToolSucceeded;
 }

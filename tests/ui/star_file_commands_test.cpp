@@ -234,7 +234,8 @@ private slots:
         Click(Button("Button6")); // "Dateiinhalt ausgeben"
         QCOMPARE(Cell(3, 0), QStringLiteral("3"));
         QCOMPARE(RecordsOf(name).size(), std::size_t{3});
-        Click(Button("Button7"));
+        // The star entered is still waiting to be written, into the file as it is now.
+        QCOMPARE(form2->Database().UnwrittenStars.size(), std::size_t{1});
     }
 
     // Another program holds the file's lock and is stopped: the window waits a while, drawn
@@ -245,24 +246,30 @@ private slots:
         Click(Button("Button4"));
         EnterStar("Polaris", "1,98", true);
         const QByteArray before = FileBytes(name);
-        StoppedLockHolder holder(name.toStdString());
-        QVERIFY(holder.Stopped());
-        form2->Database().Patience.longest = std::chrono::milliseconds(1500);
+        {
+            StoppedLockHolder holder(name.toStdString());
+            QVERIFY(holder.Stopped());
+            form2->Database().Patience.longest = std::chrono::milliseconds(1500);
 
-        bool timerRan = false;
-        bool disabledWhileWaiting = false;
-        QTimer::singleShot(300, form2, [&] {
-            timerRan = true;
-            disabledWhileWaiting = !form2->isEnabled() && !Button("Button5")->isEnabled();
-        });
-        ExpectFailure(Button("Button5"),
-                      "Die Sterndatei „klasse.txt“ wird gerade von einem anderen Programm "
-                      "beschrieben. Bitte später noch einmal.");
-        QVERIFY(timerRan);
-        QVERIFY(disabledWhileWaiting);
-        QVERIFY(form2->isEnabled());
-        QCOMPARE(FileBytes(name), before);
-        form2->Database().Patience.longest = std::chrono::milliseconds(5000);
+            bool timerRan = false;
+            bool disabledWhileWaiting = false;
+            QTimer::singleShot(300, form2, [&] {
+                timerRan = true;
+                disabledWhileWaiting = !form2->isEnabled() && !Button("Button5")->isEnabled();
+            });
+            ExpectFailure(Button("Button5"),
+                          "Die Sterndatei „klasse.txt“ wird gerade von einem anderen Programm "
+                          "beschrieben. Bitte später noch einmal.");
+            QVERIFY(timerRan);
+            QVERIFY(disabledWhileWaiting);
+            QVERIFY(form2->isEnabled());
+            QCOMPARE(FileBytes(name), before);
+            form2->Database().Patience.longest = std::chrono::milliseconds(5000);
+        }
+        // The other program gone, the same press writes both stars still waiting.
+        Click(Button("Button5"));
+        QCOMPARE(FileBytes(name).size(), before.size() + 2 * 169);
+        QVERIFY(form2->Database().UnwrittenStars.empty());
     }
 
     void endTwiceReturnsToTheMainWindowBothTimes() {

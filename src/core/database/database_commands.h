@@ -34,8 +34,8 @@ struct StoredStar {
     bool tableFull;          // entering is disabled from now on
 };
 
-// The record built from the entry fields becomes CurrentStar and, while a slot is free, goes
-// into slot EntryCounter, which then moves on.
+// The record built from the entry fields becomes CurrentStar and waits to be written with the
+// others entered; while a slot is free it goes into slot EntryCounter, which then moves on.
 StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered);
 
 // "Leeren"'s part of the state: the count starts again at slot 1, which takes a copy of
@@ -56,5 +56,5 @@ DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts);
 DatabaseOutcome ShowOverview(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Leeren": table and fields empty, the count starts again from slot 1, and entering is
-// possible again.
+// possible again. Entered stars not yet written are dropped only after the user agreed.
 DatabaseOutcome ClearDatabase(StarDatabase& database, const DatabaseTexts& texts);

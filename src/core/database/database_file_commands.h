@@ -52,15 +52,16 @@ DatabaseOutcome OpenKnownStarFile(StarDatabase& database, const DatabaseTexts& t
 // "Beispieldatei": opens "sterne.txt" from the current folder; a failed opening is a failure.
 DatabaseOutcome OpenExampleStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
-// "DS in Datei schreiben": appends CurrentStar, whatever it holds, and closes the file. Other
+// "DS in Datei schreiben": appends every star entered and not yet written, in the order
+// entered, or, with none waiting, CurrentStar, whatever it holds; then closes the file. Other
 // programs appending to the same file at the same time wait for each other: no record is lost;
 // a program that keeps the file locked longer than the patience allows ends it with a failure.
 // Nothing is written into a file opened for reading only, or one the name no longer names; a
 // file whose last bytes are no whole record is written only after the user agreed to lose them.
 DatabaseOutcome AppendCurrentStar(StarDatabase& database, const DatabaseTexts& texts);
 
-// "Dateiinhalt ausgeben": reads the file from its position to its end, showing the first 17
-// records read in rows 1 to 17. The table is not cleared first.
+// "Dateiinhalt ausgeben": empties the table's rows, then reads the file from its position to its
+// end, showing the first 17 records read in rows 1 to 17.
 DatabaseOutcome ListStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Datei schließen " and the file part of "Ende": empties table and fields, then closes the

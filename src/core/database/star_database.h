@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/database_outcome.h"
 #include "stars/star_file.h"
@@ -49,6 +50,9 @@ struct StarDatabase {
     // The record of the open file that the entry fields show, the one that changing and
     // deleting act on; none when they show no record of it.
     std::optional<ShownStar> ShownRecord;
+    // The records entered with "Stern erfassen" and not yet written, in the order entered:
+    // "DS in Datei schreiben" appends them all, and what would drop them asks first.
+    std::vector<StarRecord> UnwrittenStars;
     std::optional<CutFileName> CutName;
     // How long a write waits while another program writes the file, and how the window waits.
     LockPatience Patience;

@@ -36,6 +36,10 @@ std::string ReplacingQuestionText(std::string_view fileName, const HeldContents&
     return HeldContentsText(fileName, held) + "\nSoll sie ersetzt werden? " + WhatIsLostText(held);
 }
 
+std::string ReplacingOtherFileQuestionText(std::string_view fileName, const HeldContents& held) {
+    return ReplacingQuestionText(fileName, HeldContents{held.bytes, 0});
+}
+
 std::string TrailingBytesQuestionText(std::string_view fileName, std::int64_t bytes) {
     return "Die Datei " + QuotedForMessage(fileName) + " endet mit " +
            CountText(bytes, "Byte", "Bytes") +

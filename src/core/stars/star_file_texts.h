@@ -31,6 +31,9 @@ std::string HeldContentsText(std::string_view fileName, const HeldContents& held
 std::string EmptyingQuestionText(std::string_view fileName, const HeldContents& held);
 // The question asked before a file that holds something is replaced by other records.
 std::string ReplacingQuestionText(std::string_view fileName, const HeldContents& held);
+// The same about a file of another kind (a PDF), told by its size: "Die Datei „blatt.pdf“ ist
+// nicht leer (48213 Bytes).\nSoll sie ersetzt werden? Ihr Inhalt geht dabei verloren."
+std::string ReplacingOtherFileQuestionText(std::string_view fileName, const HeldContents& held);
 
 // The question asked before a record is appended to a file whose last bytes are no whole
 // record: they would be written over.

@@ -19,6 +19,7 @@
 #include "database/database_commands.h"
 #include "database/database_file_commands.h"
 #include "database/exchange_commands.h"
+#include "database/unwritten_stars.h"
 #include "database_binder.h"
 #include "document_output.h"
 #include "failure_box.h"
@@ -88,6 +89,16 @@ bool TForm2::Run(DatabaseCommand command) {
     return binder_->Run(command, database_);
 }
 
+bool TForm2::Run(DatabaseCommand command, const std::function<void()>& leave) {
+    return binder_->Run(command, database_, leave);
+}
+
+bool TForm2::MayEndProgram() {
+    bool mayEnd = false;
+    RunGuarded([&] { Run(EndProgram, [&mayEnd] { mayEnd = true; }); });
+    return mayEnd;
+}
+
 // Reveals the work controls for the rest of the run and switches the hint text off. Enabled
 // states stay as they are.
 void TForm2::ShowWorkControls() {
@@ -117,7 +128,7 @@ void TForm2::Button2Click() {
     Run(ShowOverview);
 }
 
-// "Leeren".
+// "Leeren": asks first while entered stars are not yet written.
 void TForm2::Button15Click() {
     Run(ClearDatabase);
 }
@@ -162,13 +173,14 @@ void TForm2::Button7Click() {
     Run(CloseStarFileAndClear);
 }
 
-// "Ende": closes like "Datei schließen " and gives way to the main window; a failed closing
-// keeps this window open.
+// "Ende": asks first while entered stars are not yet written, then closes like "Datei
+// schließen " and gives way to the main window; "Nein" or a failed closing keeps this window
+// open.
 void TForm2::Button8Click() {
-    if (Run(CloseStarFileAndClear)) {
+    Run(EndDatabaseWork, [this] {
         emit mainWindowWanted();
         close();
-    }
+    });
 }
 
 // "DS suchen und ausgeben".
@@ -262,7 +274,7 @@ void TForm2::CatalogueLookupClick() {
             },
             this);
     }
-    ShowInFront(*lookupDialog_);
+    lookupDialog_->ShowForSearch();
 }
 
 // "Mit dem Katalog vergleichen": the star the fields show against the catalogue's.

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
 #include "star_test_files.h"
 #include "stars/whole_files.h"
@@ -236,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "cp klasse.txt ziel.txt && ulimit -v 40000 && "
                     "\"$Z\" import leer.csv ziel.txt --ersetzen",
                     1, Tool + "Zu wenig Arbeitsspeicher.\n", "ziel.txt", "klasse.txt"},
+        // Endless input and overlong lines end at once with a message, not in a full memory.
+        HostileCase{"ImportOfEndlessZeros", "cat /dev/zero | \"$Z\" import /dev/stdin x.txt", 1,
+                    Tool + "Die CSV-Datei „/dev/stdin“ wurde nicht übernommen: Zeile 1 ist länger "
+                           "als 64 KiB.\n",
+                    "x.txt", "fehlt"},
+        HostileCase{"ImportOfALineBeyond64KiB",
+                    "{ head -n 3 liste.csv; head -c 70000 /dev/zero | tr '\\0' x; echo; } > "
+                    "lang.csv && \"$Z\" import lang.csv neu.txt",
+                    1,
+                    Tool + "Die CSV-Datei „lang.csv“ wurde nicht übernommen: Zeile 4 ist länger "
+                           "als 64 KiB.\n",
+                    "neu.txt", "fehlt"},
+        HostileCase{"ImportOfALongLineOfCarriageReturns",
+                    "{ head -n 3 liste.csv; head -c 70000 /dev/zero | tr '\\0' '\\r'; } > "
+                    "alt.csv && \"$Z\" import alt.csv neu.txt && cmp neu.txt <(head -c 338 "
+                    "klasse.txt)",
+                    0, Tool + "2 Datensätze nach „neu.txt“ geschrieben.\n", "klasse.txt", ""},
+        HostileCase{"ImportOfMoreThanAGibibyte",
+                    "truncate -s 1073741825 riesig.csv && \"$Z\" import riesig.csv neu.txt", 1,
+                    Tool + "Die CSV-Datei „riesig.csv“ wurde nicht übernommen: sie ist größer als "
+                           "1 GiB.\n",
+                    "neu.txt", "fehlt"},
         // Control characters are shown escaped, never sent to the terminal.
         HostileCase{"ControlCharactersInAProblem", "\"$Z\" import steuerzeichen.csv neu.txt", 1,
                     Tool + "Die CSV-Datei „steuerzeichen.csv“ wurde nicht übernommen (2 "
@@ -302,9 +325,8 @@ std::string LargeCsv(int stars) {
     return text;
 }
 
-// Starts the program with the arguments, and sends the signal as soon as the temporary file of
-// `target` appears. Returns how the program ended, or nothing when it finished before the
-// signal could meet it.
+// Starts the command, and sends the signal as soon as the temporary file of its target appears.
+// Returns how the program ended, or nothing when it finished before the signal could meet it.
 std::optional<ProgramEnd> EndedBySignal(const fs::path& folder, int signal,
                                         const std::vector<std::string>& arguments,
                                         const std::string& target) {
@@ -356,11 +378,6 @@ std::optional<ProgramEnd> EndedBySignal(const fs::path& folder, int signal,
     return sent && run.status == 0 ? std::nullopt : std::optional<ProgramEnd>(run);
 }
 
-std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal) {
-    return EndedBySignal(folder, signal, {"import", "gross.csv", "ziel.txt", "--ersetzen"},
-                         "ziel.txt");
-}
-
 class SignalledImport : public testing::TestWithParam<int> {};
 
 TEST_P(SignalledImport, LeavesTheOldFileAndNoTemporaryFile) {
@@ -371,7 +388,8 @@ TEST_P(SignalledImport, LeavesTheOldFileAndNoTemporaryFile) {
     // A machine so fast that the write ends before the signal arrives gets a larger file.
     for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
         WriteBytes(folder.File("gross.csv"), LargeCsv(stars));
-        run = ImportEndedBySignal(folder.Path(), GetParam());
+        run = EndedBySignal(folder.Path(), GetParam(),
+                            {"import", "gross.csv", "ziel.txt", "--ersetzen"}, "ziel.txt");
     }
     ASSERT_TRUE(run.has_value()) << "every import ended before the signal";
     EXPECT_EQ(run->signal, GetParam()) << "exit status " << run->status;
@@ -384,73 +402,67 @@ TEST_P(SignalledImport, LeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"gross.csv", "ziel.txt"}));
 }
 
-// kill -9 during an import or an export, or a power cut: nothing can remove the temporary file
-// then, but the target stays whole, and the next replacement of the same target removes the
-// file left behind once it is an hour old.
-struct KilledWrite {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string target;
-    std::function<void(TemporaryFolder&, int size)> prepare;
-};
-
-class KilledByForce : public testing::TestWithParam<KilledWrite> {};
-
-TEST_P(KilledByForce, LeavesTheTargetWholeAndTheNextWriteRemovesWhatItLeft) {
-    TemporaryFolder folder;
-    const KilledWrite& c = GetParam();
-    WriteBytes(folder.File(c.target), "die alte Datei");
-    std::optional<ProgramEnd> run;
-    for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
-        c.prepare(folder, stars);
-        run = EndedBySignal(folder.Path(), SIGKILL, c.arguments, c.target);
-    }
-    ASSERT_TRUE(run.has_value()) << "every write ended before the signal";
-    EXPECT_EQ(run->signal, SIGKILL);
-    EXPECT_EQ(ReadBytes(folder.File(c.target)), "die alte Datei");
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
-        if (entry.path().filename().string().starts_with("." + c.target + ".neu-")) {
-            left.push_back(entry.path());
-        }
-    }
-    ASSERT_EQ(left.size(), 1u) << "kill -9 leaves the temporary file";
-
-    // Written an hour ago, it is removed by the next write that succeeds.
-    const std::time_t twoHoursAgo = std::time(nullptr) - 7200;
-    const timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, left[0].c_str(), times, 0), 0);
-    c.prepare(folder, 10);
-    std::string command = "\"$Z\"";
-    for (const std::string& argument : c.arguments) {
-        command += " " + argument;
-    }
-    EXPECT_EQ(RunInShell(command, folder.Path()).status, 0);
-    EXPECT_FALSE(fs::exists(left[0]));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Writes, KilledByForce,
-    testing::Values(KilledWrite{"Import",
-                                {"import", "gross.csv", "ziel.txt", "--ersetzen"},
-                                "ziel.txt",
-                                [](TemporaryFolder& folder, int stars) {
-                                    WriteBytes(folder.File("gross.csv"), LargeCsv(stars));
-                                }},
-                    KilledWrite{"Export",
-                                {"export", "gross.txt", "ziel.csv", "--ersetzen"},
-                                "ziel.csv",
-                                [](TemporaryFolder& folder, int stars) {
-                                    WriteBytes(folder.File("gross.txt"),
-                                               RecordsBytes(1, stars / 4));
-                                }}),
-    [](const testing::TestParamInfo<KilledWrite>& info) { return info.param.name; });
-
 INSTANTIATE_TEST_SUITE_P(Signals, SignalledImport, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT    ? "Interrupt"
                                                 : info.param == SIGTERM ? "Terminate"
                                                                         : "HangUp");
                          });
+
+// kill -9 cannot be caught: the temporary file stays, but the target is the old file, whole,
+// whether the import writes a star file or the export a CSV file. The next write of the same
+// target that succeeds removes the file left behind, once it is an hour old.
+struct KilledCommand {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* target;
+};
+
+class KilledWhileWriting : public testing::TestWithParam<KilledCommand> {};
+
+TEST_P(KilledWhileWriting, LeavesTheTargetAsItWas) {
+    const KilledCommand& command = GetParam();
+    TemporaryFolder folder;
+    fs::copy_file(ZENITOR_EXAMPLE_FILE, folder.File(command.target));
+    const std::string before = Checksum(folder.File(command.target));
+    std::optional<ProgramEnd> run;
+    for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
+        const std::string csv = LargeCsv(stars);
+        WriteBytes(folder.File("gross.csv"), csv);
+        WriteEveryRecord(folder.File("gross.txt"), StarRecordsOfCsv(csv, "gross.csv"));
+        run = EndedBySignal(folder.Path(), SIGKILL, command.arguments, command.target);
+    }
+    ASSERT_TRUE(run.has_value()) << "every command ended before the signal";
+    EXPECT_EQ(run->signal, SIGKILL) << "exit status " << run->status;
+    EXPECT_EQ(Checksum(folder.File(command.target)), before);
+
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("." + std::string(command.target) +
+                                                         ".neu-")) {
+            left.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "kill -9 leaves the temporary file";
+    const std::time_t twoHoursAgo = std::time(nullptr) - 7200;
+    const timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, left[0].c_str(), times, 0), 0);
+    WriteBytes(folder.File("gross.csv"), LargeCsv(10));
+    fs::copy_file(ZENITOR_EXAMPLE_FILE, folder.File("gross.txt"),
+                  fs::copy_options::overwrite_existing);
+    std::string again = "\"$Z\"";
+    for (const std::string& argument : command.arguments) {
+        again += " " + argument;
+    }
+    EXPECT_EQ(RunInShell(again, folder.Path()).status, 0);
+    EXPECT_FALSE(fs::exists(left[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KilledWhileWriting,
+    testing::Values(
+        KilledCommand{"Import", {"import", "gross.csv", "ziel.txt", "--ersetzen"}, "ziel.txt"},
+        KilledCommand{"Export", {"export", "gross.txt", "ziel.csv", "--ersetzen"}, "ziel.csv"}),
+    [](const testing::TestParamInfo<KilledCommand>& info) { return info.param.name; });
 
 } // namespace
