@@ -242,7 +242,14 @@ void StarRecordFile::Open(bool createEmpty) {
         Fail(code);
         return;
     }
+    star_file_system::FileIdentity identity;
+    if (const int code = star_file_system::IdentityOf(handle, identity); code != 0) {
+        star_file_system::Close(handle);
+        Fail(code);
+        return;
+    }
     handle_ = handle;
+    identity_ = identity;
     readOnly_ = readOnly;
     position_ = 0;
 }
@@ -261,13 +268,11 @@ std::int64_t StarRecordFile::SizeInBytes() {
 }
 
 star_file_system::FileIdentity StarRecordFile::Identity() {
-    star_file_system::FileIdentity identity;
     if (!IsOpen()) {
         Fail(NotOpen);
-    } else {
-        Fail(star_file_system::IdentityOf(handle_, identity));
+        return {};
     }
-    return identity;
+    return identity_;
 }
 
 void StarRecordFile::OpenExisting() {
@@ -376,7 +381,7 @@ bool StarRecordFile::CheckStillWritable() {
         return false;
     }
     // Never into a file the name no longer names: the record would be in no file.
-    const int code = star_file_system::StillNamedBy(handle_, name_);
+    const int code = star_file_system::StillNamedBy(identity_, name_);
     Fail(code);
     return code == 0;
 }

@@ -143,7 +143,8 @@ private:
     bool bound_ = false;
     int handle_ = -1;
     bool readOnly_ = false;
-    std::int64_t position_ = 0; // in whole records
+    star_file_system::FileIdentity identity_; // of the open file, as opened
+    std::int64_t position_ = 0;               // in whole records
     int pending_ = 0;
 
     bool readAhead_ = false;

@@ -364,12 +364,8 @@ int IdentityOf(int handle, FileIdentity& identity) {
     return 0;
 }
 
-int StillNamedBy(int handle, const std::string& name) {
-    FileIdentity open;
-    if (const int code = IdentityOf(handle, open); code != 0) {
-        return code;
-    }
-    // While the handle holds the file, no other file can have its device and inode.
+int StillNamedBy(const FileIdentity& open, const std::string& name) {
+    // While a handle holds the file, no other file can have its device and inode.
     struct stat named {};
     if (!IsUsableName(name) || ::stat(name.c_str(), &named) < 0) {
         const int error = IsUsableName(name) ? errno : ENOENT;

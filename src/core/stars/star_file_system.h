@@ -45,9 +45,10 @@ struct FileIdentity {
 };
 int IdentityOf(int handle, FileIdentity& identity);
 
-// 0 while the name still names the file the handle holds; ReplacedMeanwhile once another
-// program has removed or renamed it, or put another file in its place.
-int StillNamedBy(int handle, const std::string& name);
+// 0 while the name still names the file of that identity, which the caller holds open;
+// ReplacedMeanwhile once another program has removed or renamed it, or put another file in its
+// place.
+int StillNamedBy(const FileIdentity& open, const std::string& name);
 
 // The first bytes of the named plain file, up to `size`; `got` is 0 for a missing file, a file
 // of no bytes and anything that is no plain file, which is never opened.

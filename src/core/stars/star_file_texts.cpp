@@ -44,7 +44,7 @@ std::string TrailingBytesQuestionText(std::string_view fileName, std::int64_t by
     return "Die Datei " + QuotedForMessage(fileName) + " endet mit " +
            CountText(bytes, "Byte", "Bytes") +
            ", die kein ganzer Datensatz sind (etwa eine angehängte Notiz oder ein nur halb "
-           "geschriebener Datensatz).\nSoll der Stern an ihrer Stelle angehängt werden? Sie gehen "
+           "geschriebener Datensatz).\nSoll an ihrer Stelle weitergeschrieben werden? Sie gehen "
            "dabei verloren.";
 }
 
