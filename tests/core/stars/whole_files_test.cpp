@@ -192,15 +192,6 @@ void PrintTo(const NamedTarget& target, std::ostream* out) {
 
 class ReplacingATarget : public testing::TestWithParam<NamedTarget> {};
 
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_P(ReplacingATarget, WritesTheFileItNamesAndLeavesNothingElse) {
     TemporaryFolder folder;
     const std::string target = GetParam().target(folder);
