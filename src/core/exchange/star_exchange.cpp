@@ -9,6 +9,7 @@
 #include "exchange/star_csv_columns.h"
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
+#include "stars/star_file_kinds.h"
 #include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
@@ -21,7 +22,7 @@ constexpr std::size_t CsvBlockBytes = std::size_t{1} << 16;
 constexpr std::size_t ReadBlockBytes = std::size_t{1} << 20;
 
 // From this size on the bytes of a CSV file are read into large pages, where the system has
-// them: a million stars' 60 MB cost a third of the time then.
+// them: a million stars' 60 MB then take some 30 page faults instead of 15,000.
 constexpr std::size_t LargeBufferBytes = std::size_t{4} << 20;
 
 // The number (from 1) of the line that begins at `start`: LF, CRLF and a lone CR end lines.
@@ -141,11 +142,12 @@ StarCsvBytes ReadStarCsvBytes(const std::string& csvFile) {
 }
 
 std::size_t WriteStarFileAsCsv(const std::string& starFile,
-                               const std::function<void(std::string_view)>& write) {
+                               const std::function<void(std::string_view)>& write,
+                               CsvControls controls) {
     std::string block = StarCsvHead();
     std::size_t records = 0;
     ForEachRecord(starFile, [&](const StarRecord& record) {
-        AppendStarCsvLine(block, record);
+        AppendStarCsvLine(block, record, controls);
         ++records;
         if (block.size() >= CsvBlockBytes) {
             write(block);
@@ -177,6 +179,7 @@ CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
 }
 
 void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
+    CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
     ForEachStarOfCsv(csv.bytes, csv.fileName, [&](const StarRecord& record) {
         replacement.Write(std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
@@ -186,11 +189,4 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
 
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile) {
     return StarRecordsOfCsv(ReadStarCsvBytes(csvFile), csvFile);
-}
-
-bool BeginsLikeStarCsv(std::string_view bytes) {
-    const std::string_view firstColumn = StarCsvColumns[0].header;
-    return bytes.starts_with(Utf8ByteOrderMark) ||
-           (bytes.starts_with(firstColumn) && bytes.size() > firstColumn.size() &&
-            (bytes[firstColumn.size()] == ';' || bytes[firstColumn.size()] == ','));
 }
