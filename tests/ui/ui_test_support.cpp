@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -100,14 +101,18 @@ bool IsGermanLocale() {
 
 } // namespace
 
-bool CancelProgressOf(const std::function<void()>& trigger) {
+bool CancelProgressOf(const std::function<void()>& trigger, const QString& label) {
     bool cancelled = false;
     QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&cancelled] {
+    QObject::connect(&canceller, &QTimer::timeout, [&cancelled, &label] {
         QWidget* modal = QApplication::activeModalWidget();
         if (cancelled || modal == nullptr ||
             modal->objectName() != QStringLiteral("WorkProgressDialog")) {
             return;
+        }
+        if (auto* progress = qobject_cast<QProgressDialog*>(modal);
+            progress == nullptr || !progress->labelText().startsWith(label)) {
+            return; // another part of the work
         }
         for (auto* button : modal->findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Abbrechen")) {
@@ -122,6 +127,22 @@ bool CancelProgressOf(const std::function<void()>& trigger) {
     canceller.stop();
     Watch().progressExpected = false;
     return cancelled;
+}
+
+bool ProgressShownBy(const std::function<void()>& trigger) {
+    bool shown = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        shown = shown ||
+                (modal != nullptr && modal->objectName() == QStringLiteral("WorkProgressDialog"));
+    });
+    Watch().progressExpected = true;
+    watcher.start(1);
+    trigger();
+    watcher.stop();
+    Watch().progressExpected = false;
+    return shown;
 }
 
 void StartProgramOnce() {
@@ -323,8 +344,8 @@ private:
         QMetaObject::invokeMethod(
             preview,
             [this, guard, index] {
-                if (!guard) {
-                    return;
+                if (!guard || !guard->isVisible()) {
+                    return; // closed already, as a cancelled painting closes it
                 }
                 if (auto* pages = guard->findChild<QPrintPreviewWidget*>()) {
                     pages->updatePreview();
