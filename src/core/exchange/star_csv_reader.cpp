@@ -178,6 +178,9 @@ public:
                 start = end;
                 ++line;
             }
+            if (progress_) {
+                progress_(text.size());
+            }
         } catch (...) {
             csv_free(&parser);
             throw;

@@ -44,8 +44,8 @@ struct CsvProblems {
 // when typed into the window. Each star's record goes to `record` as its line is read, until
 // the first problem is found; records handed out before it are of no use then. At most
 // `listed` problems are kept, the others only counted, so that memory does not grow with them.
-// `progress` (when given) is told the bytes gone through every few thousand lines; it may raise
-// WorkCancelled to stop the reading.
+// `progress` (when given) is told the bytes gone through every few thousand lines and at the
+// end; it may raise WorkCancelled to stop the reading.
 CsvProblems ReadStarCsv(std::string_view bytes,
                         const std::function<void(const StarRecord&)>& record, std::size_t listed,
                         const std::function<void(std::size_t done)>& progress = {});

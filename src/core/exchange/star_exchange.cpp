@@ -172,18 +172,53 @@ std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& 
     return records;
 }
 
-CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
-    CheckedStarCsv csv{csvFile, ReadStarCsvBytes(csvFile), 0};
-    ForEachStarOfCsv(csv.bytes, csvFile, [&](const StarRecord&) { ++csv.records; });
+namespace {
+
+std::size_t LineCount(std::string_view bytes) {
+    const auto lineFeeds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    std::size_t loneReturns = 0;
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data();
+         (at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at))));
+         ++at) {
+        loneReturns += at + 1 == end || at[1] != '\n' ? 1 : 0;
+    }
+    const bool unended = !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
+    return lineFeeds + loneReturns + (unended ? 1 : 0);
+}
+
+} // namespace
+
+CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile) {
+    CheckedStarCsv csv{csvFile, ReadStarCsvBytes(csvFile), 0, 0};
+    csv.lines = LineCount(csv.bytes);
     return csv;
 }
 
-void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
+void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress) {
+    std::size_t records = 0;
+    ForEachStarOfCsv(
+        csv.bytes, csv.fileName, [&](const StarRecord&) { ++records; }, progress);
+    csv.records = records;
+}
+
+CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
+    CheckedStarCsv csv = ReadStarCsvToCheck(csvFile);
+    CheckStarCsv(csv);
+    return csv;
+}
+
+void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
+                   const std::function<void(std::size_t done)>& progress) {
     CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
-    ForEachStarOfCsv(csv.bytes, csv.fileName, [&](const StarRecord& record) {
-        replacement.Write(std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
-    });
+    ForEachStarOfCsv(
+        csv.bytes, csv.fileName,
+        [&](const StarRecord& record) {
+            replacement.Write(
+                std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
+        },
+        progress);
     replacement.Finish();
 }
 

@@ -72,18 +72,33 @@ private:
 // IoFailure or CsvTooLargeFailure.
 StarCsvBytes ReadStarCsvBytes(const std::string& csvFile);
 
-// A CSV file read whole and checked line by line: its name, its bytes and the number of
-// records they give. Raises IoFailure or StarCsvFailure.
+// A CSV file read whole and checked line by line: its name, its bytes, its lines and the
+// number of records they give.
 struct CheckedStarCsv {
     std::string fileName;
     StarCsvBytes bytes;
+    std::size_t lines = 0; // LF, CRLF and a lone CR end lines; a last line without one counts
     std::size_t records = 0;
 };
+
+// The CSV file read whole within those bounds and its lines counted, its records not yet
+// (CheckStarCsv), so that a long check can be shown. Raises IoFailure or CsvTooLargeFailure.
+CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile);
+
+// Checks every line of the CSV file read, counting its records. `progress` (when given) is
+// told the bytes gone through, the last time all of them, and may raise WorkCancelled to stop.
+// Raises StarCsvFailure.
+void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress = {});
+
+// Both. Raises IoFailure, CsvTooLargeFailure or StarCsvFailure.
 CheckedStarCsv CheckStarCsvFile(const std::string& csvFile);
 
 // Writes the records of a checked CSV file as the whole new content of the star file, one by
-// one as they are read. Raises IoFailure.
-void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile);
+// one as they are read; `progress` as CheckStarCsv's. The star file is replaced only once every
+// record is on the disk: a failure, or WorkCancelled raised by `progress`, leaves it as it was
+// and no temporary file behind. Raises IoFailure.
+void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
+                   const std::function<void(std::size_t done)>& progress = {});
 
 // The records of the CSV file, all checked and held. Raises IoFailure or StarCsvFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);
