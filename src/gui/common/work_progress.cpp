@@ -50,8 +50,17 @@ void WorkProgress::Advance(std::size_t done) {
         return;
     }
     if (done >= steps_) {
-        // Done: the dialog goes before what the work tells at its end.
-        dialog_.reset();
+        // Done: the dialog goes before what the work tells at its end, but a click on
+        // "Abbrechen" not yet seen still counts, for a work that goes on with another part.
+        if (dialog_ != nullptr) {
+            QCoreApplication::processEvents();
+            const bool cancelled = dialog_->wasCanceled();
+            dialog_.reset();
+            shown_ = false;
+            if (cancelled) {
+                throw WorkCancelled();
+            }
+        }
         shown_ = false;
         return;
     }
