@@ -3,6 +3,7 @@
 // Katalog vergleichen" checks the fields against the catalogue; a catalogue that cannot be read
 // gives its message. The tests share the one window and run in order, in a temporary folder
 // that is the current folder.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(charts != nullptr);
         QWidget* window = charts->Window();
         QTRY_VERIFY(window->isVisible());
-        QCOMPARE(Find<QListWidget>(window, "DiagramLeftOutList")->count(), 0);
+        QCOMPARE(Find<QAbstractItemView>(window, "DiagramLeftOutList")->model()->rowCount(), 0);
         int drawn = -1;
         for (QGraphicsItem* item : Find<QGraphicsView>(window, "DiagramView")->scene()->items()) {
             const QGraphicsObject* object = item->toGraphicsObject();

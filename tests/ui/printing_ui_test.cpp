@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBuffer>
 #include <QDate>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
@@ -439,9 +439,9 @@ private slots:
         QStringList shown[2];
         const char* lists[] = {"SkyLeftOutList", "DiagramLeftOutList"};
         for (int chart = 0; chart < 2; ++chart) {
-            auto* list = Find<QListWidget>(charts, lists[chart]);
-            for (int row = 0; row < list->count(); ++row) {
-                shown[chart].append(list->item(row)->text());
+            const QAbstractItemModel* list = Find<QAbstractItemView>(charts, lists[chart])->model();
+            for (int row = 0; row < list->rowCount(); ++row) {
+                shown[chart].append(list->index(row, 0).data().toString());
             }
         }
         // The fixture's right ascensions run past 24 h, its subclasses past 9.
@@ -482,6 +482,34 @@ private slots:
                           {QStringLiteral("Schließen")});
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].pages, static_cast<int>(pages.size()));
+        charts->close();
+    }
+
+    // A file whose stars no chart can place lists them all, on pages of their own: the PDF of
+    // the diagrams is long work then, and "Abbrechen" leaves the file as it was.
+    void aCancelledPdfOfTheDiagramsLeavesTheFile() {
+        std::vector<StarRecord> records;
+        for (int number = 1; number <= LongListRecords; ++number) {
+            StarRecord record = NumberedStar(number);
+            record.rightAscension.Set("?");
+            record.spectralClass.Set("Q");
+            records.push_back(record);
+        }
+        WriteEveryRecord(Path("ungenau.txt").toStdString(), records);
+        OpenStarFile(QStringLiteral("ungenau.txt"));
+        QWidget* charts = ChartsWindow();
+        QVERIFY(charts != nullptr);
+        QTRY_VERIFY(charts->isVisible());
+        QCOMPARE(Find<QAbstractItemView>(charts, "SkyLeftOutList")->model()->rowCount(),
+                 LongListRecords);
+        QVERIFY(WriteFileBytes(Path("ungenau-diagramme.pdf"), "alt"));
+        const QStringList files = FolderFiles();
+        QVERIFY(CancelProgressOf([&] {
+            AnswerDialogs([&] { Click(Find<QPushButton>(charts, "SavePdfButton")); },
+                          {Path("ungenau-diagramme.pdf"), YesButtonAnswer});
+        }));
+        QCOMPARE(FileBytes(Path("ungenau-diagramme.pdf")), QByteArray("alt"));
+        QCOMPARE(FolderFiles(), files);
         charts->close();
     }
 

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -56,10 +55,10 @@ int StarPoints(QGraphicsView* view) {
     return points;
 }
 
-QStringList Lines(const QListWidget* list) {
+QStringList Lines(const QAbstractItemView* list) {
     QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        lines << list->model()->index(row, 0).data().toString();
     }
     return lines;
 }
@@ -113,8 +112,10 @@ private:
     QTabWidget* ChartTabs() { return Control<QTabWidget>("ChartTabs"); }
     QGraphicsView* SkyChartView() { return Control<QGraphicsView>("SkyChartView"); }
     QGraphicsView* DiagramView() { return Control<QGraphicsView>("DiagramView"); }
-    QListWidget* SkyLeftOutList() { return Control<QListWidget>("SkyLeftOutList"); }
-    QListWidget* DiagramLeftOutList() { return Control<QListWidget>("DiagramLeftOutList"); }
+    QAbstractItemView* SkyLeftOutList() { return Control<QAbstractItemView>("SkyLeftOutList"); }
+    QAbstractItemView* DiagramLeftOutList() {
+        return Control<QAbstractItemView>("DiagramLeftOutList");
+    }
     QLabel* FileMessageLabel() { return Control<QLabel>("FileMessageLabel"); }
 
     // Every visible control of the database window other than the button itself.
