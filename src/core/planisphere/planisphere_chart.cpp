@@ -30,7 +30,6 @@ constexpr double RaLabelOffset = 4.2;    // from the ring's inner edge
 constexpr double DayNumberOffset = 4.7;  // from the date scale's inner edge
 constexpr double MonthNameOffset = 8.9;  // likewise
 constexpr double ClockLabelOffset = 5.2; // inwards from the mask's rim
-constexpr double CompassOffset = 2.2;    // outwards from the horizon
 constexpr double EclipticTickHalf = 1.1; // either side of the ecliptic
 constexpr double EclipticLabelGap = 2.6; // from the ecliptic towards the centre
 constexpr double LabelInsideRim = 3.0;   // a constellation's name this far inside the rim
@@ -225,11 +224,7 @@ void DrawMask(PlanisphereChart& chart, bool altitudeCircles) {
     for (int point = 0; point < 8; ++point) {
         const double azimuth = 45.0 * point;
         const ChartPoint on = MaskPoint(chart.projection, HorizonPoint(latitude, azimuth));
-        const ChartPoint out = OutwardAt(chart, azimuth);
-        mask.compass.push_back(
-            {std::string(CompassPoint(azimuth)),
-             on,
-             {on.x + out.x * CompassOffset * s, on.y + out.y * CompassOffset * s}});
+        mask.compass.push_back({std::string(CompassPoint(azimuth)), on, OutwardAt(chart, azimuth)});
     }
     mask.zenith = MaskPoint(chart.projection, ZenithPoint(latitude));
     if (altitudeCircles) {

@@ -100,7 +100,7 @@ struct PlanisphereDisc {
 struct CompassMark {
     std::string text;     // "N", "NO", …
     ChartPoint onHorizon; // the horizon's point
-    ChartPoint at;        // the text's centre, outside the window
+    ChartPoint outward;   // the unit vector across the horizon away from the window
 };
 
 struct AltitudeRing {

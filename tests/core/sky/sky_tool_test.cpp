@@ -20,7 +20,7 @@ namespace {
 constexpr std::int64_t Now = 1718395200;
 
 SkyToolSettings Settings(char separator = ',') {
-    return {ZENITOR_DATA_FOLDER, SystemZoneFolder, separator, Now};
+    return {ZENITOR_DATA_FOLDER, SystemZoneFolder, separator, Now, {}};
 }
 
 struct Outcome {
@@ -150,7 +150,8 @@ TEST(SkyTool, HelpNamesEveryOption) {
     const Outcome outcome = RunTool({"--ort", "Berlin", "--help"});
     EXPECT_EQ(outcome.status, 0);
     for (const char* option : {"--ort", "--breite", "--laenge", "--hoehe", "--zeitzone", "--datum",
-                               "--zeit", "--objekte", "--sterne", "--csv"}) {
+                               "--zeit", "--objekte", "--sterne", "--csv", "--drehbare-sternkarte",
+                               "--papier", "--grenzgroesse", "--ersetzen"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
 }
