@@ -577,8 +577,11 @@ int WriteChart(const Request& request, const Place& place, const TimeZone& zone,
         MakePlanisphere(wanted, zone, ReadSkyCatalogue(settings.dataFolder));
     settings.writePlanisphere(chart, file);
     const PlanisphereTexts texts = TextsOf(chart);
-    streams.Tell(texts.title + " (" + LatitudeText(place.latitude) + ", " +
-                 LongitudeText(place.longitude) + ", Sternörter für " + std::to_string(chart.year) +
+    // A typed place's title holds its coordinates already.
+    const std::string coordinates = place.name.empty() ? ""
+                                                       : LatitudeText(place.latitude) + ", " +
+                                                             LongitudeText(place.longitude) + ", ";
+    streams.Tell(texts.title + " (" + coordinates + "Sternörter für " + std::to_string(chart.year) +
                  ", " + std::string(PaperOf(wanted.paper).name) + ") in " + QuotedForMessage(file) +
                  " geschrieben");
     if (!texts.offChart.empty()) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -33,14 +34,38 @@ ChartPoint CentreOf(const Box& box) {
     return {box.left + box.width / 2.0, box.top + box.height / 2.0};
 }
 
+// Where the constellations' names go: centred on their figures' middles, or as little above or
+// below as keeps them off the names placed before; where every such place is taken, at the
+// middle all the same.
+std::vector<Box> ConstellationBoxes(const PaperPainter& paper, const PlanisphereChart& chart) {
+    const QFont font = paper.Font(ConstellationPoints, false, true);
+    const double height = paper.Height(font);
+    std::vector<Box> boxes;
+    for (const ChartLabel& label : chart.disc.constellations) {
+        const Box middle = CentredBox(label.at, paper.Width(ToQString(label.text), font), height);
+        Box chosen = middle;
+        for (const double shift : {0.0, -0.8, 0.8, -1.6, 1.6}) {
+            Box moved = middle;
+            moved.top += shift * height;
+            if (std::none_of(boxes.begin(), boxes.end(),
+                             [&](const Box& other) { return other.Overlaps(moved); })) {
+                chosen = moved;
+                break;
+            }
+        }
+        boxes.push_back(chosen);
+    }
+    return boxes;
+}
+
 // The names of the pupils' stars and of the brightest stars, each beside its point over nothing
 // else, or left out; the pupils' first.
-void DrawStarNames(PaperPainter& paper, const PlanisphereChart& chart) {
+void DrawStarNames(PaperPainter& paper, const PlanisphereChart& chart,
+                   const std::vector<Box>& constellations) {
     const PlanisphereDisc& disc = chart.disc;
     const double s = chart.layout.scale;
     const QFont pupilFont = paper.Font(PupilStarPoints, true);
     const QFont starFont = paper.Font(StarNamePoints);
-    const QFont constellationFont = paper.Font(ConstellationPoints, false, true);
     struct Name {
         QString text;
         const QFont* font;
@@ -60,11 +85,12 @@ void DrawStarNames(PaperPainter& paper, const PlanisphereChart& chart) {
     for (const ChartLabel& star : disc.starNames) {
         add(star.text, starFont, star.at, NamedDotBox * s);
     }
-    std::vector<Box> obstacles;
-    for (const ChartLabel& label : disc.constellations) {
-        const QString text = ToQString(label.text);
-        obstacles.push_back(CentredBox(label.at, paper.Width(text, constellationFont),
-                                       paper.Height(constellationFont)));
+    std::vector<Box> obstacles = constellations;
+    const QFont monthFont = paper.Font(EclipticMonthPoints);
+    for (const ChartLabel& month : disc.eclipticMonths) {
+        const QString text = ToQString(month.text);
+        obstacles.push_back(
+            CentredBox(month.at, paper.Width(text, monthFont), paper.Height(monthFont)));
     }
     for (const DiscStar& star : disc.stars) {
         if (star.magnitude <= ObstacleMagnitude) {
@@ -72,8 +98,28 @@ void DrawStarNames(PaperPainter& paper, const PlanisphereChart& chart) {
         }
     }
     const double r = chart.layout.fieldRadius;
-    const std::vector<std::optional<Box>> placed =
-        PlaceNames(names, obstacles, Box{-r, -r, 2.0 * r, 2.0 * r});
+    const Box area{-r, -r, 2.0 * r, 2.0 * r};
+    std::vector<std::optional<Box>> placed = PlaceNames(names, obstacles, area);
+    // A pupil's star is always named: over the sky's dots and names if it must, then beside it
+    // over anything but the other names.
+    std::vector<NameToPlace> unplaced;
+    std::vector<std::size_t> which;
+    std::vector<Box> taken;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i]) {
+            taken.push_back(*placed[i]);
+        } else if (i < disc.pupilStars.size()) {
+            unplaced.push_back(names[i]);
+            which.push_back(i);
+        }
+    }
+    for (const PupilStarMark& star : disc.pupilStars) {
+        taken.push_back(CentredBox(star.at, 2.0 * PupilRingRadius * s, 2.0 * PupilRingRadius * s));
+    }
+    const std::vector<std::optional<Box>> second = PlaceNames(unplaced, taken, area);
+    for (std::size_t k = 0; k < which.size(); ++k) {
+        placed[which[k]] = second[k] ? *second[k] : PlacesBeside(unplaced[k])[0];
+    }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i]) {
             paper.Text(CentreOf(*placed[i]), texts[i].text, *texts[i].font);
@@ -104,8 +150,10 @@ void DrawStarField(PaperPainter& paper, const PlanisphereChart& chart) {
         paper.Text(month.at, ToQString(month.text), monthFont);
     }
     const QFont constellationFont = paper.Font(ConstellationPoints, false, true);
-    for (const ChartLabel& label : disc.constellations) {
-        paper.Text(label.at, ToQString(label.text), constellationFont, 70);
+    const std::vector<Box> constellations = ConstellationBoxes(paper, chart);
+    for (std::size_t i = 0; i < constellations.size(); ++i) {
+        paper.Text(CentreOf(constellations[i]), ToQString(disc.constellations[i].text),
+                   constellationFont, 70);
     }
     for (const DiscStar& star : disc.stars) {
         paper.Dot(star.at, star.diameter, StarHalo * s);
@@ -113,7 +161,7 @@ void DrawStarField(PaperPainter& paper, const PlanisphereChart& chart) {
     for (const PupilStarMark& star : disc.pupilStars) {
         paper.Circle(star.at, PupilRingRadius * s, {0.3 * s, 0, {}});
     }
-    DrawStarNames(paper, chart);
+    DrawStarNames(paper, chart, constellations);
     painter.restore();
     paper.Circle({0, 0}, chart.layout.fieldRadius, {0.2 * s, 0, {}});
 }

@@ -179,7 +179,7 @@ TEST(PlanisphereTool, TakesPaperLimitYearAndATypedPlace) {
         EXPECT_EQ(outcome.written[0].paper, PaperFormat::A3);
         EXPECT_EQ(outcome.written[0].magnitudeLimit, 4.5);
         EXPECT_EQ(outcome.err, "zenitor-himmel: Drehbare Sternkarte für 22,56° S, 17,08° O "
-                               "(22,56° S, 17,08° O, Sternörter für 2031, A3) in „" +
+                               "(Sternörter für 2031, A3) in „" +
                                    file + "“ geschrieben.\n");
     }
     for (const char* limit : {"4", "5"}) {
