@@ -22,7 +22,15 @@ struct Strokes {
     double minute = 1.0; // a 10-minute or one-day mark
     double half = 1.8;   // a half hour, or the 5th, 15th, 25th day
     double whole = 2.6;  // a full hour, or the 10th, 20th, 30th day
+
+    // The length of the mark at `count` (minutes, or a day's number): whole on the multiples
+    // of `wholeEvery`, half on those of `halfEvery`.
+    double At(int count, int halfEvery, int wholeEvery) const {
+        return count % wholeEvery == 0 ? whole : count % halfEvery == 0 ? half : minute;
+    }
 };
+// The marks of the ring and of the clock: every 10 minutes, longer each half and whole hour.
+constexpr int MarkMinutes = 10;
 constexpr Strokes RaStrokes{1.0, 1.8, 2.6};
 constexpr Strokes DayStrokes{1.3, 2.2, 3.0};
 constexpr Strokes ClockStrokes{1.2, 2.0, 3.0};
@@ -138,11 +146,9 @@ public:
 
     void RightAscensionRing() {
         const double inner = chart_.layout.ringRadius;
-        for (int minutes = 0; minutes < 24 * 60; minutes += 10) {
+        for (int minutes = 0; minutes < 24 * 60; minutes += MarkMinutes) {
             const double rightAscension = minutes / 60.0;
-            const double length = minutes % 60 == 0   ? RaStrokes.whole
-                                  : minutes % 30 == 0 ? RaStrokes.half
-                                                      : RaStrokes.minute;
+            const double length = RaStrokes.At(minutes, 30, 60);
             const double hours = NormalizedHours(-rightAscension);
             disc_.raTicks.push_back({hours, inner, inner + length * s_});
             if (minutes % 60 == 0) {
@@ -160,9 +166,7 @@ public:
             const ChartDay& day = days[i];
             const int number = day.date.day;
             const double middle = NormalizedHours((day.dateMark + days[i + 1].dateMark) / 2.0);
-            const double length = number % 10 == 0  ? DayStrokes.whole
-                                  : number % 5 == 0 ? DayStrokes.half
-                                                    : DayStrokes.minute;
+            const double length = DayStrokes.At(number, 5, 10);
             disc_.dateTicks.push_back({middle, inner, inner + length * s_});
             if (number % 5 == 0) {
                 disc_.dayNumbers.push_back(
@@ -242,11 +246,9 @@ void DrawMask(PlanisphereChart& chart, bool altitudeCircles) {
     }
     mask.bridgeEnd = MaskPoint(chart.projection, HorizonPoint(latitude, north ? 0.0 : 180.0));
     const double rim = chart.layout.maskRadius;
-    for (int minutes = 0; minutes < 24 * 60; minutes += 10) {
+    for (int minutes = 0; minutes < 24 * 60; minutes += MarkMinutes) {
         const double clock = minutes / 60.0;
-        const double length = minutes % 60 == 0   ? ClockStrokes.whole
-                              : minutes % 30 == 0 ? ClockStrokes.half
-                                                  : ClockStrokes.minute;
+        const double length = ClockStrokes.At(minutes, 30, 60);
         const double hours = chart.scales.ClockMarkOf(clock);
         mask.clockTicks.push_back({hours, rim - length * s, rim});
         if (minutes % 60 == 0) {

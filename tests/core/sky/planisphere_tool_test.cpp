@@ -10,6 +10,7 @@
 #include "planisphere/planisphere_chart.h"
 #include "sky/time_zone.h"
 #include "sky_tool.h"
+#include "sky_tool_calls.h"
 #include "star_test_files.h"
 #include "stars/whole_files.h"
 
@@ -64,20 +65,7 @@ Outcome RunChartTool(const std::vector<std::string>& arguments, bool withWriter 
     return outcome;
 }
 
-const std::string HelpHint = "Hilfe: zenitor-himmel --help\n";
 const std::string Chart = "--drehbare-sternkarte=karte.pdf";
-
-struct BadCall {
-    std::vector<std::string> arguments;
-    int status;
-    std::string err; // exactly
-};
-
-void PrintTo(const BadCall& call, std::ostream* out) {
-    for (const std::string& argument : call.arguments) {
-        *out << argument << " ";
-    }
-}
 
 class BadChartCalls : public testing::TestWithParam<BadCall> {};
 

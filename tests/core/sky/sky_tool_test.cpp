@@ -12,6 +12,7 @@
 #include "numeric/numbers.h"
 #include "sky/sky_report.h"
 #include "sky_tool.h"
+#include "sky_tool_calls.h"
 #include "star_test_files.h"
 
 namespace {
@@ -46,20 +47,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
             return parts;
         }
         start = end + separator.size();
-    }
-}
-
-const std::string HelpHint = "Hilfe: zenitor-himmel --help\n";
-
-struct BadCall {
-    std::vector<std::string> arguments;
-    int status;
-    std::string err; // exactly
-};
-
-void PrintTo(const BadCall& call, std::ostream* out) {
-    for (const std::string& argument : call.arguments) {
-        *out << argument << " ";
     }
 }
 
