@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(BerlinAndWindhoek, WindowAtMoments,
 class CulminationOnTheRim : public testing::TestWithParam<SkyMoment> {};
 
 // A star turned to the meridian stands, against the date, at the clock time the sky core gives
-// for its culmination: within 2,1 min, the most a day's mark (its middle) can be off at midnight
-// (0,0027 × 12 h) and a little.
+// for its culmination: within 2,2 min, the 2 min a day's mark (its middle) can be off at
+// midnight (0,0027 × 12 h) and the seconds the chart's places of mid-year differ from those of
+// the date.
 TEST_P(CulminationOnTheRim, MatchesTheSkyCoresCulminationTime) {
     const SkyMoment& moment = GetParam();
     const Place place = PlaceOf(moment);
@@ -147,7 +148,7 @@ TEST_P(CulminationOnTheRim, MatchesTheSkyCoresCulminationTime) {
             nearest =
                 std::min(nearest, MinutesApart(onRim, StandardClockHours(chart, culmination.time)));
         }
-        EXPECT_LT(nearest, 2.1) << "HR " << star.star->hr << " on the rim at " << onRim << " h";
+        EXPECT_LT(nearest, 2.2) << "HR " << star.star->hr << " on the rim at " << onRim << " h";
         ++checked;
     }
     EXPECT_GT(checked, 10);
