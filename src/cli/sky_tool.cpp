@@ -297,6 +297,15 @@ std::string NameOfCatalogueStar(const CatalogueStar& star) {
     return ShownStarName(star);
 }
 
+// Every readable record of the star file; those left out are told.
+std::vector<SkyObject> StarsOfFile(const std::string& file, const Streams& streams) {
+    StarFileStars read = ReadStarFileStars(file);
+    for (const std::string& skipped : read.skipped) {
+        streams.Tell(skipped);
+    }
+    return std::move(read.stars);
+}
+
 std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& settings,
                                const Streams& streams) {
     std::vector<SkyObject> objects;
@@ -352,11 +361,8 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
         }
     }
     if (request.starFile) {
-        StarFileStars read = ReadStarFileStars(*request.starFile);
-        for (const std::string& skipped : read.skipped) {
-            streams.Tell(skipped);
-        }
-        objects.insert(objects.end(), read.stars.begin(), read.stars.end());
+        const std::vector<SkyObject> stars = StarsOfFile(*request.starFile, streams);
+        objects.insert(objects.end(), stars.begin(), stars.end());
     }
     return objects;
 }
@@ -567,11 +573,7 @@ int WriteChart(const Request& request, const Place& place, const TimeZone& zone,
     wanted.paper = request.paper.value_or(PaperFormat::A4);
     wanted.magnitudeLimit = request.magnitudeLimit.value_or(DefaultPlanisphereMagnitudeLimit);
     if (request.starFile) {
-        StarFileStars read = ReadStarFileStars(*request.starFile);
-        for (const std::string& skipped : read.skipped) {
-            streams.Tell(skipped);
-        }
-        wanted.pupilStars = std::move(read.stars);
+        wanted.pupilStars = StarsOfFile(*request.starFile, streams);
     }
     const PlanisphereChart chart =
         MakePlanisphere(wanted, zone, ReadSkyCatalogue(settings.dataFolder));

@@ -65,9 +65,9 @@ private:
     mutable SkyObject star_;
 };
 
-class DiscDrawing {
+class DiscContents {
 public:
-    DiscDrawing(PlanisphereChart& chart, const Epoch& epoch)
+    DiscContents(PlanisphereChart& chart, const Epoch& epoch)
         : chart_(chart), disc_(chart.disc), epoch_(epoch), s_(chart.layout.scale),
           rim_(RimPolarDistance(chart.place.latitude)) {}
 
@@ -290,7 +290,7 @@ PlanisphereChart MakePlanisphere(const PlanisphereRequest& request, const TimeZo
     chart.epoch = StandardTimeInstant(chart.scales.Clock(), {request.year, 7, 2}, 0.0);
     const SkyFrame frame(ObserverAt(place), InstantOfUtc(chart.epoch));
     const Epoch epoch(frame);
-    DiscDrawing disc(chart, epoch);
+    DiscContents disc(chart, epoch);
     disc.Stars(catalogue);
     disc.Constellations(catalogue);
     disc.Ecliptic();
