@@ -26,6 +26,20 @@ constexpr double NamedDotBox = 1.6;       // the room a named star's dot takes
 constexpr double NameGap = 0.4;           // between a point and its name
 constexpr double ObstacleMagnitude = 4.0; // names keep off the dots of stars this bright
 
+// The lines of the star field, as drawn there and in the legend.
+Stroke EquatorStroke(double s) {
+    return {0.2 * s, 60, {1, 2}};
+}
+Stroke FigureStroke(double s) {
+    return {0.18 * s, 120, {}};
+}
+Stroke EclipticStroke(double s) {
+    return {0.3 * s, 0, {6, 3}};
+}
+Stroke PupilRingStroke(double s) {
+    return {0.3 * s, 0, {}};
+}
+
 Box CentredBox(const ChartPoint& centre, double width, double height) {
     return {centre.x - width / 2.0, centre.y - height / 2.0, width, height};
 }
@@ -137,11 +151,11 @@ void DrawStarField(PaperPainter& paper, const PlanisphereChart& chart) {
     field.addEllipse(paper.At({0, 0}), paper.Dots(chart.layout.fieldRadius),
                      paper.Dots(chart.layout.fieldRadius));
     painter.setClipPath(field);
-    paper.Circle({0, 0}, disc.equatorRadius, {0.15 * s, 90, {}});
+    paper.Circle({0, 0}, disc.equatorRadius, EquatorStroke(s));
     for (const std::vector<ChartPoint>& figure : disc.figures) {
-        paper.Polyline(figure, false, {0.18 * s, 120, {}});
+        paper.Polyline(figure, false, FigureStroke(s));
     }
-    paper.Polyline(disc.ecliptic, true, {0.3 * s, 0, {6, 3}});
+    paper.Polyline(disc.ecliptic, true, EclipticStroke(s));
     for (const RimTick& tick : disc.eclipticTicks) {
         paper.Tick(projection, tick, {0.25 * s, 0, {}});
     }
@@ -159,7 +173,7 @@ void DrawStarField(PaperPainter& paper, const PlanisphereChart& chart) {
         paper.Dot(star.at, star.diameter, StarHalo * s);
     }
     for (const PupilStarMark& star : disc.pupilStars) {
-        paper.Circle(star.at, PupilRingRadius * s, {0.3 * s, 0, {}});
+        paper.Circle(star.at, PupilRingRadius * s, PupilRingStroke(s));
     }
     DrawStarNames(paper, chart, constellations);
     painter.restore();
@@ -220,8 +234,26 @@ void DrawLegend(PaperPainter& paper, const PlanisphereChart& chart, const Planis
         x += paper.Width(label, body) + 3.0 * s;
     }
     top += line * 1.4;
-    for (const std::string& entry : texts.legend) {
-        top += paper.Paragraph({left, top}, width, ToQString(entry), body);
+    // Each line with its sample before it.
+    const double sample = 8.0 * s;
+    for (const LegendEntry& entry : texts.legend) {
+        const ChartPoint middle{left + sample / 2.0, top + line / 2.0};
+        switch (entry.mark) {
+        case LegendMark::Ecliptic:
+        case LegendMark::Equator:
+        case LegendMark::Figure: {
+            const Stroke stroke = entry.mark == LegendMark::Ecliptic  ? EclipticStroke(s)
+                                  : entry.mark == LegendMark::Equator ? EquatorStroke(s)
+                                                                      : FigureStroke(s);
+            paper.Line({left, middle.y}, {left + sample, middle.y}, stroke);
+            break;
+        }
+        case LegendMark::PupilStar:
+            paper.Circle(middle, PupilRingRadius * s, PupilRingStroke(s));
+            break;
+        }
+        top += paper.Paragraph({left + sample + 2.0 * s, top}, width - sample - 2.0 * s,
+                               ToQString(entry.text), body);
     }
     top += line * 0.4;
     if (!texts.offChart.empty()) {

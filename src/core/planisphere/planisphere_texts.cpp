@@ -105,8 +105,12 @@ PlanisphereTexts TextsOf(const PlanisphereChart& chart) {
             "; die Datumsskala gilt für dieses Jahr, der Strich eines Tages für seine Mitte "
             "(genau auf etwa 2 Minuten).",
     };
-    texts.legend = {"- - - Ekliptik, mit dem Stand der Sonne am Monatsersten", "—— Himmelsäquator",
-                    "○ Sterne der Sterndatei"};
+    texts.legend = {{LegendMark::Ecliptic, "Ekliptik, mit dem Stand der Sonne am Monatsersten"},
+                    {LegendMark::Equator, "Himmelsäquator"},
+                    {LegendMark::Figure, "Sternbilder"}};
+    if (!chart.disc.pupilStars.empty()) {
+        texts.legend.push_back({LegendMark::PupilStar, "Sterne der Sterndatei"});
+    }
     for (const StarOffChart& star : chart.disc.offChart) {
         texts.offChart += (texts.offChart.empty() ? "nicht auf der Karte: " : ", ") + star.name +
                           " (Deklination " + Decimal(star.declination, 1) + "°)";

@@ -7,6 +7,14 @@
 
 #include "planisphere/planisphere_chart.h"
 
+// What a line of the disc's legend shows beside its text.
+enum class LegendMark { Ecliptic, Equator, Figure, PupilStar };
+
+struct LegendEntry {
+    LegendMark mark;
+    std::string text;
+};
+
 struct PlanisphereTexts {
     std::string placeName;  // "Berlin"; the coordinates for a typed place
     std::string title;      // "Drehbare Sternkarte für Berlin"
@@ -17,7 +25,7 @@ struct PlanisphereTexts {
     std::string instruction;         // "Ausschneiden, …, Datum auf Uhrzeit drehen."
     std::vector<std::string> steps;  // the instruction step by step
     std::vector<std::string> notes;  // the window on foil, the projection, the accuracy
-    std::vector<std::string> legend; // of the disc's lines and marks
+    std::vector<LegendEntry> legend; // of the disc's lines and marks
     std::string offChart; // "nicht auf der Karte: Acrux (Deklination −63,1°), …"; empty: none
 };
 
