@@ -12,6 +12,7 @@
 
 #include "descriptor_output.h"
 #include "sky/time_zone.h"
+#include "stars/star_file_system.h"
 #include "sky_tool.h"
 
 #ifdef ZENITOR_PLANISPHERE_PDF
@@ -95,6 +96,9 @@ std::string DataFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A star chart is written as every file is: Ctrl+C leaves no temporary file, a file size
+    // limit becomes the message of a full disk.
+    star_file_system::RemoveTemporaryFilesOnSignals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     SkyToolSettings settings;
     settings.dataFolder = DataFolder();

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 Ran RunIn(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
-          bool withoutPower = false) {
-    return RunProgramIn(ZENITOR_SKY_TOOL, folder.Path(), arguments, withoutPower);
+          bool withoutPower = false, const std::string& before = "") {
+    return RunProgramIn(ZENITOR_SKY_TOOL, folder.Path(), arguments, withoutPower, before);
 }
 
 // What a poppler tool prints for the file (pdftotext to "-", the others on their own).
@@ -172,6 +172,18 @@ TEST(PlanispherePdf, AFileThatHoldsSomethingIsKeptAndAFolderThatCannotBeWrittenI
               0u)
         << ran.err;
     EXPECT_TRUE(fs::is_empty(folder.Path() / "gesperrt"));
+}
+
+// Under a file size limit the chart is not written and the program says why, as for a full
+// disk; it is not ended by the kernel's signal, and it leaves no temporary file.
+TEST(PlanispherePdf, AFileSizeLimitIsToldAsTooLittleSpaceAndLeavesNothing) {
+    const TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--drehbare-sternkarte", "karte.pdf", "--ort", "Kiel"}, false,
+                          "ulimit -f 4 && ");
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.err, "zenitor-himmel: „karte.pdf“ konnte nicht geschrieben werden: Zu wenig "
+                       "Speicherplatz.\n");
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 } // namespace
