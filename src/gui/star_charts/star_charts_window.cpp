@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,13 @@ QChart* NewChart(const QString& title, const QPalette& palette) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
+}
+
+// A view gives up the chart it showed (from its start, a chart of its own) when it is given
+// another, without deleting it.
+void ShowChart(QChartView* view, QChart* chart) {
+    std::unique_ptr<QChart> shown(view->chart());
+    view->setChart(chart);
 }
 
 void ShowLeftOut(QListWidget* list, const std::vector<LeftOutStar>& stars) {
@@ -186,7 +194,7 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     view->setRenderHint(QPainter::Antialiasing);
     // A picture only: the tab key passes it by, to controls whose focus shows.
     view->setFocusPolicy(Qt::NoFocus);
-    view->setChart(NewChart(QString::fromUtf8(title), palette()));
+    ShowChart(view, NewChart(QString::fromUtf8(title), palette()));
     view->setAccessibleName(QString::fromUtf8(title));
     view->setAccessibleDescription(
         QStringLiteral("Bild der Sterne; ihre Werte stehen im Reiter „Tabelle“."));
@@ -286,7 +294,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
                      [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    SkyChartView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(SkyChartView, chart);
     names->Place();
 }
 
@@ -338,7 +346,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    DiagramView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(DiagramView, chart);
     names->Place();
 }
 
