@@ -18,10 +18,10 @@
 #include <QtTest>
 
 #include "Unit2.h"
+#include "database/database_file_commands.h"
 #include "database_snapshot.h"
 #include "exchange/star_exchange.h"
 #include "star_database_window.h"
-#include "database/database_file_commands.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/utf8_text.h"
 #include "database/database_outcome.h"
 #include "database/star_database.h"
+#include "numeric/utf8_text.h"
 #include "stars/star_file_texts.h"
 
 // The table has a header row 0 and one row per slot, each of StarTableColumns columns.

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/failures.h"
 #include "database/database_outcome.h"
-#include "stars/replacing.h"
 #include "database/star_database.h"
+#include "numeric/failures.h"
+#include "stars/replacing.h"
 #include "stars/star_file_texts.h"
 
 inline constexpr const char* ExampleFileName = "sterne.txt";

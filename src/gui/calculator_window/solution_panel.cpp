@@ -13,8 +13,8 @@
 #include "failure_box.h"
 #include "notebook_pages.h"
 #include "page_binder.h"
-#include "solution_printing.h"
 #include "screen_fit.h"
+#include "solution_printing.h"
 #include "window_look.h"
 
 namespace {

@@ -28,18 +28,18 @@
 #include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
+#include "database/star_database.h"
+#include "document_output.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
-#include "document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
-#include "database/star_database.h"
 
 namespace {
 

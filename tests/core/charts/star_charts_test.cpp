@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "charts/star_charts.h"
-#include "star_test_files.h"
 #include "database/star_database.h"
+#include "star_test_files.h"
 
 namespace {
 

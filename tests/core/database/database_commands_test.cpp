@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "database_test_window.h"
 #include "database/exchange_commands.h"
+#include "database_test_window.h"
 #include "stars/star_file_system.h"
 
 namespace {

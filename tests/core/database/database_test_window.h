@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "star_test_files.h"
 #include "database/database_commands.h"
 #include "database/database_file_commands.h"
+#include "star_test_files.h"
 
 // A field that is nothing but a text.
 struct TestText {
