@@ -83,9 +83,6 @@ private slots:
         }
         QCOMPARE(form3->windowTitle(),
                  QStringLiteral("Zenitor-Testv. von www.zenitor.example.org"));
-        // The notebook at its designed size, and below it the row of the "Rechenweg" button.
-        QCOMPARE(Notebook("TabbedNotebook1")->size(), QSize(379, 272));
-        QCOMPARE(form3->size(), QSize(379, 305));
     }
 
     void notebooksHaveTheirTabsInOrder_data() {

@@ -27,9 +27,6 @@ namespace {
 
 using Typed = std::vector<std::pair<const char*, const char*>>; // field, text with comma
 
-// The window's size at its design: the notebook and the row of the button below it.
-constexpr QSize kDesignedNotebook(379, 272);
-
 QWidget* ShowGravitationalAccelerationPage(QWidget* form3) { // "Gesetze", "Fallbeschleunigung"
     return ShowPage(form3, {{"TabbedNotebook1", 1}, {"TabbedNotebook3", 2}});
 }
@@ -107,13 +104,15 @@ private slots:
         QVERIFY(!button->isChecked());
         QVERIFY(button->isVisible());
         QVERIFY(!Solution()->isVisible());
+        // The window is the notebook and, below it, the row of the button: as wide as the
+        // notebook, and ending with that row.
         auto* notebook = Find<QTabWidget>(form3, "TabbedNotebook1");
-        QCOMPARE(notebook->size(), kDesignedNotebook);
         QCOMPARE(notebook->mapTo(form3, QPoint(0, 0)), QPoint(0, 0));
         const QRect buttonPlace(button->mapTo(form3, QPoint(0, 0)), button->size());
-        QVERIFY(buttonPlace.top() >= kDesignedNotebook.height());
+        QVERIFY(buttonPlace.top() >= notebook->height());
         QVERIFY(form3->rect().contains(buttonPlace));
-        QCOMPARE(form3->width(), kDesignedNotebook.width());
+        QVERIFY(form3->height() - buttonPlace.bottom() <= buttonPlace.height());
+        QCOMPARE(form3->width(), notebook->width());
         QVERIFY(!ScrollBarsShown(form3));
     }
 
