@@ -135,6 +135,7 @@ private slots:
         QVERIFY(!Dialog()->isModal());
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Stern aus dem Katalog"));
         QCOMPARE(TakeOverButton()->text(), QStringLiteral("Übernehmen"));
+        TypeInto(SearchEdit(), QString()); // nothing sought (the dialog keeps what was typed)
         QVERIFY(!TakeOverButton()->isEnabled());
 
         TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));

@@ -243,6 +243,7 @@ private slots:
     // and moved it out of the plot area it had before.
     void pointsFollowTheAxes() {
         QVERIFY(OpenCharts());
+        ChartTabs()->setCurrentIndex(0);
         const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
         const auto polaris =
             std::find_if(data.sky.begin(), data.sky.end(),

@@ -92,6 +92,7 @@ private slots:
     }
 
     void exportWritesTheFileAndLeavesTheDatabaseAsItWas() {
+        QFile::remove(Path("export.csv"));
         OpenExampleFile();
         Click(form2->Button12); // ">"
         Click(form2->Button12);
