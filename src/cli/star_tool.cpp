@@ -144,16 +144,11 @@ void CheckIsStarFileToRead(const std::string& starFile, const Command& command) 
 // is not given.
 bool MayWrite(const std::string& target, const std::string& source, bool replace,
               const Streams& streams) {
-    HeldContents held;
-    if (MayReplace(target, source, [&](const HeldContents& found) {
-            held = found;
-            return replace;
-        })) {
-        return true;
+    if (const auto refused = RefusedReplacement(target, source, replace)) {
+        streams.Tell(*refused);
+        return false;
     }
-    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
-                 std::string(ReplaceOption) + " ersetzt");
-    return false;
+    return true;
 }
 
 int Export(const std::vector<std::string>& files, bool replace, const Streams& streams,
@@ -296,6 +291,19 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
 }
 
 } // namespace
+
+std::optional<std::string> RefusedReplacement(const std::string& target, const std::string& source,
+                                              bool replace) {
+    HeldContents held;
+    if (MayReplace(target, source, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        })) {
+        return std::nullopt;
+    }
+    return HeldContentsText(target, held) + " Sie wird nur mit " + std::string(ReplaceOption) +
+           " ersetzt";
+}
 
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Streams streams{out, err};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program_runs.h"
 #include "star_test_files.h"
 #include "worksheets/worksheet.h"
 
@@ -20,65 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& argument) {
-    std::string quoted = "'";
-    for (char character : argument) {
-        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
-    }
-    return quoted + "'";
-}
-
-// Root writes everywhere: a run without that power drops it first.
-constexpr const char* kDropFileAccessPower =
-    "capsh --drop=cap_dac_override,cap_dac_read_search -- -c ";
-
-// Runs the program with the arguments in the folder, without the power to write everywhere
-// when asked, after the shell's commands `before` (such as "ulimit -f 4").
+// Runs zenitor-blatt in the folder, without the power to write everywhere when asked, after the
+// shell's commands `before` (such as "ulimit -f 4 && ").
 Ran RunIn(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
           bool withoutPower = false, const std::string& before = "") {
-    std::string line = before + Quoted(ZENITOR_SHEET_TOOL);
-    for (const std::string& argument : arguments) {
-        line += " " + Quoted(argument);
-    }
-    if (withoutPower) {
-        line = kDropFileAccessPower + Quoted(line);
-    }
-    const fs::path outFile = folder.Path() / ".out";
-    const fs::path errFile = folder.Path() / ".err";
-    const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + line + " >" +
-                                Quoted(outFile.string()) + " 2>" + Quoted(errFile.string());
-    const int status = std::system(command.c_str());
-    Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outFile), ReadText(errFile)};
-    fs::remove(outFile);
-    fs::remove(errFile);
-    return ran;
-}
-
-// The text without blanks, line breaks, page breaks and no-break spaces: the PDF's layout
-// breaks lines where it likes.
-std::string Condensed(const std::string& text) {
-    std::string condensed;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.compare(at, 2, "\u00A0") == 0) {
-            ++at;
-        } else if (text[at] != ' ' && text[at] != '\n' && text[at] != '\f') {
-            condensed += text[at];
-        }
-    }
-    return condensed;
+    return RunProgramIn(ZENITOR_SHEET_TOOL, folder.Path(), arguments, withoutPower, before);
 }
 
 // The PDF's text as pdftotext gives it, without the page numbers at the pages' feet, condensed.
