@@ -156,47 +156,48 @@ bool IsGermanLocale() {
 
 } // namespace
 
+namespace {
+
+// Runs the trigger while the progress dialogs of its work are expected; every millisecond
+// `look` is shown the one on the screen.
+void RunExpectingProgress(const std::function<void()>& trigger,
+                          const std::function<void(QProgressDialog& progress)>& look) {
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&look] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (progress != nullptr && modal->objectName() == QStringLiteral("WorkProgressDialog")) {
+            look(*progress);
+        }
+    });
+    Watch().progressExpected = true;
+    looker.start(1);
+    trigger();
+    looker.stop();
+    Watch().progressExpected = false;
+}
+
+} // namespace
+
 bool CancelProgressOf(const std::function<void()>& trigger, const QString& label) {
     bool cancelled = false;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&cancelled, &label] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (cancelled || modal == nullptr ||
-            modal->objectName() != QStringLiteral("WorkProgressDialog")) {
-            return;
-        }
-        if (auto* progress = qobject_cast<QProgressDialog*>(modal);
-            progress == nullptr || !progress->labelText().startsWith(label)) {
+    RunExpectingProgress(trigger, [&](QProgressDialog& progress) {
+        if (cancelled || !progress.labelText().startsWith(label)) {
             return; // another part of the work
         }
-        for (auto* button : modal->findChildren<QPushButton*>()) {
+        for (auto* button : progress.findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Abbrechen")) {
                 cancelled = true;
                 button->click();
             }
         }
     });
-    Watch().progressExpected = true;
-    canceller.start(1);
-    trigger();
-    canceller.stop();
-    Watch().progressExpected = false;
     return cancelled;
 }
 
 bool ProgressShownBy(const std::function<void()>& trigger) {
     bool shown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-        const QWidget* modal = QApplication::activeModalWidget();
-        shown = shown ||
-                (modal != nullptr && modal->objectName() == QStringLiteral("WorkProgressDialog"));
-    });
-    Watch().progressExpected = true;
-    watcher.start(1);
-    trigger();
-    watcher.stop();
-    Watch().progressExpected = false;
+    RunExpectingProgress(trigger, [&](QProgressDialog&) { shown = true; });
     return shown;
 }
 
