@@ -98,7 +98,7 @@ private:
 } // namespace
 
 void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device, QWidget* progressParent,
-                   QPrinter* printing) {
+                   QPrinter* printing, const std::function<void()>& eachPage) {
     QPainter painter;
     if (!painter.begin(&device)) {
         throw Failure("Das Dokument „" + document.Title().toStdString() +
@@ -125,6 +125,9 @@ void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device, QWidget
             painter.setFont(BodyFont());
             document.PaintBody(painter, index, body);
             painter.restore();
+            if (eachPage) {
+                eachPage();
+            }
         }
     } catch (const WorkCancelled&) {
         if (printing != nullptr) {
@@ -137,13 +140,14 @@ void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device, QWidget
 
 namespace {
 
-// The document as a PDF written onto the device.
-void WritePdf(PrintedDocument& document, QIODevice& device, QWidget* progressParent) {
+// The document as a PDF written onto the device; `eachPage` as PaintDocument's.
+void WritePdf(PrintedDocument& document, QIODevice& device, QWidget* progressParent,
+              const std::function<void()>& eachPage = {}) {
     QPdfWriter writer(&device);
     writer.setTitle(document.Title());
     writer.setCreator(QGuiApplication::applicationDisplayName());
     writer.setPageLayout(PageLayoutOf(document));
-    PaintDocument(document, writer, progressParent);
+    PaintDocument(document, writer, progressParent, nullptr, eachPage);
 }
 
 } // namespace
@@ -158,7 +162,8 @@ std::string PdfOf(PrintedDocument& document) {
 void SaveAsPdf(PrintedDocument& document, const std::string& fileName, QWidget* progressParent) {
     SaveDocumentFile(fileName, [&](FileReplacement& file) {
         ReplacementDevice device(file);
-        WritePdf(document, device, progressParent);
+        // A full disk stops the painting at the page it meets, not after the last.
+        WritePdf(document, device, progressParent, [&] { device.RaiseFailure(); });
         device.RaiseFailure();
     });
 }

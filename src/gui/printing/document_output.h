@@ -3,6 +3,7 @@
 // document as vector graphics and text.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QString>
@@ -16,9 +17,11 @@ class QWidget;
 // than LongWorkPdfPages pages is painted under a progress dialog over `progressParent` (none
 // when null); its "Abbrechen" stops the painting with WorkCancelled, and the print job of
 // `printing` (the device, when it prints rather than paints for a preview) is aborted, so that
-// nothing is printed.
+// nothing is printed. `eachPage` (when given) is called after each page; what it raises stops
+// the painting.
 void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device,
-                   QWidget* progressParent = nullptr, QPrinter* printing = nullptr);
+                   QWidget* progressParent = nullptr, QPrinter* printing = nullptr,
+                   const std::function<void()>& eachPage = {});
 
 // The document as the bytes of a PDF file: A4, 15 mm margins.
 std::string PdfOf(PrintedDocument& document);
