@@ -1,0 +1,43 @@
+// The stars the sky shows beside the Sun, the Moon and the planets, as objects of the sky: the
+// catalogue's stars and the records of a pupils' star file. zenitor-himmel and the window
+// "Sternhimmel" take them from here alike.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalogue/sky_catalogue.h"
+#include "sky/sky_objects.h"
+
+// The catalogue stars listed with the Sun, the Moon and the planets are brighter than this.
+inline constexpr double BrightStarLimit = 1.5;
+
+// The star under its German name, else its designation ("α Cen"), at its J2000 place.
+SkyObject CatalogueStarObject(const CatalogueStar& star);
+
+// The catalogue's stars brighter than BrightStarLimit, the brightest first.
+std::vector<const CatalogueStar*> BrightCatalogueStars(const std::vector<CatalogueStar>& stars);
+
+// The Sun, the Moon, the planets and the bright catalogue stars, in this order: what the sky is
+// shown with when nobody names the objects.
+std::vector<SkyObject> DefaultSkyObjects(const std::vector<CatalogueStar>& stars);
+
+// A record left out because its right ascension or declination cannot be read.
+struct SkippedRecord {
+    std::size_t index = 0; // counted from 0, as the records of the file are
+    std::string name;      // as the record holds it
+    std::string reason;    // "Rektaszension „6h 45“ nicht lesbar"
+};
+
+// "Datensatz 3 „Kapella“ ausgelassen: Deklination „46 Grad“ nicht lesbar".
+std::string SkippedRecordText(const SkippedRecord& record);
+
+struct StarFileObjects {
+    std::vector<SkyObject> stars;       // in the file's order, deleted records left out
+    std::vector<SkippedRecord> skipped; // likewise
+};
+
+// Every record of the star file as a star at its right ascension and declination, read as the
+// star diagrams read them; a name's control characters become blanks. Raises IoFailure.
+StarFileObjects ObjectsOfStarFile(const std::string& fileName);
