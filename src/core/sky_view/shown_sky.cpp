@@ -14,11 +14,15 @@ void CheckSkyYears(std::int64_t utc) {
 
 } // namespace
 
-ShownSky::ShownSky(Place place, TimeZone zone, std::vector<SkyObject> objects,
+ShownSky::ShownSky(Place place, TimeZone zone, std::vector<ShownObject> shown,
                    std::shared_ptr<const SkyBackground> background, std::int64_t utc)
-    : place_(std::move(place)), zone_(std::move(zone)), objects_(std::move(objects)),
+    : place_(std::move(place)), zone_(std::move(zone)), shown_(std::move(shown)),
       background_(background != nullptr ? std::move(background)
                                         : std::make_shared<const SkyBackground>()) {
+    objects_.reserve(shown_.size());
+    for (const ShownObject& object : shown_) {
+        objects_.push_back(object.object);
+    }
     CheckSkyYears(utc);
     utc_ = utc;
     MakeDay(zone_.LocalTimeAt(utc).date);

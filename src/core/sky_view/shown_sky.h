@@ -12,12 +12,13 @@
 #include "sky/sky_report.h"
 #include "sky/time_zone.h"
 #include "sky_view/horizon_chart.h"
+#include "sky_view/star_objects.h"
 
 class ShownSky {
 public:
     // The background may be null: the chart then has no catalogue stars, figures or names.
     // Raises a Failure for an instant outside FirstSkyYear to LastSkyYear.
-    ShownSky(Place place, TimeZone zone, std::vector<SkyObject> objects,
+    ShownSky(Place place, TimeZone zone, std::vector<ShownObject> shown,
              std::shared_ptr<const SkyBackground> background, std::int64_t utc);
 
     // Raises a Failure for an instant outside FirstSkyYear to LastSkyYear, and stays where it
@@ -27,7 +28,8 @@ public:
     std::int64_t Utc() const { return utc_; }
     const Place& Where() const { return place_; }
     const TimeZone& Zone() const { return zone_; }
-    const std::vector<SkyObject>& Objects() const { return objects_; }
+    // In the order of the report's objects.
+    const std::vector<ShownObject>& Shown() const { return shown_; }
     const SkyReport& Report() const { return report_; }
     const DayReport& Day() const { return day_; }
     const HorizonChart& Chart() const { return chart_; }
@@ -43,7 +45,8 @@ private:
 
     Place place_;
     TimeZone zone_;
-    std::vector<SkyObject> objects_;
+    std::vector<ShownObject> shown_;
+    std::vector<SkyObject> objects_; // of shown_, for the reports
     std::shared_ptr<const SkyBackground> background_;
     std::int64_t utc_ = 0;
     DayReport day_;

@@ -31,6 +31,23 @@ std::vector<SkyObject> DefaultSkyObjects(const std::vector<CatalogueStar>& stars
     return objects;
 }
 
+std::vector<ShownObject> ShownObjects(const std::vector<CatalogueStar>* catalogue,
+                                      const std::vector<SkyObject>& fileStars) {
+    std::vector<ShownObject> shown;
+    for (const SkyObject& body : SolarSystemObjects()) {
+        shown.push_back({body});
+    }
+    if (catalogue != nullptr) {
+        for (const CatalogueStar* star : BrightCatalogueStars(*catalogue)) {
+            shown.push_back({CatalogueStarObject(*star), star});
+        }
+    }
+    for (const SkyObject& star : fileStars) {
+        shown.push_back({star, nullptr, true});
+    }
+    return shown;
+}
+
 std::string SkippedRecordText(const SkippedRecord& record) {
     return "Datensatz " + std::to_string(record.index) + " " + QuotedForMessage(record.name) +
            " ausgelassen: " + record.reason;

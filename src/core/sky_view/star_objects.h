@@ -23,6 +23,18 @@ std::vector<const CatalogueStar*> BrightCatalogueStars(const std::vector<Catalog
 // shown with when nobody names the objects.
 std::vector<SkyObject> DefaultSkyObjects(const std::vector<CatalogueStar>& stars);
 
+// An object of the window's table and chart with where it comes from.
+struct ShownObject {
+    SkyObject object;
+    const CatalogueStar* catalogueStar = nullptr; // the catalogue's star, for its tooltip
+    bool fromStarFile = false;                    // a pupils' star, marked and named on top
+};
+
+// The Sun, the Moon, the planets, the catalogue's bright stars (none without a catalogue) and
+// the stars of a star file, in this order. The catalogue must outlive what points into it.
+std::vector<ShownObject> ShownObjects(const std::vector<CatalogueStar>* catalogue,
+                                      const std::vector<SkyObject>& fileStars);
+
 // A record left out because its right ascension or declination cannot be read.
 struct SkippedRecord {
     std::size_t index = 0; // counted from 0, as the records of the file are

@@ -10,6 +10,7 @@
 #include "sky/sky_report.h"
 #include "sky/time_zone.h"
 #include "sky_view/shown_sky.h"
+#include "sky_view/sky_steps.h"
 #include "sky_view/sky_table.h"
 #include "sky_view/sky_texts.h"
 #include "sky_view/star_objects.h"
@@ -122,7 +123,7 @@ TEST(ShownSkyTest, StepsGiveTheCoresReportsAndNewDaysTheirEvents) {
     const TimeZone zone = TimeZone::Load(place.zone);
     const std::vector<SkyObject> objects = SolarSystemObjects();
     const std::int64_t evening = InstantOfLocalTime(zone, {{2024, 3, 30}, {23, 0, 0}});
-    ShownSky sky(place, zone, objects, nullptr, evening);
+    ShownSky sky(place, zone, ShownObjects(nullptr, {}), nullptr, evening);
     EXPECT_EQ(sky.Day().date, (CivilDate{2024, 3, 30}));
     sky.MoveTo(evening + 3 * 3600); // 02:00 MEZ is 03:00 MESZ, on the day of 23 hours
     EXPECT_EQ(sky.Day().date, (CivilDate{2024, 3, 31}));
@@ -143,6 +144,41 @@ TEST(ShownSkyTest, StepsGiveTheCoresReportsAndNewDaysTheirEvents) {
 
     EXPECT_THROW(sky.MoveTo(SecondsSinceEpoch({{2101, 1, 1}, {0, 0, 0}})), Failure);
     EXPECT_EQ(sky.Utc(), evening + 3 * 3600);
+}
+
+} // namespace
+
+namespace {
+
+const SkyStep& StepCalled(std::string_view caption) {
+    for (const SkyStep& step : SkySteps()) {
+        if (step.caption == caption) {
+            return step;
+        }
+    }
+    throw std::runtime_error("no step " + std::string(caption));
+}
+
+// Hours go on in time itself over the change of the clock; a day keeps the clock time, and a
+// clock time the next day skips is refused with both choices.
+TEST(SkyStepsTest, HoursGoOnInTimeDaysKeepTheClock) {
+    const TimeZone zone = TimeZone::Load("Europe/Berlin");
+    const std::int64_t before = InstantOfLocalTime(zone, {{2024, 3, 31}, {1, 30, 0}});
+    const std::int64_t after = Stepped(zone, before, StepCalled("+1 h"));
+    EXPECT_EQ(LocalClockWithZone(zone, after), "03:30 MESZ");
+    EXPECT_EQ(Stepped(zone, after, StepCalled("−1 h")), before);
+    EXPECT_EQ(Stepped(zone, before, StepCalled("+10 min")), before + 600);
+    EXPECT_EQ(Stepped(zone, before, StepCalled("−10 min")), before - 600);
+    const std::int64_t evening = InstantOfLocalTime(zone, {{2024, 3, 30}, {21, 0, 0}});
+    const std::int64_t next = Stepped(zone, evening, StepCalled("+1 Tag"));
+    EXPECT_EQ(next - evening, 23 * 3600); // the night the clock skips an hour
+    EXPECT_EQ(LocalClockWithZone(zone, next), "21:00 MESZ");
+    EXPECT_EQ(Stepped(zone, next, StepCalled("−1 Tag")), evening);
+    const std::int64_t skipped = InstantOfLocalTime(zone, {{2024, 3, 30}, {2, 30, 0}});
+    EXPECT_THROW(Stepped(zone, skipped, StepCalled("+1 Tag")), LocalTimeFailure);
+    ASSERT_EQ(SkySteps().size(), 6u);
+    EXPECT_EQ(SkySteps().front().caption, "−1 Tag");
+    EXPECT_EQ(SkySteps().back().caption, "+1 Tag");
 }
 
 } // namespace
