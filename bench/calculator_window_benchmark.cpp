@@ -3,9 +3,12 @@
 // "Start" button, which reads the fields, computes and writes the results (and, where the window
 // shows the worked solution, hands it over). One page of each group and the pages of the other
 // benchmarks' worked examples. Texts use the decimal point, the separator the window reads
-// before it follows the regional settings.
+// before it follows the regional settings. The input changes from one "Start" to the next (a
+// digit more of the page's first decimal, else its first whole number one up), so that the
+// results and the worked solution are written anew each time, as when a pupil tries values.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -118,6 +121,34 @@ void FailOnFailureBox(const PageRun& run) {
     });
 }
 
+// The first field's text that can change without leaving what the page accepts, in the
+// `iteration`'s form: a decimal gets a digit more of its mantissa, a whole number counts up by
+// one every other time.
+std::size_t VariedField(const PageRun& run) {
+    for (std::size_t index = 0; index < run.typed.size(); ++index) {
+        if (std::string(run.typed[index].second).find('.') != std::string::npos) {
+            return index;
+        }
+    }
+    for (std::size_t index = 0; index < run.typed.size(); ++index) {
+        const std::string text = run.typed[index].second;
+        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+            return index;
+        }
+    }
+    return run.typed.size();
+}
+
+QString Varied(const std::string& text, std::size_t iteration) {
+    if (text.find('.') == std::string::npos) {
+        return QString::number(std::stoi(text) + static_cast<int>(iteration % 2));
+    }
+    const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
+    std::string varied = text;
+    varied.insert(exponent, 1, static_cast<char>('1' + iteration % 9));
+    return QString::fromStdString(varied);
+}
+
 void ShowPage(const PageRun& run) {
     for (const Tab& tab : run.way) {
         Control<QTabWidget>(tab.notebook)->setCurrentIndex(tab.page);
@@ -140,16 +171,32 @@ void StartThroughWindow(benchmark::State& state, const PageRun& run, bool soluti
     for (const auto& [name, text] : run.typed) {
         fields.emplace_back(Control<QLineEdit>(name), QString::fromLatin1(text));
     }
+    const std::size_t varied = VariedField(run);
+    if (varied == fields.size()) {
+        state.SkipWithError("The page has no field whose input can change.");
+        return;
+    }
+    // Made before, so that the loop measures the window, not the making of texts.
+    std::vector<QString> variants;
+    for (std::size_t iteration = 0; iteration < 18; ++iteration) {
+        variants.push_back(Varied(run.typed[varied].second, iteration));
+    }
     auto* start = Control<QPushButton>(run.start);
-    const auto typeAndStart = [&fields, start] {
-        for (const auto& [field, text] : fields) {
-            field->setText(text);
+    std::size_t iteration = 0;
+    const auto typeAndStart = [&] {
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            fields[index].first->setText(index == varied ? variants[iteration % variants.size()]
+                                                         : fields[index].second);
         }
+        ++iteration;
         start->click();
     };
-    FailOnFailureBox(run);
-    typeAndStart();
-    QApplication::processEvents();
+    // Every variant once, each watched for a failure box, which would wait for a click.
+    for (std::size_t variant = 0; variant < variants.size(); ++variant) {
+        FailOnFailureBox(run);
+        typeAndStart();
+        QApplication::processEvents();
+    }
     for (auto _ : state) {
         typeAndStart();
     }

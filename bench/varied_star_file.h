@@ -28,9 +28,9 @@ inline StarRecord VariedStar(int number) {
 
 class VariedStarFile {
 public:
-    explicit VariedStarFile(int stars) {
+    explicit VariedStarFile(int stars, const std::string& suffix = {}) {
         path_ = (std::filesystem::temp_directory_path() /
-                 ("zenitor-charts-bench-" + std::to_string(::getpid()) + ".dat"))
+                 ("zenitor-charts-bench-" + std::to_string(::getpid()) + suffix + ".dat"))
                     .string();
         StarFile file;
         file.BindName(path_);

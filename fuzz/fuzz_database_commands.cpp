@@ -156,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<unsigned char> before = FileBytes();
         const std::size_t recordsBefore = before.size() / kRecordSize;
         const StarRecord currentBefore = window.database.CurrentStar;
+        const std::vector<StarRecord> unwrittenBefore = window.database.UnwrittenStars;
         const std::int64_t position =
             window.database.StarFile.IsOpen() ? window.database.StarFile.RecordIndex() : -1;
         window.database.StarFile.TakeError();
@@ -309,15 +310,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (mayEmpty && recordsAfter == 0) {
             continue;
         }
-        const std::size_t expectedRecords = recordsBefore + (mayAppend && after != before);
-        if (recordsAfter != expectedRecords) {
+        // Appending writes the stars entered and not yet written, in order, or the current star
+        // when none waits; a failure stops it after the whole records written before it.
+        const std::vector<StarRecord> toAppend =
+            unwrittenBefore.empty() ? std::vector<StarRecord>{currentBefore} : unwrittenBefore;
+        const std::size_t mostRecords = recordsBefore + (mayAppend ? toAppend.size() : 0);
+        if (recordsAfter < recordsBefore || recordsAfter > mostRecords) {
             Fail(step, name,
                  "the file holds " + std::to_string(recordsAfter) + " records, not " +
-                     std::to_string(expectedRecords));
+                     std::to_string(recordsBefore) + " to " + std::to_string(mostRecords));
         }
-        if (recordsAfter > recordsBefore &&
-            std::memcmp(RecordAt(after, recordsBefore), &currentBefore, kRecordSize) != 0) {
-            Fail(step, name, "the record appended is not the current star");
+        const std::size_t appended = recordsAfter - recordsBefore;
+        for (std::size_t record = 0; record < appended; ++record) {
+            if (std::memcmp(RecordAt(after, recordsBefore + record), &toAppend[record],
+                            kRecordSize) != 0) {
+                Fail(step, name,
+                     "record " + std::to_string(recordsBefore + record) +
+                         " appended is not the star waiting to be written");
+            }
+        }
+        if (mayAppend && !unwrittenBefore.empty()) {
+            const std::size_t waiting = window.database.UnwrittenStars.size();
+            if (waiting != toAppend.size() - appended ||
+                (waiting > 0 && std::memcmp(window.database.UnwrittenStars.data(),
+                                            &toAppend[appended], waiting * kRecordSize) != 0)) {
+                Fail(step, name, "the stars still waiting are not those not written");
+            }
+        } else if (!mayAppend && window.database.UnwrittenStars.size() < unwrittenBefore.size()) {
+            Fail(step, name, "stars waiting to be written were dropped");
         }
         std::optional<std::size_t> changed;
         for (std::size_t record = 0; record < recordsBefore; ++record) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <charconv>
+#include <optional>
 #include <vector>
 
 #include "numeric/utf8_text.h"
@@ -13,120 +13,191 @@
 
 namespace {
 
-using Row = std::array<std::string, StarTableColumns>;
 using Widths = std::array<std::size_t, StarTableColumns>;
 
-// The records of a pipe held before its widths are decided.
-constexpr std::size_t HeldRecordsOfAPipe = 8192;
-// The number column of a long pipe: room for ten million records.
-constexpr std::size_t LongPipeNumberWidth = 8;
+// The records held before the widths are decided.
+constexpr std::size_t HeldRecords = 8192;
+// The number column of a long file: room for ten million records.
+constexpr std::size_t LongFileNumberWidth = 8;
+// The table is handed on in pieces of about this many bytes.
+constexpr std::size_t PieceBytes = std::size_t{1} << 16;
 
-Row HeaderRow() {
-    Row row;
-    std::copy(StarTableHeader.begin(), StarTableHeader.end(), row.begin());
-    return row;
+// Each byte of a record's text as the table shows it: its UTF-8 character, a control
+// character as a blank.
+struct ShownCharacter {
+    unsigned char length;
+    char bytes[3];
+};
+
+const std::array<ShownCharacter, 256>& ShownCharacters() {
+    static const std::array<ShownCharacter, 256> table = [] {
+        std::array<ShownCharacter, 256> characters{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string shown =
+                ControlsAsBlanks(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))));
+            ShownCharacter& character = characters[static_cast<std::size_t>(byte)];
+            character.length = static_cast<unsigned char>(std::min<std::size_t>(shown.size(), 3));
+            std::copy_n(shown.begin(), character.length, character.bytes);
+        }
+        return characters;
+    }();
+    return table;
 }
 
-Row RowOf(std::size_t number, const StarRecord& record) {
-    Row row;
-    row[0] = std::to_string(number);
-    const auto texts = record.Texts();
-    for (std::size_t column = 1; column < StarTableColumns; ++column) {
-        row[column] = ControlsAsBlanks(texts[column - 1]->Get());
+bool IsPrintableAscii(char byte) {
+    return byte >= 0x20 && byte < 0x7F;
+}
+
+// A text of a record holds one character a byte.
+std::size_t CharactersOf(const RecordText& text) {
+    return std::min<std::size_t>(text.length, RecordText::Capacity);
+}
+
+std::size_t DigitsOf(std::size_t number) {
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10) {
+        ++digits;
     }
-    return row;
+    return digits;
 }
 
-void Widen(Widths& widths, const Row& row) {
+Widths HeaderWidths() {
+    Widths widths{};
     for (std::size_t column = 0; column < StarTableColumns; ++column) {
-        widths[column] = std::max(widths[column], CharacterCount(row[column]));
+        widths[column] = CharacterCount(StarTableHeader[column]);
     }
+    return widths;
 }
 
 // The widest a column can be: a star's text has at most 20 characters.
 Widths WidestColumns() {
-    Widths widths{};
-    Widen(widths, HeaderRow());
-    widths[0] = std::max(widths[0], LongPipeNumberWidth);
+    Widths widths = HeaderWidths();
+    widths[0] = std::max(widths[0], LongFileNumberWidth);
     for (std::size_t column = 1; column < StarTableColumns; ++column) {
         widths[column] = std::max<std::size_t>(widths[column], RecordText::Capacity);
     }
     return widths;
 }
 
-std::string LineOf(const Row& row, const Widths& widths) {
-    std::string line;
-    for (std::size_t column = 0; column < StarTableColumns; ++column) {
-        if (column > 0) {
-            line += "  ";
+void Widen(Widths& widths, std::size_t number, const StarRecord& record) {
+    widths[0] = std::max(widths[0], DigitsOf(number));
+    const auto texts = record.Texts();
+    for (std::size_t column = 1; column < StarTableColumns; ++column) {
+        widths[column] = std::max(widths[column], CharactersOf(*texts[column - 1]));
+    }
+}
+
+// Lines gathered into pieces for `write`.
+class TableText {
+public:
+    TableText(const Widths& widths, const std::function<void(std::string_view)>& write)
+        : widths_(widths), write_(write) {
+        text_.reserve(PieceBytes + 1024);
+    }
+
+    void Header() {
+        for (std::size_t column = 0; column < StarTableColumns; ++column) {
+            Separate(column);
+            const std::string_view heading = StarTableHeader[column];
+            const std::size_t padding = widths_[column] - CharacterCount(heading);
+            if (column == 0) {
+                text_.append(padding, ' ');
+            }
+            text_.append(heading);
+            if (column > 0) {
+                text_.append(padding, ' ');
+            }
         }
-        const std::size_t length = CharacterCount(row[column]);
-        // A file grown between its two readings may hold longer texts than measured.
-        const std::size_t padding = widths[column] > length ? widths[column] - length : 0;
+        EndLine();
+    }
+
+    void Row(std::size_t number, const StarRecord& record) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        const auto length = static_cast<std::size_t>(end - digits);
         // Numbers stand to the right, texts to the left.
-        line += column == 0 ? std::string(padding, ' ') + row[column]
-                            : row[column] + std::string(padding, ' ');
+        text_.append(widths_[0] > length ? widths_[0] - length : 0, ' ');
+        text_.append(digits, length);
+        const auto texts = record.Texts();
+        const auto& shown = ShownCharacters();
+        for (std::size_t column = 1; column < StarTableColumns; ++column) {
+            Separate(column);
+            const RecordText& field = *texts[column - 1];
+            const std::size_t characters = CharactersOf(field);
+            const auto* chars = reinterpret_cast<const char*>(field.chars);
+            if (std::all_of(chars, chars + characters, IsPrintableAscii)) {
+                text_.append(chars, characters); // the same in UTF-8
+            } else {
+                for (std::size_t at = 0; at < characters; ++at) {
+                    const ShownCharacter& character = shown[field.chars[at]];
+                    text_.append(character.bytes, character.length);
+                }
+            }
+            // A text longer than measured (a long file's first block decided) gets no padding.
+            text_.append(widths_[column] > characters ? widths_[column] - characters : 0, ' ');
+        }
+        EndLine();
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line + "\n";
-}
 
-void WritePlainFileTable(const std::string& starFile,
-                         const std::function<void(std::string_view)>& write) {
-    Widths widths{};
-    Widen(widths, HeaderRow());
-    std::size_t number = 0;
-    ForEachRecord(starFile,
-                  [&](const StarRecord& record) { Widen(widths, RowOf(++number, record)); });
-    write(LineOf(HeaderRow(), widths));
-    number = 0;
-    ForEachRecord(starFile, [&](const StarRecord& record) {
-        write(LineOf(RowOf(++number, record), widths));
-    });
-}
-
-void WritePipeTable(const std::string& starFile,
-                    const std::function<void(std::string_view)>& write) {
-    std::vector<StarRecord> held;
-    Widths widths{};
-    bool widthsDecided = false;
-    std::size_t number = 0;
-    const auto writeHeld = [&] {
-        write(LineOf(HeaderRow(), widths));
-        for (const StarRecord& record : held) {
-            write(LineOf(RowOf(++number, record), widths));
+    void Finish() {
+        if (!text_.empty()) {
+            write_(text_);
+            text_.clear();
         }
-        held.clear();
-    };
-    ForEachRecord(starFile, [&](const StarRecord& record) {
-        if (widthsDecided) {
-            write(LineOf(RowOf(++number, record), widths));
-            return;
-        }
-        held.push_back(record);
-        if (held.size() > HeldRecordsOfAPipe) {
-            widths = WidestColumns();
-            widthsDecided = true;
-            writeHeld();
-        }
-    });
-    if (!widthsDecided) {
-        Widen(widths, HeaderRow());
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            Widen(widths, RowOf(i + 1, held[i]));
-        }
-        writeHeld();
     }
-}
+
+private:
+    void Separate(std::size_t column) {
+        if (column > 0) {
+            text_.append("  ");
+        }
+    }
+
+    void EndLine() {
+        text_.erase(text_.find_last_not_of(' ') + 1);
+        text_ += '\n';
+        if (text_.size() >= PieceBytes) {
+            Finish();
+        }
+    }
+
+    Widths widths_;
+    const std::function<void(std::string_view)>& write_;
+    std::string text_;
+};
 
 } // namespace
 
 void WriteStarTable(const std::string& starFile,
-                    const std::function<void(std::string_view line)>& write) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(starFile, error)) {
-        WritePlainFileTable(starFile, write);
-    } else {
-        WritePipeTable(starFile, write);
+                    const std::function<void(std::string_view text)>& write) {
+    std::vector<StarRecord> held;
+    held.reserve(HeldRecords);
+    std::optional<TableText> table;
+    std::size_t number = 0;
+    const auto writeHeld = [&](const Widths& widths) {
+        table.emplace(widths, write);
+        table->Header();
+        for (const StarRecord& record : held) {
+            table->Row(++number, record);
+        }
+        held.clear();
+    };
+    ForEachRecord(starFile, [&](const StarRecord& record) {
+        if (table) {
+            table->Row(++number, record);
+            return;
+        }
+        held.push_back(record);
+        if (held.size() > HeldRecords) {
+            writeHeld(WidestColumns());
+        }
+    });
+    if (!table) {
+        Widths widths = HeaderWidths();
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            Widen(widths, i + 1, held[i]);
+        }
+        writeHeld(widths);
     }
+    table->Finish();
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Hands the table to `write` line by line, holding only a block of records at a time: a plain
-// file is read twice, first for the widths of the columns. A pipe is read once; when it holds
-// more than a block of records, the columns are as wide as a star's texts can be. Raises
-// IoFailure, or what `write` raises.
+// Hands the table to `write` in pieces of whole lines, reading the file once and holding only a
+// block of records at a time: the widths of the columns are those of the first block's texts
+// when the file holds no more; a longer file's columns are as wide as a star's texts can be.
+// Plain files and pipes alike. Raises IoFailure, or what `write` raises.
 void WriteStarTable(const std::string& starFile,
-                    const std::function<void(std::string_view line)>& write);
+                    const std::function<void(std::string_view text)>& write);

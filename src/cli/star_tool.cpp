@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "descriptor_output.h"
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_exchange.h"
 #include "numeric/failures.h"
 #include "star_table.h"
@@ -171,22 +172,67 @@ int Export(const std::vector<std::string>& files, bool replace, const Streams& s
     return ToolSucceeded;
 }
 
+// The CSV file is read and checked once, its records going into the new star file as they are
+// read; the star file is put in place only when every line was right and it may be replaced.
+// What is wrong is told in the order a reader expects: the CSV file's problems first, then the
+// target's.
 int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
     const std::string& csvFile = files[0];
     const std::string& starFile = files[1];
-    const CheckedStarCsv csv = OnFile(csvFile, [&] { return CheckStarCsvFile(csvFile); });
-    if (!MayWrite(starFile, csvFile, replace, streams)) {
+    const std::string bytes = OnFile(csvFile, [&] { return ReadStarCsvBytes(csvFile); });
+    HeldContents held;
+    std::exception_ptr targetFailure;
+    bool mayWrite = false;
+    try {
+        mayWrite = MayReplace(starFile, csvFile, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        });
+    } catch (const Failure&) {
+        targetFailure = std::current_exception();
+    }
+    std::optional<FileReplacement> replacement;
+    std::size_t records = 0;
+    ForEachStarOfCsv(bytes, csvFile, [&](const StarRecord& record) {
+        ++records;
+        if (!mayWrite || targetFailure) {
+            return; // checked only
+        }
+        try {
+            OnFile(starFile, [&] {
+                if (!replacement) {
+                    replacement.emplace(starFile);
+                }
+                replacement->Write(
+                    std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
+            });
+        } catch (const Failure&) {
+            targetFailure = std::current_exception();
+            replacement.reset();
+        }
+    });
+    if (targetFailure) {
+        std::rethrow_exception(targetFailure);
+    }
+    if (!mayWrite) {
+        streams.Tell(HeldContentsText(starFile, held) + " Sie wird nur mit " +
+                     std::string(ReplaceOption) + " ersetzt");
         return ToolBadInput;
     }
-    OnFile(starFile, [&] { ImportStarCsv(csv, starFile); });
-    streams.Tell(WrittenRecordsText(csv.records, starFile));
+    OnFile(starFile, [&] {
+        if (!replacement) {
+            replacement.emplace(starFile); // a list without stars: an empty star file
+        }
+        replacement->Finish();
+    });
+    streams.Tell(WrittenRecordsText(records, starFile));
     return ToolSucceeded;
 }
 
 int List(const std::string& starFile, const Streams& streams, const Command& command) {
     CheckIsNoCsvFile(starFile, command);
     OnFile(starFile, [&] {
-        WriteStarTable(starFile, [&](std::string_view line) { Emit(streams.out, line); });
+        WriteStarTable(starFile, [&](std::string_view text) { Emit(streams.out, text); });
     });
     return ToolSucceeded;
 }

@@ -3,7 +3,8 @@
 Started by run_screen_reader_test.sh with the program already running on a virtual display.
 Checks that every focusable control of the three windows, and of each calculator page once its
 tab is shown, has a role and a German name, that the fields of a page have names of their own,
-that a result label's text after "Start" and the failure box's message can be read, and then
+that a result label's text after "Start", the failure box's message and the worked solution
+("Rechenweg", described by its page) can be read, and then
 does one task by keyboard alone: open the example file, list it, open the calculator and compute
 a photometric distance, reading the results through the bus.
 
@@ -343,6 +344,30 @@ def check_failure_box(calculator):
     poll("Fehlermeldung geschlossen", lambda: box() is None)
 
 
+def check_worked_solution(calculator):
+    """"Rechenweg" shows the worked solution, named "Rechenweg" and described by its page."""
+    page = show_page(calculator, "Gesetze", "3.Kepl.Gesetz")
+    # The button that shows and hides it is checkable: a check box to the bus.
+    buttons = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX)
+
+    def button():
+        return next((a for a in walk(calculator)
+                     if a.getRole() in buttons and a.name == "Rechenweg"), None)
+
+    def solution():
+        return next((a for a in walk(calculator)
+                     if a.getRole() not in buttons and a.name == "Rechenweg"), None)
+
+    press(poll("„Rechenweg“", button))
+    text = poll("Rechenweg am Bus", solution)
+    print("Rechenweg: %s, %s" % (text.getRoleName(), text.description), flush=True)
+    if "3.Kepl.Gesetz" not in (text.description or ""):
+        fail("Rechenweg ohne seine Seite in der Beschreibung: „%s“" % text.description)
+    press(button())
+    poll("Rechenweg verborgen", lambda: solution() is None)
+    return page
+
+
 # -- One task by keyboard alone -----------------------------------------------------------------
 
 def key(*keys):
@@ -468,6 +493,7 @@ def main():
     calculator = check_calculator(started)
     check_result_label(calculator)
     check_failure_box(calculator)
+    check_worked_solution(calculator)
     if failures:
         print("%d Fehler" % len(failures), flush=True)
         return 1

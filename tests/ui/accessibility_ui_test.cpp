@@ -164,6 +164,27 @@ private slots:
         Click(Find<QPushButton>(page, "Button23")); // "Leeren"
     }
 
+    // The worked solution is read out as "Rechenweg", and its description names the page whose
+    // solution it shows, following the page shown.
+    void workedSolutionIsNamedAndDescribesItsPage() {
+        Click(Find<QPushButton>(form3, "RechenwegButton"));
+        auto* solution = Find<QPlainTextEdit>(form3, "Rechenweg");
+        QTRY_VERIFY(solution->isVisible());
+        const auto description = [solution] {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(solution);
+            return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+        };
+        QCOMPARE(AccessibleName(solution), QStringLiteral("Rechenweg"));
+        ShowPage(form3, KeplerPage());
+        QCOMPARE(description(), QString::fromUtf8("Rechenweg der Seite „3.Kepl.Gesetz“ (Gesetze)"));
+        ShowPage(form3, BothMagnitudesPage());
+        QCOMPARE(description(), QString::fromUtf8("Rechenweg der Seite „m und M“ (Entfernungen – "
+                                                  "fotometrisch)"));
+        QCOMPARE(AccessibleName(solution), QStringLiteral("Rechenweg"));
+        Click(Find<QPushButton>(form3, "RechenwegButton"));
+        QTRY_VERIFY(!solution->isVisible());
+    }
+
     // Alt+X opens "Extras" without the mouse.
     void altXOpensTheExtrasMenu() {
         Activate(form2);

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "astro.h"
@@ -129,6 +131,20 @@ private slots:
         QCOMPARE(leaves, static_cast<int>(CalculatorPages().size()));
         for (auto shown = shownBefore.cbegin(); shown != shownBefore.cend(); ++shown) {
             shown.key()->setCurrentIndex(shown.value());
+        }
+    }
+
+    // At the window's designed size the row of the groups' tabs shows its three tabs whole:
+    // no scroll arrows, no tab cut at the edge.
+    void theGroupsTabsShowWhole() {
+        QTabBar* tabs = Notebook("TabbedNotebook1")->tabBar();
+        QCOMPARE(form3->size(), QSize(379, 305));
+        QVERIFY(tabs->sizeHint().width() <= tabs->width());
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+            QVERIFY2(!arrow->isVisible(), "the row of tabs scrolls");
+        }
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(tab)), qPrintable(tabs->tabText(tab)));
         }
     }
 

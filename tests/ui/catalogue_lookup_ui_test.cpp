@@ -4,6 +4,7 @@
 // gives its message. The tests share the one window and run in order, in a temporary folder
 // that is the current folder.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -155,6 +156,30 @@ private slots:
         QVERIFY(Dialog()->isVisible()); // for the next star
     }
 
+    // Each time the dialog is shown, and after each star taken over, the focus is in the
+    // search field with its text selected: typing searches the next star.
+    void eachShowingSelectsTheSearch() {
+        const auto searchSelected = [this] {
+            return QApplication::focusWidget() == SearchEdit() &&
+                   SearchEdit()->selectedText() == QStringLiteral("Beteigeuze");
+        };
+        QTRY_VERIFY(searchSelected()); // after "Übernehmen"
+
+        form2->activateWindow();
+        form2->Edit1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form2->Edit1));
+        SearchEdit()->setCursorPosition(3);
+        form2->CatalogueLookupAction->trigger(); // the dialog is open still
+        QTRY_VERIFY(searchSelected());
+
+        Click(InDialog<QPushButton>("CloseButton"));
+        QVERIFY(!Dialog()->isVisible());
+        form2->CatalogueLookupAction->trigger();
+        QTRY_VERIFY(Dialog()->isVisible());
+        QTRY_VERIFY(searchSelected());
+        QTest::keyClicks(SearchEdit(), QStringLiteral("Rigel"));
+        QCOMPARE(SearchEdit()->text(), QStringLiteral("Rigel"));
+    }
     // The stars of a lesson come with their spectral class and distance; a star without a
     // parallax empties the distance field, and the dialog says why.
     void lessonStarsComeWithSpectralClassAndDistance() {

@@ -150,7 +150,7 @@ private slots:
         TypeInto(Edit("Edit54"), QStringLiteral("20000"));
         Press("Button21");
         QCOMPARE(LabelText("Label101"), QString::fromUtf8("T in °C"));
-        QCOMPARE(LabelText("Label102"), Localized("Das entspricht 2,027E4 K."));
+        QCOMPARE(LabelText("Label102"), Localized("Das entspricht 20273,2 K."));
     }
 
     // "Winkel"

@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "Unit2.h"
@@ -35,14 +35,17 @@ int Column(std::string_view heading) {
     qFatal("no column %s", std::string(heading).c_str());
 }
 
-QString Cell(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item != nullptr ? item->text() : QString();
+QString Cell(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
 }
 
-QStringList Names(const QTableWidget* table) {
+int RowCount(const QTableView* table) {
+    return table->model()->rowCount();
+}
+
+QStringList Names(const QTableView* table) {
     QStringList names;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < RowCount(table); ++row) {
         names << Cell(table, row, Column("Name"));
     }
     return names;
@@ -62,7 +65,7 @@ private:
     ExampleFolder folder;
     StarCharts data;
     QWidget* window = nullptr;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
     QComboBox* sortBox = nullptr;
     QStringList fileOrder;
 
@@ -74,10 +77,10 @@ private slots:
         QVERIFY(form2 != nullptr);
         window = OpenExampleStarCharts(form2);
         QVERIFY(window != nullptr);
-        table = Find<QTableWidget>(window, "StarTable");
+        table = Find<QTableView>(window, "StarTable");
         sortBox = Find<QComboBox>(window, "StarTableSortBox");
         for (const StarTableRow& row : data.table) {
-            fileOrder << QString::fromStdString(row.name);
+            fileOrder << QString::fromStdString(data.Name(row.star));
         }
     }
 
@@ -100,7 +103,7 @@ private slots:
     // the regional settings) and the absolute magnitude the diagram places it at, in the
     // regional decimal separator.
     void rowsOfTheExampleFile() {
-        QCOMPARE(table->rowCount(), 17);
+        QCOMPARE(RowCount(table), 17);
         QCOMPARE(Names(table), fileOrder);
         QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Sirius"));
         QCOMPARE(Cell(table, 0, Column("Rektaszension (h)")), QStringLiteral("6,75"));
@@ -110,7 +113,7 @@ private slots:
         QCOMPARE(Cell(table, 0, Column("Entfernung (pc)")), QStringLiteral("2,64"));
         QCOMPARE(Cell(table, 0, Column("absolute Helligkeit M")), Localized("1,43"));
         const char separator = ExpectedSeparator().toLatin1();
-        for (int row = 0; row < table->rowCount(); ++row) {
+        for (int row = 0; row < RowCount(table); ++row) {
             const StarTableRow& star = data.table[static_cast<std::size_t>(row)];
             QVERIFY(star.absoluteMagnitude.has_value());
             QCOMPARE(
@@ -127,7 +130,7 @@ private slots:
         sortBox->setCurrentText(QStringLiteral("Entfernung (pc)"));
         QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Alpha Centauri"));
         QCOMPARE(Cell(table, 16, Column("Name")), QStringLiteral("Deneb"));
-        for (int row = 1; row < table->rowCount(); ++row) {
+        for (int row = 1; row < RowCount(table); ++row) {
             QVERIFY2(Number(Cell(table, row - 1, Column("Entfernung (pc)"))) <=
                          Number(Cell(table, row, Column("Entfernung (pc)"))),
                      qPrintable(Cell(table, row, Column("Name"))));
@@ -148,7 +151,7 @@ private slots:
     void refreshKeepsTheOrder() {
         sortBox->setCurrentText(QStringLiteral("Größenklasse"));
         Click(Find<QPushButton>(window, "RefreshButton"));
-        QCOMPARE(table->rowCount(), 17);
+        QCOMPARE(RowCount(table), 17);
         QCOMPARE(Cell(table, 0, Column("Name")), QStringLiteral("Sirius"));
         QCOMPARE(Cell(table, 1, Column("Name")), QStringLiteral("Canopus"));
         QCOMPARE(Cell(table, 2, Column("Name")), QStringLiteral("Alpha Centauri"));

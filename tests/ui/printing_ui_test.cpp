@@ -360,7 +360,9 @@ private slots:
 
     void aSolutionIsPrintedWholeUnderItsPageTitle() {
         WorkedSolution solution;
-        solution.given = {"T1 = 1 Jahre", "r1 = 1 AE", "T2 = 1,88 Jahre"};
+        // In textbook notation: superscripts, "·" and the true minus reach the PDF's text.
+        solution.given = {"T1 = 1 Jahr", "r1 = 1 AE", "T2 = 1,88 Jahre", "m = 5,974 · 10²⁴ kg",
+                          "t = −1,5 · 10⁻¹⁷"};
         solution.sought = {"r2 in AE"};
         solution.formulas = {"T1² / T2² = r1³ / r2³", "r2 = ∛(T2² · r1³ / T1²)"};
         for (int step = 1; step <= 40; ++step) { // a long solution takes more than one page

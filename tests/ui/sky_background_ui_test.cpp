@@ -319,8 +319,9 @@ private slots:
 
         const StarCharts data = ChartsOfRecords(ReadEveryRecord("sterne.txt"));
         const auto sirius =
-            std::find_if(data.diagram.begin(), data.diagram.end(),
-                         [](const DiagramPoint& star) { return star.name == "Sirius"; });
+            std::find_if(data.diagram.begin(), data.diagram.end(), [&](const DiagramPoint& star) {
+                return data.Name(star.star) == "Sirius";
+            });
         QVERIFY(sirius != data.diagram.end());
         const QPointF siriusAt(sirius->spectralPosition, sirius->absoluteMagnitude);
         const QRgb siriusColour =

@@ -133,8 +133,9 @@ private slots:
         }
     }
 
-    // The tab key goes from a page's last control to the button "Rechenweg", also on pages
-    // whose controls were made when their tab was first shown.
+    // The tab key goes from a page's last control to the button "Rechenweg", then to
+    // "Aufgabenblatt…" beside it and into the solution, also on pages whose controls were made
+    // when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
         form3->activateWindow();
@@ -151,6 +152,9 @@ private slots:
             QTest::keyClick(control, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ShowButton()));
             QTest::keyClick(ShowButton(), Qt::Key_Tab);
+            QWidget* worksheet = Find<QWidget>(form3, "Aufgabenblatt");
+            QCOMPARE(QApplication::focusWidget(), worksheet);
+            QTest::keyClick(worksheet, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
         }
         SetPanelShown(false);
@@ -160,7 +164,7 @@ private slots:
         SetPanelShown(true);
         StartKepler({{"Edit60", "1"}, {"Edit61", "11,86"}, {"Edit62", "1"}, {"Edit63", ""}});
         const QString kepler = Solution()->toPlainText();
-        QVERIFY2(kepler.startsWith(QStringLiteral("Gegeben:\n  T1 = 1 Jahre\n")),
+        QVERIFY2(kepler.startsWith(QStringLiteral("Gegeben:\n  T1 = 1 Jahr\n")),
                  qPrintable(kepler));
         QVERIFY2(kepler.contains(QStringLiteral("Ergebnis:\n  r2 = ") + Localized("5,2006 AE")),
                  qPrintable(kepler));

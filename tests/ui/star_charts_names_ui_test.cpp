@@ -93,7 +93,7 @@ private:
         QChart* sky = Chart("SkyChartView");
         ExpectNoNamesOverlap(sky);
         for (const SkyPoint& star : data.sky) {
-            const QString name = QString::fromStdString(star.name);
+            const QString name = QString::fromStdString(data.Name(star.star));
             const QPointF at = sky->mapToPosition(QPointF(star.rightAscension, star.declination));
             const qreal half = star.dotDiameter / 2.0;
             const QRectF dot(at.x() - half, at.y() - half, star.dotDiameter, star.dotDiameter);
@@ -106,7 +106,7 @@ private:
         QChart* diagram = Chart("DiagramView");
         ExpectNoNamesOverlap(diagram);
         for (const DiagramPoint& star : data.diagram) {
-            const QString name = QString::fromStdString(star.name);
+            const QString name = QString::fromStdString(data.Name(star.star));
             const QPointF at =
                 diagram->mapToPosition(QPointF(star.spectralPosition, star.absoluteMagnitude));
             QVERIFY2(NameDrawn(diagram, name) || NameInTooltipAt(diagram, name, at),
@@ -155,7 +155,7 @@ private slots:
         QTRY_VERIFY(Chart("SkyChartView")->plotArea().width() < 450);
         int inTooltips = 0;
         for (const SkyPoint& star : data.sky) {
-            const QString name = QString::fromStdString(star.name);
+            const QString name = QString::fromStdString(data.Name(star.star));
             inTooltips += NameDrawn(Chart("SkyChartView"), name) ? 0 : 1;
         }
         QVERIFY(inTooltips > 0);

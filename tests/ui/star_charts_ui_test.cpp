@@ -5,8 +5,11 @@
 // current folder.
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -23,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +39,7 @@
 #include "star_charts_module.h"
 #include "star_database_window.h"
 #include "stars/star_file.h"
+#include "stars/whole_files.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -233,8 +238,9 @@ private slots:
     void pointsFollowTheAxes() {
         const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
         const auto polaris =
-            std::find_if(data.sky.begin(), data.sky.end(),
-                         [](const SkyPoint& star) { return star.name == "Polarstern"; });
+            std::find_if(data.sky.begin(), data.sky.end(), [&](const SkyPoint& star) {
+                return data.Name(star.star) == "Polarstern";
+            });
         QVERIFY(polaris != data.sky.end());
         const QPointF value(polaris->rightAscension, polaris->declination);
         auto* view = qobject_cast<QChartView*>(SkyChartView());
@@ -283,6 +289,51 @@ private slots:
         form2->StarChartsAction->trigger();
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(ChartTabs()->currentIndex(), 1);
+    }
+
+    // A chart no longer shown is freed: after "Aktualisieren", after the window is opened again
+    // and after "Bereiche" draws the diagram anew, the charts shown before are gone.
+    void chartsNoLongerShownAreFreed() {
+        auto* sky = qobject_cast<QChartView*>(SkyChartView());
+        auto* diagram = qobject_cast<QChartView*>(DiagramView());
+        QVERIFY(sky != nullptr && diagram != nullptr);
+        auto* regions = Control<QCheckBox>("RegionsCheckBox");
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"Aktualisieren", [this] { Click(RefreshButton()); }},
+            {"opened again", [this] { form2->StarChartsAction->trigger(); }},
+            {"Bereiche", [regions] { regions->click(); }},
+            {"Bereiche again", [regions] { regions->click(); }},
+        };
+        for (const auto& [step, run] : steps) {
+            const QPointer<QChart> skyBefore = sky->chart();
+            const QPointer<QChart> diagramBefore = diagram->chart();
+            run();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(diagramBefore.isNull(), step);
+            QVERIFY2(sky->chart() != nullptr && diagram->chart() != nullptr, step);
+            if (std::strcmp(step, "Aktualisieren") == 0 || std::strcmp(step, "opened again") == 0) {
+                QVERIFY2(skyBefore.isNull(), step);
+            }
+        }
+        QCOMPARE(StarPoints(SkyChartView()), 17);
+        QCOMPARE(StarPoints(DiagramView()), 17);
+    }
+
+    // A file of more than 20,000 stars is read under a progress dialog; its "Abbrechen" leaves
+    // the window showing what it showed, and the file as it was.
+    void cancelledReadingLeavesTheWindowAsItWas() {
+        const std::string many = folder.filePath(QStringLiteral("viele.txt")).toStdString();
+        std::vector<StarRecord> records(60'000, ReadEveryRecord(fileName.toStdString()).front());
+        WriteEveryRecord(many, records);
+        const std::string bytes = ReadWholeFile(many);
+        const std::string bound = form2->Database().StarFile.BoundName();
+        form2->Database().StarFile.BindName(many);
+        const bool cancelled = CancelProgressOf([this] { Click(RefreshButton()); });
+        form2->Database().StarFile.BindName(bound);
+        QVERIFY(cancelled);
+        QCOMPARE(StarPoints(SkyChartView()), 17);
+        QCOMPARE(Control<QAbstractItemView>("StarTable")->model()->rowCount(), 18);
+        QCOMPARE(ReadWholeFile(many), bytes);
     }
 
     void unreadableFileShowsItsMessage() {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -86,10 +87,19 @@ private:
         }
     }
 
+    // "Leeren"; while entered stars are not yet written it asks first, and the test agrees.
+    void ClickLeeren() {
+        if (form2->Database().UnwrittenStars.empty()) {
+            Click(Button("Button15"));
+            return;
+        }
+        QVERIFY(AnswerQuestionBox([&] { Click(Button("Button15")); }, QStringLiteral("Ja")).shown);
+    }
+
     // "Übersicht" enables "Leeren"; "Leeren" counts from slot 1 again.
     void StartCountAgain() {
         Click(Button("Button2"));
-        Click(Button("Button15"));
+        ClickLeeren();
         QCOMPARE(Edit("Edit6")->text(), QStringLiteral("1"));
     }
 
@@ -291,7 +301,7 @@ private slots:
         QVERIFY(!Button("Button1")->isEnabled());
         QCOMPARE(form2->Database().Slot(17).name.Get(), std::string("Stern 17"));
 
-        Click(Button("Button15")); // "Leeren"
+        ClickLeeren();
         QCOMPARE(Edit("Edit6")->text(), QStringLiteral("1"));
         QVERIFY(Button("Button1")->isEnabled());
         EnterNamedStars(18, 18);
@@ -302,7 +312,7 @@ private slots:
     void leerenAfterFiveStarsCountsFromSlotOneAndKeepsTheOtherSlots() {
         StartCountAgain();
         EnterNamedStars(1, 5);
-        Click(Button("Button15")); // "Leeren"
+        ClickLeeren();
 
         QCOMPARE(Edit("Edit6")->text(), QStringLiteral("1"));
         for (int row = 1; row <= 17; ++row) {
@@ -329,6 +339,48 @@ private slots:
         QCOMPARE(Edit("Edit6")->text(), counter);
         Click(Button("Button2"));
         QCOMPARE(Cell(1, 1), QStringLiteral("Neu"));
+    }
+
+    // "Leeren", "Ende" and closing the main window ask before entered stars that are not yet
+    // written are dropped; "Nein" leaves everything, the program included, as it was.
+    void droppingStarsNotWrittenAsksFirst() {
+        StartCountAgain();
+        EnterNamedStars(1, 3);
+        const QString question =
+            Utf8("3 erfasste Sterne sind noch in keine Datei geschrieben. Trotzdem verwerfen?");
+
+        QuestionBoxSeen seen =
+            AnswerQuestionBox([&] { Click(Button("Button15")); }, QStringLiteral("Nein"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, question);
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, (QStringList{"Ja", "Nein"}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("Nein"));
+        QCOMPARE(Edit("Edit6")->text(), QStringLiteral("4"));
+
+        seen = AnswerQuestionBox([&] { Click(Button("Button8")); }, QStringLiteral("Nein"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, question);
+        QVERIFY(form2->isVisible());
+
+        QWidget* form1 = Window("Form1");
+        seen = AnswerQuestionBox([&] { QVERIFY(!form1->close()); }, QStringLiteral("Nein"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, question);
+        QVERIFY(form1->isVisible());
+        QVERIFY(form2->isVisible());
+        QCOMPARE(form2->Database().UnwrittenStars.size(), std::size_t{3});
+
+        // Closing the database window only hides it, with its stars: nothing to ask.
+        form2->close();
+        QVERIFY(!form2->isVisible());
+        ShowDatabaseWindow();
+
+        seen = AnswerQuestionBox([&] { Click(Button("Button8")); }, QStringLiteral("Ja"));
+        QVERIFY(seen.shown);
+        QTRY_VERIFY(!form2->isVisible());
+        QVERIFY(form2->Database().UnwrittenStars.empty());
+        ShowDatabaseWindow();
     }
 };
 

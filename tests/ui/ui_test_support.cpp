@@ -32,6 +32,8 @@ struct ModalWatch {
     // Dialogs a DialogAnswerer has answered: they close by themselves, also when a box they
     // opened has just closed and they are the modal widget for a moment.
     QList<QPointer<QWidget>> answered;
+    // While set, the progress dialog of long work is expected, for the test to cancel.
+    bool progressExpected = false;
 };
 
 ModalWatch& Watch() {
@@ -65,6 +67,9 @@ void CheckForModalDialog() {
     if (modal == nullptr || !modal->isVisible() || Watch().answered.contains(modal)) {
         return;
     }
+    if (Watch().progressExpected && modal->objectName() == QStringLiteral("WorkProgressDialog")) {
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (Watch().armed && box != nullptr && !Watch().seen.shown) {
         ReadAndClose(box);
@@ -94,6 +99,30 @@ bool IsGermanLocale() {
 }
 
 } // namespace
+
+bool CancelProgressOf(const std::function<void()>& trigger) {
+    bool cancelled = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&cancelled] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (cancelled || modal == nullptr ||
+            modal->objectName() != QStringLiteral("WorkProgressDialog")) {
+            return;
+        }
+        for (auto* button : modal->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Abbrechen")) {
+                cancelled = true;
+                button->click();
+            }
+        }
+    });
+    Watch().progressExpected = true;
+    canceller.start(1);
+    trigger();
+    canceller.stop();
+    Watch().progressExpected = false;
+    return cancelled;
+}
 
 void StartProgramOnce() {
     static bool started = false;

@@ -32,6 +32,10 @@ template <class T> T* Find(QWidget* window, const char* name) {
     return widget;
 }
 
+// Runs the trigger (a click that starts long work) and presses "Abbrechen" in the work's
+// progress dialog as soon as it appears; true when it appeared with that button.
+bool CancelProgressOf(const std::function<void()>& trigger);
+
 // What a failure box showed before the test closed it with "OK".
 struct FailureBoxSeen {
     bool shown = false;

@@ -1,5 +1,6 @@
-// Results wider than their field or table cell: seen from their first character, the whole text
-// in the tooltip; a result that fits has none. What a user types is shown as always.
+// Results wider than their field or table cell: a little wider, drawn whole in a smaller font,
+// else seen from their first character, the whole text in the tooltip; a result that fits has
+// none. What a user types is shown as always.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -69,7 +70,11 @@ private slots:
 
     void cleanupTestCase() { folder.Leave(); }
 
-    void resultWiderThanItsFieldIsSeenFromItsStart() {
+    // A result a few characters wider than its field is drawn whole in a smaller font, the
+    // largest that fits and no smaller than 60 % of the field's own; one that is too wide even
+    // then is seen from its first character in the field's own font. Either way the tooltip
+    // holds the whole result, and typing brings the field's own font back.
+    void resultWiderThanItsFieldIsShownWholeOrFromItsStart() {
         const struct {
             const char* what;
             const PageDescription& (*page)();
@@ -77,19 +82,29 @@ private slots:
             const char* start;
             const char* result;
             const char* resultStart;
+            bool whole; // drawn whole in a smaller font
         } rows[] = {
-            {"fotometrisch, m und M: r",
+            {"fotometrisch, m und M: r, fifteen digits",
              BothMagnitudesPage,
              {{"Edit14", "-1,46"}, {"Edit15", "1,42"}},
              "Button8",
              "Edit17",
-             "2,6546"},
-            {"Gravitationsgesetz: Fg",
+             "2,65460556197554",
+             true},
+            {"fotometrisch, m und M: r, fifteen digits and a power of ten",
+             BothMagnitudesPage,
+             {{"Edit14", "-1,46"}, {"Edit15", "121,4271"}},
+             "Button8",
+             "Edit17",
+             "2,6459400500048",
+             false},
+            {"Gravitationsgesetz: Fg, two characters too wide",
              GravitationPage,
              {{"Edit65", "5,974E24"}, {"Edit66", "7,35E22"}, {"Edit67", "384400"}},
              "Button26",
              "Edit64",
-             "1,98"},
+             "1,98281E20",
+             true},
         };
         for (const auto& row : rows) {
             QWidget* page = ShowPage(form3, row.page());
@@ -99,25 +114,52 @@ private slots:
             for (const auto& [name, text] : row.inputs) {
                 TypeInto(Edit(name), Localized(text));
             }
-            Click(Find<QPushButton>(page, row.start));
             QLineEdit* result = Edit(row.result);
+            const QFont own = result->font();
+            const QSize size = result->size();
+            const QPoint place = result->pos();
+            Click(Find<QPushButton>(page, row.start));
             QVERIFY2(result->text().startsWith(Localized(row.resultStart)), row.what);
-            QVERIFY2(TextWidth(result) > result->width(), row.what);
+            QVERIFY2(QFontMetrics(own).horizontalAdvance(result->text()) > result->width(),
+                     row.what);
             QCOMPARE(result->cursorPosition(), 0);
             QCOMPARE(result->toolTip(), result->text());
+            QCOMPARE(result->size(), size);
+            QCOMPARE(result->pos(), place);
+            const int ownPixels = QFontInfo(own).pixelSize();
+            const int pixels = QFontInfo(result->font()).pixelSize();
+            if (row.whole) {
+                QVERIFY2(pixels < ownPixels && pixels >= 0.6 * ownPixels, row.what);
+                QCOMPARE(result->font().family(), own.family());
+                QCOMPARE(result->font().bold(), own.bold());
+                QVERIFY2(TextWidth(result) < result->width(), row.what);
+                QFont larger = result->font();
+                larger.setPixelSize(pixels + 1);
+                QVERIFY2(QFontMetrics(larger).horizontalAdvance(result->text()) + 6 >
+                             result->width(),
+                         row.what);
+            } else {
+                QCOMPARE(pixels, ownPixels);
+                QVERIFY2(TextWidth(result) > result->width(), row.what);
+            }
 
-            // Wide enough, the field needs no tooltip; back at its size it has it again.
-            const QSize size = result->size();
-            result->resize(TextWidth(result) + 40, size.height());
+            // Wide enough, the field shows the result in its own font and needs no tooltip;
+            // back at its size it is as before.
+            result->resize(TextWidth(result) * 2 + 40, size.height());
             QVERIFY2(result->toolTip().isEmpty(), row.what);
+            QCOMPARE(QFontInfo(result->font()).pixelSize(), ownPixels);
             result->resize(size);
             QCOMPARE(result->toolTip(), result->text());
+            QCOMPARE(QFontInfo(result->font()).pixelSize(), pixels);
 
-            // Typing stays as it is: the cursor after the last character typed.
+            // Typing stays as it is: the field's own font, the cursor after the last character
+            // typed.
             const QString typed = QStringLiteral("123456789012345678901234567890");
             TypeInto(result, typed);
+            QCOMPARE(result->text(), typed);
             QCOMPARE(result->cursorPosition(), typed.size());
             QCOMPARE(result->toolTip(), typed);
+            QCOMPARE(result->font(), own);
         }
     }
 

@@ -1,14 +1,15 @@
-// "Aufgabenblatt…" beside the calculator's tabs: the dialog opens, writes the sheet and its key
-// as the user chose, and tells in German what is wrong without writing anything.
+// "Aufgabenblatt…" beside "Rechenweg" below the calculator's notebook: the dialog opens, writes the
+// sheet and its key as the user chose, and tells in German what is wrong without writing anything.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -42,9 +43,10 @@ class WorksheetDialogUiTest : public QObject {
 
     QWidget* form3_ = nullptr;
     QTemporaryDir folder_;
+    QString startFolder_;
 
     WorksheetDialog* OpenDialog() {
-        auto* button = Find<QToolButton>(form3_, "Aufgabenblatt");
+        auto* button = Find<QPushButton>(form3_, "Aufgabenblatt");
         Click(button);
         WorksheetDialog* dialog = form3_->findChild<WorksheetDialog*>(
             QStringLiteral("WorksheetDialog"), Qt::FindDirectChildrenOnly);
@@ -56,20 +58,82 @@ class WorksheetDialogUiTest : public QObject {
 
 private slots:
     void initTestCase() {
+        QVERIFY(folder_.isValid());
+        // The program works in this folder, as in the folder Zenitor of the user's home.
+        startFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_.path()));
         form3_ = ShowCalculator();
         QVERIFY(form3_ != nullptr);
-        QVERIFY(folder_.isValid());
     }
 
-    // The button sits in the corner of the tabs' row and is no taller than the tabs, so the
-    // notebook's pages keep their place.
-    void SitsBesideTheTabs() {
+    void cleanupTestCase() { QDir::setCurrent(startFolder_); }
+
+    // The button stands in the row of "Rechenweg", right of it and as high, and next to it in
+    // the order of the tab key; the row of tabs keeps no corner for it.
+    void SitsBesideRechenweg() {
         auto* notebook = Find<QTabWidget>(form3_, "TabbedNotebook1");
-        auto* button = Find<QToolButton>(form3_, "Aufgabenblatt");
-        QCOMPARE(notebook->cornerWidget(Qt::TopRightCorner), button);
+        auto* button = Find<QPushButton>(form3_, "Aufgabenblatt");
+        auto* rechenweg = Find<QPushButton>(form3_, "RechenwegButton");
+        QCOMPARE(notebook->cornerWidget(Qt::TopRightCorner), nullptr);
         QCOMPARE(button->text(), QStringLiteral("Aufgabenblatt…"));
-        QVERIFY(button->maximumHeight() <= notebook->tabBar()->sizeHint().height());
         QTRY_VERIFY(button->isVisible());
+        QCOMPARE(button->parentWidget(), rechenweg->parentWidget());
+        QCOMPARE(button->geometry().top(), rechenweg->geometry().top());
+        QCOMPARE(button->height(), rechenweg->height());
+        QVERIFY(button->geometry().left() > rechenweg->geometry().right());
+        QVERIFY(button->geometry().right() < form3_->width());
+        QCOMPARE(rechenweg->nextInFocusChain(), button);
+    }
+
+    // The sheet and its key go into the folder the program works in, unless the user says
+    // otherwise.
+    void StartsInTheFolderTheProgramWorksIn() {
+        WorksheetDialog* dialog = OpenDialog();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(QFileInfo(dialog->Blattdatei->text()).absolutePath(), QDir::currentPath());
+        QCOMPARE(QFileInfo(dialog->Blattdatei->text()).fileName(),
+                 QStringLiteral("Aufgabenblatt.pdf"));
+        QCOMPARE(QFileInfo(dialog->Loesungsdatei->text()).absolutePath(), QDir::currentPath());
+    }
+
+    // A file that holds something is replaced only after "Ja" to the question the program asks
+    // elsewhere; "Nein" writes nothing and keeps the dialog open. The key's own file is asked
+    // about as well.
+    void AsksBeforeReplacingAFile() {
+        WorksheetDialog* dialog = OpenDialog();
+        QVERIFY(dialog != nullptr);
+        CheckAll(dialog->Aufgabenarten, Qt::Checked);
+        ClickCircle(dialog->LoesungenEigeneDatei);
+        QTRY_VERIFY(dialog->Loesungsdatei->isEnabled());
+        const QString sheet = folder_.filePath(QStringLiteral("vorhanden.pdf"));
+        const QString key = folder_.filePath(QStringLiteral("schluessel.pdf"));
+        const QByteArray notes = "Notizen der Lehrerin\n";
+        QVERIFY(WriteFileBytes(sheet, notes));
+        QVERIFY(WriteFileBytes(key, notes));
+        TypeInto(dialog->Blattdatei, sheet);
+        TypeInto(dialog->Loesungsdatei, key);
+        QPushButton* write = Find<QPushButton>(dialog, "Schreiben");
+
+        QuestionBoxSeen seen = AnswerQuestionBox([&] { Click(write); }, QStringLiteral("Nein"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, (QStringList{"Ja", "Nein"}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("Nein"));
+        QCOMPARE(seen.textFormat, Qt::PlainText);
+        QCOMPARE(seen.text, QString::fromUtf8("Die Datei „%1“ ist nicht leer (21 Bytes).\nSoll sie "
+                                              "ersetzt werden? Ihr Inhalt geht dabei verloren.")
+                                .arg(sheet));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(FileBytes(sheet), notes);
+        QCOMPARE(FileBytes(key), notes);
+
+        const QList<DialogSeen> both =
+            AnswerDialogs([&] { Click(write); }, {QStringLiteral("Ja"), QStringLiteral("Ja")});
+        QCOMPARE(both.size(), 2);
+        QVERIFY2(both[1].text.contains(key), qPrintable(both[1].text));
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(IsPdf(sheet));
+        QVERIFY(IsPdf(key));
     }
 
     void WritesTheTickedKindsWithTheirKeyInAFileOfItsOwn() {

@@ -9,7 +9,9 @@
 #include "catalogue/constellation_names.h"
 #include "catalogue/star_designations.h"
 #include "numeric/failures.h"
+#include "numeric/utf8_text.h"
 #include "stars/whole_files.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ constexpr std::size_t MostSpectralClassLength = 20;
 constexpr std::string_view LinesHeader = "constellation,right_ascension_1_h,declination_1_deg,"
                                          "right_ascension_2_h,declination_2_deg";
 
+// A field in a message: at most 60 characters of it, shortened in the middle, its control
+// characters escaped, so that a damaged file of one huge field still gives a short message.
+constexpr std::size_t LongestQuotedField = 60;
+
+std::string Quoted(std::string_view field) {
+    return QuotedForMessage(ShortenedInTheMiddle(field, LongestQuotedField));
+}
+
 // Walks the lines of one data file after its header and names the file and the line in every
 // failure. A line is split at its commas into at most `mostFields` fields: the last of them
 // runs to the end of the line, commas and all.
@@ -33,7 +43,7 @@ public:
     DataFile(const std::string& path, std::string_view header, std::size_t mostFields)
         : path_(path), mostFields_(mostFields) {
         try {
-            text_ = ReadWholeFile(path);
+            text_ = ReadWholePlainFile(path);
         } catch (const Failure& failure) {
             throw Failure("Die Katalogdatei „" + path +
                           "“ kann nicht gelesen werden: " + failure.ShownMessage());
@@ -85,7 +95,7 @@ public:
         int value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (error != std::errc() || end != field.data() + field.size() || value < least) {
-            Fail("„" + std::string(field) + "“ ist keine passende ganze Zahl");
+            Fail(Quoted(field) + " ist keine passende ganze Zahl");
         }
         return value;
     }
@@ -94,10 +104,10 @@ public:
         double value = 0.0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
-            Fail("„" + std::string(field) + "“ ist keine Zahl");
+            Fail(Quoted(field) + " ist keine Zahl");
         }
         if (value < lowest || value > highest) {
-            Fail("„" + std::string(field) + "“ liegt außerhalb des Bereichs");
+            Fail(Quoted(field) + " liegt außerhalb des Bereichs");
         }
         return value;
     }
@@ -112,7 +122,7 @@ public:
 
     std::string Constellation(std::string_view field, bool emptyAllowed) {
         if (!(field.empty() && emptyAllowed) && FindConstellation(field) == nullptr) {
-            Fail("„" + std::string(field) + "“ ist kein Sternbild");
+            Fail(Quoted(field) + " ist kein Sternbild");
         }
         return std::string(field);
     }
@@ -128,7 +138,7 @@ public:
         Parallax value{Number(parallax, -MostParallax, MostParallax),
                        Number(error, 0.0, MostParallaxError)};
         if (value.error == 0.0) {
-            Fail("„" + std::string(error) + "“ liegt außerhalb des Bereichs");
+            Fail(Quoted(error) + " liegt außerhalb des Bereichs");
         }
         return value;
     }
@@ -138,14 +148,14 @@ public:
         const bool printable =
             std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~'; });
         if (field.size() > MostSpectralClassLength || !printable) {
-            Fail("„" + std::string(field) + "“ ist keine Spektralklasse");
+            Fail(Quoted(field) + " ist keine Spektralklasse");
         }
         return std::string(field);
     }
 
     std::string Bayer(std::string_view field) {
         if (!field.empty() && FindGreekLetter(field) == nullptr) {
-            Fail("„" + std::string(field) + "“ ist kein griechischer Buchstabe");
+            Fail(Quoted(field) + " ist kein griechischer Buchstabe");
         }
         return std::string(field);
     }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <new>
 #include <numbers>
+#include <numeric>
+#include <unordered_map>
 
 #include "charts/record_values.h"
 #include "database/star_database.h"
@@ -75,93 +79,133 @@ std::optional<double> ValueIfRead(const RecordValue& value) {
     return value.IsRead() ? std::optional<double>(value.value) : std::nullopt;
 }
 
-// Places the star on the sky chart, or returns why it cannot be placed.
-std::string PlaceOnSky(const std::string& name, const ReadValues& values, StarCharts& charts) {
-    Reasons reasons;
-    reasons.AddUnless(values.rightAscension, "Rektaszension");
-    reasons.AddUnless(values.declination, "Deklination");
-    reasons.AddUnless(values.magnitude, "Größenklasse");
-    if (reasons.Any()) {
-        charts.skyLeftOut.push_back({name, reasons.Text()});
-        return reasons.Text();
+// The charts being made: each reason is kept once.
+class ChartsMaker {
+public:
+    explicit ChartsMaker(std::vector<StarRecord> records) {
+        charts_.records = std::move(records);
+        const std::size_t count = charts_.records.size();
+        charts_.sky.reserve(count);
+        charts_.diagram.reserve(count);
+        charts_.table.reserve(count);
+        reasonIndices_.emplace(std::string(), 0);
     }
-    charts.sky.push_back({name, values.rightAscension.value, values.declination.value,
-                          values.magnitude.value, DotDiameter(values.magnitude.value)});
-    return {};
-}
 
-// Places the star in the diagram, or returns why it cannot be placed.
-std::string PlaceInDiagram(const std::string& name, const StarRecord& record,
-                           const ReadValues& values, StarCharts& charts) {
-    const std::string spectralText = record.spectralClass.Get();
-    const std::optional<SpectralClass>& spectralClass = values.spectralClass;
-    const RecordValue& magnitude = values.magnitude;
-    const RecordValue& distance = values.distance;
-    Reasons reasons;
-    if (!spectralClass) {
-        reasons.Add(spectralText.find_first_not_of(' ') == std::string::npos
-                        ? "Spektralklasse fehlt"
-                        : "Spektralklasse unbekannt");
+    void Add(StarIndex star) {
+        const StarRecord& record = charts_.records[star];
+        if (IsDeleted(record)) {
+            return; // appears nowhere
+        }
+        const ReadValues values = ReadValuesOf(record);
+        const std::string skyReason = PlaceOnSky(star, values);
+        const std::string diagramReason = PlaceInDiagram(star, record, values);
+        AddTableRow(star, values, skyReason, diagramReason);
     }
-    reasons.AddUnless(magnitude, "Größenklasse");
-    if (magnitude.IsRead() && !WithinDiagram(magnitude.value)) {
-        reasons.Add(std::string("Größenklasse") + DiagramMagnitudeRange);
-    }
-    if (distance.IsRead() && distance.value == 0.0) {
-        reasons.Add("Entfernung 0");
-    } else if (distance.IsRead() && distance.value < 0.0) {
-        reasons.Add("Entfernung negativ");
-    } else {
-        reasons.AddUnless(distance, "Entfernung");
-    }
-    const double absoluteMagnitude =
-        reasons.Any() ? 0.0 : AbsoluteMagnitude(magnitude.value, distance.value);
-    if (!reasons.Any() && !WithinDiagram(absoluteMagnitude)) {
-        reasons.Add(std::string("absolute Helligkeit") + DiagramMagnitudeRange);
-    }
-    if (reasons.Any()) {
-        charts.diagramLeftOut.push_back({name, reasons.Text()});
-        return reasons.Text();
-    }
-    charts.diagram.push_back({name, SpectralAxisPosition(*spectralClass), absoluteMagnitude,
-                              spectralClass->group, SpectralColour(spectralClass->classIndex)});
-    return {};
-}
 
-// The star's row of the table, once it has been placed on the charts.
-StarTableRow TableRow(const std::string& name, const StarRecord& record, const ReadValues& values,
-                      const std::string& skyReason, const std::string& diagramReason,
-                      const StarCharts& charts) {
-    StarTableRow row{
-        .name = name,
-        .rightAscension = record.rightAscension.Get(),
-        .declination = record.declination.Get(),
-        .magnitude = record.magnitude.Get(),
-        .spectralClass = record.spectralClass.Get(),
-        .distance = record.distance.Get(),
-        .rightAscensionHours = ValueIfRead(values.rightAscension),
-        .declinationDegrees = ValueIfRead(values.declination),
-        .magnitudeValue = ValueIfRead(values.magnitude),
-        .distanceParsecs = ValueIfRead(values.distance),
-        .spectralPosition = values.spectralClass
-                                ? std::optional<double>(SpectralAxisPosition(*values.spectralClass))
-                                : std::nullopt,
-        .absoluteMagnitude = std::nullopt,
-        .leftOutReason = {},
-    };
-    if (diagramReason.empty()) {
-        row.absoluteMagnitude = charts.diagram.back().absoluteMagnitude;
+    StarCharts Made() {
+        charts_.sky.shrink_to_fit();
+        charts_.diagram.shrink_to_fit();
+        charts_.table.shrink_to_fit();
+        return std::move(charts_);
     }
-    Reasons reasons;
-    if (!skyReason.empty()) {
-        reasons.Add("Sternkarte: " + skyReason);
+
+private:
+    ReasonIndex IndexOf(const std::string& reason) {
+        const auto [place, added] =
+            reasonIndices_.emplace(reason, static_cast<ReasonIndex>(charts_.reasons.size()));
+        if (added) {
+            charts_.reasons.push_back(reason);
+        }
+        return place->second;
     }
-    if (!diagramReason.empty()) {
-        reasons.Add("HR-Diagramm: " + diagramReason);
+
+    // Places the star on the sky chart, or returns why it cannot be placed.
+    std::string PlaceOnSky(StarIndex star, const ReadValues& values) {
+        Reasons reasons;
+        reasons.AddUnless(values.rightAscension, "Rektaszension");
+        reasons.AddUnless(values.declination, "Deklination");
+        reasons.AddUnless(values.magnitude, "Größenklasse");
+        if (reasons.Any()) {
+            charts_.skyLeftOut.push_back({star, IndexOf(reasons.Text())});
+            return reasons.Text();
+        }
+        charts_.sky.push_back({star, DotDiameter(values.magnitude.value),
+                               values.rightAscension.value, values.declination.value,
+                               values.magnitude.value});
+        return {};
     }
-    row.leftOutReason = reasons.Text("; ");
-    return row;
-}
+
+    // Places the star in the diagram, or returns why it cannot be placed.
+    std::string PlaceInDiagram(StarIndex star, const StarRecord& record, const ReadValues& values) {
+        const std::optional<SpectralClass>& spectralClass = values.spectralClass;
+        const RecordValue& magnitude = values.magnitude;
+        const RecordValue& distance = values.distance;
+        Reasons reasons;
+        if (!spectralClass) {
+            const std::string spectralText = record.spectralClass.Get();
+            reasons.Add(spectralText.find_first_not_of(' ') == std::string::npos
+                            ? "Spektralklasse fehlt"
+                            : "Spektralklasse unbekannt");
+        }
+        reasons.AddUnless(magnitude, "Größenklasse");
+        if (magnitude.IsRead() && !WithinDiagram(magnitude.value)) {
+            reasons.Add(std::string("Größenklasse") + DiagramMagnitudeRange);
+        }
+        if (distance.IsRead() && distance.value == 0.0) {
+            reasons.Add("Entfernung 0");
+        } else if (distance.IsRead() && distance.value < 0.0) {
+            reasons.Add("Entfernung negativ");
+        } else {
+            reasons.AddUnless(distance, "Entfernung");
+        }
+        const double absoluteMagnitude =
+            reasons.Any() ? 0.0 : AbsoluteMagnitude(magnitude.value, distance.value);
+        if (!reasons.Any() && !WithinDiagram(absoluteMagnitude)) {
+            reasons.Add(std::string("absolute Helligkeit") + DiagramMagnitudeRange);
+        }
+        if (reasons.Any()) {
+            charts_.diagramLeftOut.push_back({star, IndexOf(reasons.Text())});
+            return reasons.Text();
+        }
+        charts_.diagram.push_back({star, spectralClass->group,
+                                   SpectralColour(spectralClass->classIndex),
+                                   SpectralAxisPosition(*spectralClass), absoluteMagnitude});
+        return {};
+    }
+
+    // The star's row of the table, once it has been placed on the charts.
+    void AddTableRow(StarIndex star, const ReadValues& values, const std::string& skyReason,
+                     const std::string& diagramReason) {
+        Reasons reasons;
+        if (!skyReason.empty()) {
+            reasons.Add("Sternkarte: " + skyReason);
+        }
+        if (!diagramReason.empty()) {
+            reasons.Add("HR-Diagramm: " + diagramReason);
+        }
+        charts_.table.push_back({
+            .star = star,
+            .leftOutReason = reasons.Any() ? IndexOf(reasons.Text("; ")) : 0,
+            .rightAscensionHours = ValueIfRead(values.rightAscension),
+            .declinationDegrees = ValueIfRead(values.declination),
+            .magnitudeValue = ValueIfRead(values.magnitude),
+            .distanceParsecs = ValueIfRead(values.distance),
+            .spectralPosition = values.spectralClass ? std::optional<double>(SpectralAxisPosition(
+                                                           *values.spectralClass))
+                                                     : std::nullopt,
+            .absoluteMagnitude =
+                diagramReason.empty()
+                    ? std::optional<double>(charts_.diagram.back().absoluteMagnitude)
+                    : std::nullopt,
+        });
+    }
+
+    StarCharts charts_;
+    std::unordered_map<std::string, ReasonIndex> reasonIndices_;
+};
+
+// How often making the charts tells its progress.
+constexpr std::size_t ProgressEvery = 4096;
 
 } // namespace
 
@@ -186,10 +230,6 @@ Rgb SpectralColour(int classIndex) {
     return Colours.at(static_cast<std::size_t>(std::clamp(classIndex, 0, 6)));
 }
 
-std::string LeftOutLine(const LeftOutStar& star) {
-    return star.name + ": " + star.reason;
-}
-
 std::vector<EclipticPoint> EclipticLine(int steps) {
     constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
     const double tangentOfObliquity = std::tan(EclipticObliquity / DegreesPerRadian);
@@ -203,32 +243,48 @@ std::vector<EclipticPoint> EclipticLine(int steps) {
     return line;
 }
 
-StarCharts ChartsOfRecords(const std::vector<StarRecord>& records) {
-    StarCharts charts;
-    charts.sky.reserve(records.size());
-    charts.diagram.reserve(records.size());
-    charts.table.reserve(records.size());
-    for (const StarRecord& record : records) {
-        if (IsDeleted(record)) {
-            continue;
-        }
-        const std::string name = ShownName(record);
-        const ReadValues values = ReadValuesOf(record);
-        const std::string skyReason = PlaceOnSky(name, values, charts);
-        const std::string diagramReason = PlaceInDiagram(name, record, values, charts);
-        charts.table.push_back(TableRow(name, record, values, skyReason, diagramReason, charts));
+StarCharts ChartsOfRecords(std::vector<StarRecord> records,
+                           const std::function<void(std::size_t done)>& progress) {
+    if (records.size() > std::numeric_limits<StarIndex>::max()) {
+        throw std::bad_alloc(); // beyond any file a window can show
     }
-    return charts;
+    const auto count = static_cast<StarIndex>(records.size());
+    ChartsMaker maker(std::move(records));
+    for (StarIndex star = 0; star < count; ++star) {
+        if (progress && star % ProgressEvery == 0) {
+            progress(star);
+        }
+        maker.Add(star);
+    }
+    return maker.Made();
 }
 
 StarCharts ChartsOfBoundFile(const StarDatabase& database) {
     return ChartsOfRecords(ReadEveryRecord(database.StarFile.BoundName()));
 }
 
+std::string StarCharts::Name(StarIndex star) const {
+    return ShownName(records.at(star));
+}
+
+std::string StarCharts::LeftOutLine(const LeftOutStar& star) const {
+    return Name(star.star) + ": " + Reason(star.reason);
+}
+
 namespace {
 
-template <std::string StarTableRow::*Text> std::string TextOf(const StarTableRow& row, char) {
-    return row.*Text;
+// The texts of the record as typed.
+template <RecordText StarRecord::*Text>
+std::string TextOf(const StarCharts& charts, const StarTableRow& row, char) {
+    return (charts.records.at(row.star).*Text).Get();
+}
+
+std::string NameText(const StarCharts& charts, const StarTableRow& row, char) {
+    return charts.Name(row.star);
+}
+
+std::string ReasonText(const StarCharts& charts, const StarTableRow& row, char) {
+    return charts.Reason(row.leftOutReason);
 }
 
 template <std::optional<double> StarTableRow::*Value>
@@ -237,27 +293,62 @@ std::optional<double> ValueOf(const StarTableRow& row) {
 }
 
 // Absolute magnitudes with two decimals.
-std::string AbsoluteMagnitudeText(const StarTableRow& row, char separator) {
+std::string AbsoluteMagnitudeText(const StarCharts&, const StarTableRow& row, char separator) {
     return row.absoluteMagnitude ? FormatFixed(*row.absoluteMagnitude, 15, 2, separator)
                                  : std::string();
+}
+
+// The ranks of the rows' texts: equal texts, equal ranks.
+std::vector<double> TextRanks(const StarCharts& charts, const ChartTableColumn& column) {
+    const std::size_t count = charts.table.size();
+    std::vector<std::string> texts;
+    texts.reserve(count);
+    for (const StarTableRow& row : charts.table) {
+        texts.push_back(column.text(charts, row, '.'));
+    }
+    std::vector<StarIndex> order(count);
+    std::iota(order.begin(), order.end(), StarIndex{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](StarIndex a, StarIndex b) { return texts[a] < texts[b]; });
+    std::vector<double> ranks(count);
+    double rank = 0;
+    for (std::size_t place = 0; place < count; ++place) {
+        if (place > 0 && texts[order[place]] != texts[order[place - 1]]) {
+            ++rank;
+        }
+        ranks[order[place]] = rank;
+    }
+    return ranks;
 }
 
 } // namespace
 
 std::span<const ChartTableColumn> ChartTableColumns() {
     static constexpr ChartTableColumn columns[] = {
-        {"Name", TextOf<&StarTableRow::name>, nullptr},
-        {"Rektaszension (h)", TextOf<&StarTableRow::rightAscension>,
+        {"Name", NameText, nullptr},
+        {"Rektaszension (h)", TextOf<&StarRecord::rightAscension>,
          ValueOf<&StarTableRow::rightAscensionHours>},
-        {"Deklination (°)", TextOf<&StarTableRow::declination>,
+        {"Deklination (°)", TextOf<&StarRecord::declination>,
          ValueOf<&StarTableRow::declinationDegrees>},
-        {"Größenklasse", TextOf<&StarTableRow::magnitude>, ValueOf<&StarTableRow::magnitudeValue>},
-        {"Spektralklasse", TextOf<&StarTableRow::spectralClass>,
+        {"Größenklasse", TextOf<&StarRecord::magnitude>, ValueOf<&StarTableRow::magnitudeValue>},
+        {"Spektralklasse", TextOf<&StarRecord::spectralClass>,
          ValueOf<&StarTableRow::spectralPosition>},
-        {"Entfernung (pc)", TextOf<&StarTableRow::distance>,
-         ValueOf<&StarTableRow::distanceParsecs>},
+        {"Entfernung (pc)", TextOf<&StarRecord::distance>, ValueOf<&StarTableRow::distanceParsecs>},
         {"absolute Helligkeit M", AbsoluteMagnitudeText, ValueOf<&StarTableRow::absoluteMagnitude>},
-        {"nicht darstellbar", TextOf<&StarTableRow::leftOutReason>, nullptr},
+        {"nicht darstellbar", ReasonText, nullptr},
     };
     return columns;
+}
+
+std::vector<double> ChartTableSortKeys(const StarCharts& charts, std::size_t column) {
+    const ChartTableColumn& shown = ChartTableColumns()[column];
+    if (shown.value == nullptr) {
+        return TextRanks(charts, shown);
+    }
+    std::vector<double> keys;
+    keys.reserve(charts.table.size());
+    for (const StarTableRow& row : charts.table) {
+        keys.push_back(shown.value(row).value_or(std::numeric_limits<double>::quiet_NaN()));
+    }
+    return keys;
 }

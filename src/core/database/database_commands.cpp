@@ -1,6 +1,7 @@
 #include "database/database_commands.h"
 
 #include "database/database_buttons.h"
+#include "database/unwritten_stars.h"
 
 void EmptyTableRows(DatabaseOutcome& outcome, int rows) {
     for (int row = 1; row <= rows; ++row) {
@@ -37,6 +38,7 @@ std::string EntryCounterText(const StarDatabase& database) {
 StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered) {
     database.ShownRecord.reset(); // the fields are emptied
     database.CurrentStar = entered;
+    database.UnwrittenStars.push_back(entered);
     if (database.EntryCounter <= StarDatabase::TableSlots) {
         database.Slot(database.EntryCounter) = database.CurrentStar;
         ++database.EntryCounter;
@@ -90,9 +92,11 @@ DatabaseOutcome ShowOverview(StarDatabase& database, const DatabaseTexts&) {
 }
 
 DatabaseOutcome ClearDatabase(StarDatabase& database, const DatabaseTexts&) {
-    return RunCommand([&](DatabaseOutcome& outcome) {
-        ClearAll(outcome);
-        outcome.Write(DatabaseField::RecordNumber, RestartEntryCount(database));
-        EnableEntering(outcome);
+    return AfterAskingToDiscard(database, [](StarDatabase& clearing) {
+        return RunCommand([&](DatabaseOutcome& outcome) {
+            ClearAll(outcome);
+            outcome.Write(DatabaseField::RecordNumber, RestartEntryCount(clearing));
+            EnableEntering(outcome);
+        });
     });
 }

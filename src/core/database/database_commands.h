@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/utf8_text.h"
 #include "database/database_outcome.h"
 #include "database/star_database.h"
+#include "numeric/utf8_text.h"
 #include "stars/star_file_texts.h"
 
 // The table has a header row 0 and one row per slot, each of StarTableColumns columns.
@@ -34,8 +34,8 @@ struct StoredStar {
     bool tableFull;          // entering is disabled from now on
 };
 
-// The record built from the entry fields becomes CurrentStar and, while a slot is free, goes
-// into slot EntryCounter, which then moves on.
+// The record built from the entry fields becomes CurrentStar and waits to be written with the
+// others entered; while a slot is free it goes into slot EntryCounter, which then moves on.
 StoredStar StoreEnteredStar(StarDatabase& database, const StarRecord& entered);
 
 // "Leeren"'s part of the state: the count starts again at slot 1, which takes a copy of
@@ -54,5 +54,5 @@ DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts);
 DatabaseOutcome ShowOverview(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Leeren": table and fields empty, the count starts again from slot 1, and entering is
-// possible again.
+// possible again. Entered stars not yet written are dropped only after the user agreed.
 DatabaseOutcome ClearDatabase(StarDatabase& database, const DatabaseTexts& texts);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "database/database_buttons.h"
 #include "database/database_commands.h"
@@ -134,7 +135,16 @@ DatabaseOutcome AppendCurrentStar(StarDatabase& database, const DatabaseTexts&) 
             // The end is counted and written while no other program appends.
             const AppendingLock lock(database.StarFile);
             file.MoveTo(file.RecordCount());
-            file.WriteNext(database.CurrentStar);
+            std::vector<StarRecord>& unwritten = database.UnwrittenStars;
+            if (unwritten.empty()) {
+                file.WriteNext(database.CurrentStar);
+            }
+            // Each star written leaves the waiting ones at once: a failing write keeps the
+            // rest, and the file the whole records written before it.
+            while (!unwritten.empty()) {
+                file.WriteNext(unwritten.front());
+                unwritten.erase(unwritten.begin());
+            }
         }
         file.CloseStarFile();
         database.FileOpenFlag = false;
@@ -148,6 +158,8 @@ DatabaseOutcome ListStarFile(StarDatabase& database, const DatabaseTexts&) {
         if (!database.FileOpenFlag) {
             file.OpenExisting();
         }
+        // No row keeps a star the file does not hold.
+        EmptyTableRows(outcome, StarDatabase::TableSlots);
         const ReadAheadScope readAhead(database.StarFile);
         for (int row = 1; !file.AtEnd(); ++row) {
             file.ReadNext(database.CurrentStar);

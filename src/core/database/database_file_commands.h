@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/failures.h"
 #include "database/database_outcome.h"
-#include "stars/replacing.h"
 #include "database/star_database.h"
+#include "numeric/failures.h"
+#include "stars/replacing.h"
 #include "stars/star_file_texts.h"
 
 inline constexpr const char* ExampleFileName = "sterne.txt";
@@ -34,12 +34,13 @@ DatabaseOutcome OpenKnownStarFile(StarDatabase& database, const DatabaseTexts& t
 // "Beispieldatei": opens "sterne.txt" from the current folder; a failed opening is a failure.
 DatabaseOutcome OpenExampleStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
-// "DS in Datei schreiben": appends CurrentStar, whatever it holds, and closes the file. Other
+// "DS in Datei schreiben": appends every star entered and not yet written, in the order
+// entered, or, with none waiting, CurrentStar, whatever it holds; then closes the file. Other
 // programs appending to the same file at the same time wait for each other: no record is lost.
 DatabaseOutcome AppendCurrentStar(StarDatabase& database, const DatabaseTexts& texts);
 
-// "Dateiinhalt ausgeben": reads the file from its position to its end, showing the first 17
-// records read in rows 1 to 17. The table is not cleared first.
+// "Dateiinhalt ausgeben": empties the table's rows, then reads the file from its position to its
+// end, showing the first 17 records read in rows 1 to 17.
 DatabaseOutcome ListStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Datei schließen " and the file part of "Ende": empties table and fields, then closes the

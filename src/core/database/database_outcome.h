@@ -111,6 +111,9 @@ struct DatabaseOutcome {
     std::optional<DatabaseFailure> failure;
     std::optional<DatabaseQuestion> question; // asked after the writes
     std::string told;                         // a message told once all went well, if any
+    // The command is done with the window: "Ende" gives way to the main window, and the end of
+    // the program goes on. Not set after "Nein" or a failure.
+    bool leave = false;
 
     void Write(DatabaseField field, std::string text) {
         writes.emplace_back(FieldText{field, std::move(text)});

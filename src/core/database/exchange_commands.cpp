@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "stars/replacing.h"
 #include "database/star_database.h"
+#include "stars/replacing.h"
 #include "stars/star_file_texts.h"
 
 DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::string& csvFile) {
@@ -29,8 +29,9 @@ DatabaseOutcome Import(const CheckedStarCsv& csv, const std::string& starFile) {
 DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedStarCsv& csv,
                                    const std::string& starFile) {
     std::optional<HeldContents> held;
-    DatabaseOutcome asking = RunCommand(
-        [&](DatabaseOutcome&) { held = ContentsToAgreeOn(starFile, csv.fileName, &database.StarFile); });
+    DatabaseOutcome asking = RunCommand([&](DatabaseOutcome&) {
+        held = ContentsToAgreeOn(starFile, csv.fileName, &database.StarFile);
+    });
     if (asking.failure) {
         return asking;
     }

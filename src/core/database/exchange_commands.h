@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "exchange/star_exchange.h"
 #include "database/database_outcome.h"
+#include "exchange/star_exchange.h"
 
 struct StarDatabase;
 

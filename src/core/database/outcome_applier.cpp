@@ -18,7 +18,8 @@ void ApplyWrite(const DatabaseWrite& write, DatabaseView& view) {
 
 } // namespace
 
-bool ApplyOutcome(const DatabaseOutcome& outcome, StarDatabase& database, DatabaseView& view) {
+bool ApplyOutcome(const DatabaseOutcome& outcome, StarDatabase& database, DatabaseView& view,
+                  const std::function<void()>& leave) {
     if (outcome.revealWorkControls) {
         view.RevealWorkControls();
     }
@@ -33,9 +34,12 @@ bool ApplyOutcome(const DatabaseOutcome& outcome, StarDatabase& database, Databa
         const FollowingCommand& follow = view.AnswerIsYes(outcome.question->text)
                                              ? outcome.question->afterYes
                                              : outcome.question->afterNo;
-        if (follow && !ApplyOutcome(follow(database), database, view)) {
+        if (follow && !ApplyOutcome(follow(database), database, view, leave)) {
             return false;
         }
+    }
+    if (outcome.leave && leave) {
+        leave();
     }
     if (!outcome.told.empty()) {
         view.Tell(outcome.told);

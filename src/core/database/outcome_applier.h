@@ -1,9 +1,11 @@
 // How a window applies a command's outcome, the same for the star database window and for the
 // window the tests play: the work controls revealed first, the writes in order, then a failure
 // (which ends it), else the question asked and what follows the answer applied the same way,
-// and last the message told. The window says only how each of these is shown.
+// then leaving the window where the command is done with it, and last the message told. The
+// window says only how each of these is shown.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "database/database_outcome.h"
@@ -28,5 +30,7 @@ protected:
 };
 
 // Applies the outcome to the view; true when it, and what followed the answer to its question,
-// ended without a failure.
-bool ApplyOutcome(const DatabaseOutcome& outcome, StarDatabase& database, DatabaseView& view);
+// ended without a failure. `leave` runs when the outcome, or what followed the answer, leaves
+// the window.
+bool ApplyOutcome(const DatabaseOutcome& outcome, StarDatabase& database, DatabaseView& view,
+                  const std::function<void()>& leave = {});

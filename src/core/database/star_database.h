@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/database_outcome.h"
 #include "stars/star_file.h"
@@ -30,6 +31,9 @@ struct StarDatabase {
     // The record of the open file that the entry fields show, the one that changing and
     // deleting act on; none when they show no record of it.
     std::optional<std::int64_t> ShownRecord;
+    // The records entered with "Stern erfassen" and not yet written, in the order entered:
+    // "DS in Datei schreiben" appends them all, and what would drop them asks first.
+    std::vector<StarRecord> UnwrittenStars;
 
     StarRecord& Slot(int number) { return StarTable.at(static_cast<std::size_t>(number - 1)); }
 };

@@ -54,6 +54,10 @@ bool NeedsGuard(std::string_view text) {
 
 } // namespace
 
+bool NeedsFormulaGuard(std::string_view text) {
+    return NeedsGuard(text);
+}
+
 std::string GuardedAgainstFormulas(std::string_view text) {
     return NeedsGuard(text) ? Guard + std::string(text) : std::string(text);
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// True when an exported field of the text begins with the guard's "'".
+bool NeedsFormulaGuard(std::string_view text);
+
 // The text as a field of an exported CSV file holds it.
 std::string GuardedAgainstFormulas(std::string_view text);
 

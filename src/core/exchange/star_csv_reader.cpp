@@ -70,11 +70,18 @@ std::string ByteText(char byte) {
 
 // Just after the line end at or behind `start`: LF, CRLF or a lone CR.
 std::size_t EndOfLine(std::string_view text, std::size_t start) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-        return text.size();
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+        ++end;
+    }
+    if (end == text.size()) {
+        return end;
     }
     return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+}
+
+bool IsPrintableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 // Just after the run of empty lines at `start`, each counted: LF, CRLF and a lone CR.
@@ -111,7 +118,8 @@ public:
         if (csv_init(&parser, 0) != 0) {
             throw std::bad_alloc();
         }
-        csv_set_delim(&parser, static_cast<unsigned char>(SeparatorOf(text)));
+        const char separator = SeparatorOf(text);
+        csv_set_delim(&parser, static_cast<unsigned char>(separator));
         // Blanks belong to the texts: nothing is trimmed.
         csv_set_space_func(&parser, [](unsigned char) { return 0; });
         std::int64_t line = 1;
@@ -128,7 +136,12 @@ public:
                     rowLine_ = line;
                 }
                 const std::size_t end = EndOfLine(text, start);
-                Feed(parser, LineAsUtf8(text.substr(start, end - start), line));
+                const std::string_view utf8 = LineAsUtf8(text.substr(start, end - start), line);
+                if (parser.pstate == RowNotBegun && utf8.find('"') == std::string_view::npos) {
+                    SplitUnquoted(utf8, separator);
+                } else {
+                    Feed(parser, utf8);
+                }
                 start = end;
                 ++line;
             }
@@ -154,6 +167,24 @@ public:
     }
 
 private:
+    // A whole row on one line without quotes, as libcsv would read it, only faster: its fields
+    // lie between the separators, its line end ends it.
+    void SplitUnquoted(std::string_view line, char separator) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        while (true) {
+            const std::size_t end = line.find(separator);
+            fields_.emplace_back(line.substr(0, end));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            line.remove_prefix(end + 1);
+        }
+        CheckRow();
+        fields_.clear();
+    }
+
     void Feed(csv_parser& parser, std::string_view chunk) {
         for (std::size_t at = 0; at < chunk.size(); at += LongestPiece) {
             csv_set_blk_size(&parser, std::max(SmallestBlock, parser.entry_size));
@@ -269,6 +300,10 @@ private:
 
     // True when a star file can hold the text.
     bool CheckText(std::string_view field, std::string_view column) {
+        if (field.size() <= static_cast<std::size_t>(RecordText::Capacity) &&
+            IsPrintableAscii(field)) {
+            return true; // a character a byte, every one in Windows-1252
+        }
         if (const std::string lacking = FirstCharacterOutsideWindows1252(field); !lacking.empty()) {
             Problem(rowLine_, std::string(column) + " mit " + Quoted(lacking) +
                                   ", das eine Sterndatei nicht speichern kann");

@@ -1,9 +1,11 @@
 #include "exchange/star_csv_writer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -13,6 +15,74 @@ bool IsBlanked(const StarRecord& record) {
     const auto texts = record.Texts();
     return std::all_of(texts.begin(), texts.end(),
                        [](const RecordText* text) { return text->length == 0; });
+}
+
+bool NeedsQuotes(std::string_view text, char separator) {
+    return std::any_of(text.begin(), text.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
+}
+
+void AppendField(std::string& out, std::string_view text, char separator) {
+    if (!NeedsQuotes(text, separator)) {
+        out.append(text);
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+}
+
+// Each byte of a record's text as its UTF-8 character.
+struct Utf8Character {
+    unsigned char length;
+    char bytes[3];
+};
+
+const std::array<Utf8Character, 256>& Utf8Characters() {
+    static const std::array<Utf8Character, 256> table = [] {
+        std::array<Utf8Character, 256> characters{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string utf8 = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
+            Utf8Character& character = characters[static_cast<std::size_t>(byte)];
+            character.length = static_cast<unsigned char>(std::min<std::size_t>(utf8.size(), 3));
+            std::copy_n(utf8.begin(), character.length, character.bytes);
+        }
+        return characters;
+    }();
+    return table;
+}
+
+// The text of a record as a field, without making strings of it: an export of a million
+// records makes eight million fields.
+void AppendTextField(std::string& out, const RecordText& text) {
+    const std::size_t length = std::min<std::size_t>(text.length, RecordText::Capacity);
+    // Room for the guard in front.
+    char guarded[1 + RecordText::Capacity * 3];
+    char* const utf8 = guarded + 1;
+    std::size_t size = 0;
+    if (std::all_of(text.chars, text.chars + length, [](unsigned char c) { return c < 0x80; })) {
+        std::copy_n(text.chars, length, utf8); // the same in UTF-8
+        size = length;
+    } else {
+        const auto& characters = Utf8Characters();
+        for (std::size_t at = 0; at < length; ++at) {
+            const Utf8Character& character = characters[text.chars[at]];
+            std::copy_n(character.bytes, character.length, utf8 + size);
+            size += character.length;
+        }
+    }
+    if (NeedsFormulaGuard(std::string_view(utf8, size))) {
+        guarded[0] = '\'';
+        AppendField(out, std::string_view(guarded, size + 1), StarCsvSeparator);
+    } else {
+        AppendField(out, std::string_view(utf8, size), StarCsvSeparator);
+    }
 }
 
 void AppendLine(std::string& out, const std::array<std::string, StarCsvColumnCount>& fields) {
@@ -28,17 +98,9 @@ void AppendLine(std::string& out, const std::array<std::string, StarCsvColumnCou
 } // namespace
 
 std::string CsvField(std::string_view text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
+    std::string field;
+    AppendField(field, text, separator);
+    return field;
 }
 
 std::string StarCsvHead() {
@@ -52,15 +114,13 @@ std::string StarCsvHead() {
 }
 
 void AppendStarCsvLine(std::string& out, const StarRecord& record) {
-    std::array<std::string, StarCsvColumnCount> fields;
     const auto texts = record.Texts();
     for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-        fields[column] = GuardedAgainstFormulas(texts[column]->Get());
+        AppendTextField(out, *texts[column]);
+        out += StarCsvSeparator;
     }
-    fields[StarCsvFlagColumn] = IsBlanked(record)  ? std::string()
-                                : record.northFlag ? std::string(CsvNorthYes)
-                                                   : std::string(CsvNorthNo);
-    AppendLine(out, fields);
+    out += IsBlanked(record) ? std::string_view() : record.northFlag ? CsvNorthYes : CsvNorthNo;
+    out += LineEnd;
 }
 
 std::string StarCsvText(const std::vector<StarRecord>& records) {

@@ -27,6 +27,23 @@ std::string StarFileAsCsv(const std::string& starFile);
 // records written. Raises IoFailure.
 std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& csvFile);
 
+// The longest line and the largest file a CSV star list is read from: a star's line has a few
+// hundred bytes, a million stars some hundred MB. Beyond them a file is refused as it is read,
+// so that endless input (cat /dev/zero) ends at once with a message instead of filling memory.
+inline constexpr std::size_t LongestCsvLine = std::size_t{64} << 10;
+inline constexpr std::size_t LargestCsvFile = std::size_t{1} << 30;
+
+// Raised when a CSV file to be imported is beyond those bounds:
+// "Die CSV-Datei „x.csv“ wurde nicht übernommen: Zeile 3 ist länger als 64 KiB".
+class CsvTooLargeFailure : public Failure {
+public:
+    CsvTooLargeFailure(std::string_view fileName, const std::string& what);
+};
+
+// Every byte of the CSV file, read in turn to its end (pipes too) within those bounds. Raises
+// IoFailure or CsvTooLargeFailure.
+std::string ReadStarCsvBytes(const std::string& csvFile);
+
 // A CSV file read whole and checked line by line: its name, its bytes and the number of
 // records they give. Raises IoFailure or StarCsvFailure.
 struct CheckedStarCsv {

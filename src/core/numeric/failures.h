@@ -67,6 +67,13 @@ public:
     OutOfMemoryFailure() : Failure(Message) {}
 };
 
+// Raised where the user stopped long work with "Abbrechen": no failure, so nothing is told; what
+// the work was writing is left unfinished, every file as it was.
+class WorkCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "abgebrochen"; }
+};
+
 // The message as the failure box shows it: a "." appended when the last character sorts
 // after ".".
 std::string TextForFailureBox(std::string_view message);

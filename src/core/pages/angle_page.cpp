@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "numeric/numbers.h"
 #include "numeric/sexagesimal.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/angle_page.h"
 #include "pages/chain_run.h"
 #include "pages/page_groups.h"
@@ -26,26 +28,34 @@ constexpr FixedFormat WithDecimals(int digits) {
 // What the tangent field shows when the cosine is zero.
 constexpr const char* kInfiniteTangent = "unendlich";
 
+// An angle's magnitude counts in hundredths of a second, the finest part the seconds field
+// shows: 360000 to the degree, 6000 to the minute, 100 to the second.
+constexpr Extended kHundredthsPerDegree = 360000;
+constexpr Extended kHundredthsPerMinute = 6000;
+constexpr Extended kHundredthsPerSecond = 100;
+
 struct AngleParts {
-    Extended totalSeconds; // the magnitude in whole seconds
+    Extended hundredths; // the magnitude in whole hundredths of a second
     Extended degrees;
     Extended minutes;
     Extended seconds;
 };
 
-// The whole degrees, minutes and seconds of an angle in degrees: its magnitude is rounded to
-// whole seconds (halves away from zero) and split, and each part carries the angle's sign. So
-// 59.99999999999999 is 60° 0' 0", not 59° 59' 59". The remainder of whole seconds is exact,
-// also for angles whose seconds no longer fit the mantissa.
+// The whole degrees, whole minutes and seconds of an angle in degrees: its magnitude is rounded
+// to whole hundredths of a second (halves away from zero) and split, and each part carries the
+// angle's sign. So 59.999999 is 60° 0' 0,00" and the sine 0.43 gives 25° 28' 3,22". The
+// remainder below a degree is exact, also for angles whose hundredths no longer fit the
+// mantissa.
 AngleParts PartsOf(double angle) {
-    const Extended totalSeconds = std::round(Multiply(std::fabs(angle), kSecondsPerUnit));
-    const Extended secondsOfLastDegree = std::fmod(totalSeconds, kSecondsPerUnit);
-    const Extended minutes = std::floor(Divide(secondsOfLastDegree, kMinutesPerUnit));
-    AngleParts parts{totalSeconds,
-                     Divide(Subtract(totalSeconds, secondsOfLastDegree), kSecondsPerUnit), minutes,
-                     Subtract(secondsOfLastDegree, Multiply(minutes, kMinutesPerUnit))};
+    const Extended hundredths = std::round(Multiply(std::fabs(angle), kHundredthsPerDegree));
+    const Extended ofLastDegree = std::fmod(hundredths, kHundredthsPerDegree);
+    const Extended minutes = std::floor(Divide(ofLastDegree, kHundredthsPerMinute));
+    AngleParts parts{hundredths, Divide(Subtract(hundredths, ofLastDegree), kHundredthsPerDegree),
+                     minutes,
+                     Divide(Subtract(ofLastDegree, Multiply(minutes, kHundredthsPerMinute)),
+                            kHundredthsPerSecond)};
     if (std::signbit(angle)) {
-        parts = {totalSeconds, -parts.degrees, -parts.minutes, -parts.seconds};
+        parts = {hundredths, -parts.degrees, -parts.minutes, -parts.seconds};
     }
     return parts;
 }
@@ -165,7 +175,7 @@ private:
         RootOfOneMinusSquare(kCosine, kSine);
     }
 
-    // Whole degrees, whole minutes and whole seconds (shown with two zero decimals) of A.
+    // Whole degrees, whole minutes and seconds to hundredths of A.
     void PartsFromA() {
         const AngleParts parts = PartsOf(Held(kAngle));
         chain_.Write(kDegrees, parts.degrees, WithDecimals(0));
@@ -175,9 +185,10 @@ private:
     void MinutesAndSecondsFrom(const AngleParts& parts) {
         chain_.Write(kMinutes, parts.minutes, WithDecimals(0));
         chain_.Write(kSeconds, parts.seconds, WithDecimals(2));
-        chain_.Formula("G, M, S: Grad, Minuten, Sekunden von A, auf ganze Sekunden gerundet");
-        chain_.Line("|A| · " + Constant(kSecondsPerUnit) + " = " + Number(parts.totalSeconds) +
-                    " ″ (auf ganze Sekunden gerundet)");
+        chain_.Formula("G, M, S: Grad, Minuten, Sekunden von A, auf Hundertstelsekunden gerundet");
+        chain_.Line("|A| · " + Constant(kSecondsPerUnit) + " = " +
+                    InHundredths(Divide(parts.hundredths, kHundredthsPerSecond)) +
+                    " ″ (auf Hundertstelsekunden gerundet)");
         chain_.Line(chain_.AsWritten(kDegrees) + ", " + chain_.AsWritten(kMinutes) + ", " +
                     chain_.AsWritten(kSeconds));
     }
@@ -235,7 +246,7 @@ private:
         const std::string numbers = "√(1 − " + Op(from) + "²)";
         if (radicand < 0) {
             chain_.Run().Risk("√ einer negativen Zahl: " + chain_.Symbol(result) + " = " + numbers +
-                              " = √" + Number(radicand));
+                              " = √" + chain_.NumberOperand(radicand));
         }
         Compute(result, formula, numbers + " = √" + chain_.NumberOperand(radicand),
                 SquareRoot(radicand), 6);
@@ -244,6 +255,14 @@ private:
     void Compute(Field field, std::string_view formula, const std::string& numbers, Extended value,
                  int decimals) {
         chain_.Compute(field, formula, numbers, value, WithDecimals(decimals));
+    }
+
+    // Seconds with their two decimals, up to fifteen digits.
+    std::string InHundredths(Extended seconds) const {
+        constexpr int kAllDigits = 15;
+        const char separator = chain_.Run().Separator();
+        return TextbookNumber(FormatFixed(static_cast<double>(seconds), kAllDigits, 2, separator),
+                              separator);
     }
 
     double Held(Field field) const { return chain_.Held(field); }

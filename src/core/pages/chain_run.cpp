@@ -123,7 +123,7 @@ std::string ChainRun::From(std::size_t field) const {
 }
 
 std::string ChainRun::TextWithUnit(std::size_t field) const {
-    return run_.WithUnit(run_.Text(field), field);
+    return run_.WithUnit(run_.Shown(field), field);
 }
 
 std::string ChainRun::AsWritten(std::size_t field) const {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/chain_run.h"
 #include "pages/day_parts.h"
 #include "pages/equation_of_time_page.h"
 #include "pages/page_groups.h"
 #include "pages/page_run.h"
+#include "pages/unit_words.h"
 
 using namespace equation_of_time_page;
 
@@ -194,7 +196,7 @@ private:
         chain_.Line("= " + Number(first) + " − " + Operand(second));
         equation_ = HoldAsDouble(Subtract(first, second));
         const std::string equationText = MinutesText(equation_);
-        chain_.Line("= " + equationText + " min");
+        chain_.Line("= " + Shown(equationText) + " min");
         Publish(kEquationLabel, "  ", equationText, " min");
     }
 
@@ -227,7 +229,8 @@ private:
         chain_.Line("K = (" + Constant(-kMezMeridianEast) + " − " + chain_.Operand(kLongitude) +
                     ") · " + Constant(kTimeMinutesPerDegreeOfArc) +
                     " min = " + Operand(correction.degreesEastOfMez) + " · " +
-                    Constant(kTimeMinutesPerDegreeOfArc) + " min = " + correctionText + " min");
+                    Constant(kTimeMinutesPerDegreeOfArc) + " min = " + Shown(correctionText) +
+                    " min");
         Publish(kCorrectionLabel, " ", correctionText, " min");
     }
 
@@ -319,7 +322,7 @@ private:
         if (Hours(carried) != Hours(uncarried)) {
             line += " = " + Hours(carried);
         }
-        chain_.Line(line + " ≈ " + text);
+        chain_.Line(line + " ≈ " + Shown(text));
     }
 
     // "11 h 53,6 min".
@@ -334,7 +337,13 @@ private:
     void Publish(Label label, const char* lead, const std::string& shown, const char* unit = "") {
         run_.WriteLabel(label, lead + shown + unit);
         const PageControl& control = run_.Page().labels[label];
-        results_.push_back(std::string(control.symbol) + " = " + shown + unit);
+        const std::string_view unitWord = std::string_view(unit).substr(unit[0] == ' ' ? 1 : 0);
+        std::string result = std::string(control.symbol) + " = " + Shown(shown);
+        if (!unitWord.empty()) {
+            result += " ";
+            result += UnitAfter(Shown(shown), unitWord);
+        }
+        results_.push_back(std::move(result));
     }
 
     // "Gesucht:" the labels of a step that runs.
@@ -344,11 +353,22 @@ private:
                 const PageControl& control = run_.Page().labels[label];
                 std::string line(control.symbol);
                 if (!control.unit.empty()) {
-                    line += " in " + std::string(control.unit);
+                    line += " in " + std::string(UnitAfterIn(control.unit));
                 }
                 run_.Solution().sought.push_back(line + " (" + std::string(control.quantity) + ")");
             }
         }
+    }
+
+    // A number or a clock text ("23:-1 Uhr") of a label as the solution shows numbers.
+    std::string Shown(const std::string& text) const {
+        const std::string clock = " Uhr";
+        const auto colon = text.find(':');
+        if (colon == std::string::npos || !text.ends_with(clock)) {
+            return TextbookNumber(text, run_.Separator());
+        }
+        return Shown(text.substr(0, colon)) + ":" +
+               Shown(text.substr(colon + 1, text.size() - clock.size() - colon - 1)) + clock;
     }
 
     std::string MinutesText(double minutes) const {

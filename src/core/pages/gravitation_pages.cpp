@@ -101,7 +101,7 @@ private:
         Calculate(Symbol(law_.distance) + " = √(" + ConstantText() + " · " + Operands(law_.masses) +
                   " / " + Operand(law_.force) + ")");
         Calculate("= √(" + run_.Number(numerator) + " / " + Operand(law_.force) + ")");
-        Calculate("= √" + run_.Number(quotient));
+        Calculate("= √" + run_.NumberOperand(quotient));
         if (quotient < 0) {
             run_.Risk("√ einer negativen Zahl");
         }
@@ -133,9 +133,9 @@ private:
         Calculate(Symbol(result) + " = " + Operand(law_.force) + " · " + Operand(law_.distance) +
                   "² / (" + constant + ")");
         const std::string inverse = "10" + Superscript(kGravitationExponent) + " · ";
-        Calculate("= " + inverse + run_.Number(numerator) + " / " +
-                  run_.Number(mantissaTimesMasses));
-        Calculate("= " + inverse + run_.Number(quotient));
+        Calculate("= " + inverse + run_.NumberOperand(numerator) + " / " +
+                  run_.NumberOperand(mantissaTimesMasses));
+        Calculate("= " + inverse + run_.NumberOperand(quotient));
         return Multiply(PowerOfTen(kGravitationExponent), quotient);
     }
 

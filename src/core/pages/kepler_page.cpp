@@ -85,8 +85,8 @@ void Solve(PageRun& run, const Branch& branch, const std::array<double, 4>& held
                                                           : Product({divisor, divisor, divisor});
     const Extended quotient = Divide(numerator, denominator);
     solution.calculation.push_back("= " + root + "(" + run.Number(numerator) + " / " +
-                                   run.Number(denominator) + ")" + unit);
-    solution.calculation.push_back("= " + root + run.Number(quotient) + unit);
+                                   run.NumberOperand(denominator) + ")" + unit);
+    solution.calculation.push_back("= " + root + run.NumberOperand(quotient) + unit);
     if (quotient < 0) {
         run.Risk(root + " einer negativen Zahl");
     }

@@ -4,6 +4,8 @@
 
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
+#include "pages/unit_words.h"
 
 namespace {
 
@@ -20,10 +22,11 @@ std::string TrimmedBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A number as it stands in a formula: in parentheses when it has a sign or an exponent, so that
-// "(-1,5)²" and "(2E3)³" read right.
+// A number as it stands in a formula: in parentheses when it has a sign or a power of ten, so
+// that "(−1,5)²" and "(2 · 10³)³" read right.
 std::string InParentheses(std::string number) {
-    if (number.find_first_of("+-Ee") != std::string::npos) {
+    if (number.starts_with("−") || number.find(" · 10") != std::string::npos ||
+        number.find_first_of("+-Ee") != std::string::npos) {
         return "(" + number + ")";
     }
     return number;
@@ -140,8 +143,9 @@ void PageRun::Record(std::string_view control, std::string text) {
 std::string PageRun::WithUnit(std::string number, std::size_t field) const {
     const std::string_view unit = page_.fields.at(field).unit;
     if (!unit.empty()) {
+        const std::string_view inNumber = UnitAfter(number, unit);
         number += ' ';
-        number += unit;
+        number += inNumber;
     }
     return number;
 }
@@ -151,7 +155,11 @@ std::string PageRun::Equation(std::size_t field, Extended value) const {
 }
 
 std::string PageRun::Typed(std::size_t field) const {
-    return TrimmedBlanks(texts_.at(field));
+    return TextbookNumber(TrimmedBlanks(texts_.at(field)), Separator());
+}
+
+std::string PageRun::Shown(std::size_t field) const {
+    return TextbookNumber(texts_.at(field), Separator());
 }
 
 std::string PageRun::Operand(std::size_t field) const {
@@ -178,14 +186,18 @@ void PageRun::Sought(std::size_t field) {
     std::string line(control.symbol);
     if (!control.unit.empty()) {
         line += " in ";
-        line += control.unit;
+        line += UnitAfterIn(control.unit);
     }
     solution_.sought.push_back(std::move(line));
 }
 
 void PageRun::Result(std::size_t field) {
-    solution_.results.push_back(std::string(page_.fields.at(field).symbol) + " = " +
-                                WithUnit(texts_.at(field), field));
+    std::string line =
+        std::string(page_.fields.at(field).symbol) + " = " + WithUnit(Shown(field), field);
+    if (const std::optional<std::string> rounded = RoundedResult(texts_.at(field), Separator())) {
+        line += " ≈ " + WithUnit(*rounded, field);
+    }
+    solution_.results.push_back(std::move(line));
 }
 
 PageOutcome Start(const PageDescription& page, const PageInput& input) {

@@ -65,30 +65,36 @@ public:
     // The worked solution that the calculation writes as it goes.
     WorkedSolution& Solution() { return solution_; }
 
-    // "T1 = 1 Jahre": the field's symbol, its text as typed (blanks trimmed) and its unit, as a
+    // "T1 = 1 Jahr": the field's symbol, its text as typed (blanks trimmed) and its unit, as a
     // line of "Gegeben:".
     void Given(std::size_t field);
     void Given(std::initializer_list<std::size_t> fields);
-    // "r2 in AE" as a line of "Gesucht:".
+    // "r2 in AE", "T2 in Jahren" as a line of "Gesucht:".
     void Sought(std::size_t field);
     // "r2 = 1,5233 AE": the text last written into the field, with its symbol and unit, as a
-    // line of "Ergebnis:".
+    // line of "Ergebnis:"; a text of more than six significant digits is followed by the value
+    // to four ("r = 2,65460556197554 pc ≈ 2,655 pc").
     void Result(std::size_t field);
+
+    // Every number below is written as the worked solution shows numbers: in textbook notation
+    // ("5,974 · 10²⁴", "−1,5").
 
     // The field's text as typed, blanks trimmed.
     std::string Typed(std::size_t field) const;
+    // The field's text as it stands now.
+    std::string Shown(std::size_t field) const;
 
     // The field's text as typed (blanks trimmed) as it stands in a formula: in parentheses when
-    // it has a sign or an exponent, so that "(-1,5)²" and "(2E3)³" read right.
+    // it has a sign or a power of ten, so that "(−1,5)²" and "(2 · 10³)³" read right.
     std::string Operand(std::size_t field) const;
 
     // The number as the worked solution shows an intermediate value.
     std::string Number(Extended value) const { return SolutionNumber(value, Separator()); }
     // The same as it stands in a formula: in parentheses when it has a sign or an exponent.
     std::string NumberOperand(Extended value) const;
-    // "1,88 Jahre": a value with the field's unit.
+    // "1,88 Jahre", "1 Jahr": a number with the field's unit, in the number's number.
     std::string WithUnit(std::string number, std::size_t field) const;
-    // "Fg = 1,98281E20 N": the field's symbol, an intermediate value and the field's unit.
+    // "Fg = 1,98281 · 10²⁰ N": the field's symbol, an intermediate value and the field's unit.
     std::string Equation(std::size_t field, Extended value) const;
 
     // What the next step risks, in plain German ("r = 0 km"): when it fails, the worked

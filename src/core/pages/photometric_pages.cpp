@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/distance_units.h"
 #include "pages/page_groups.h"
 #include "pages/page_run.h"
@@ -56,11 +58,22 @@ double ModulusOfDistance(PageRun& run, double parsecs) {
     return Held(run, "m − M = " + run.Number(modulus), modulus);
 }
 
+// "10³", "10⁻¹", "10^(0,424)": ten to an intermediate value, as a superscript where the value
+// shows as a whole number.
+std::string TenTo(const PageRun& run, Extended exponent) {
+    const std::string whole =
+        FormatGeneral(static_cast<double>(exponent), kSolutionDigits, run.Separator());
+    if (whole.find_first_not_of("-0123456789") == std::string::npos) {
+        return PowerOfTen(whole);
+    }
+    return "10^(" + run.Number(exponent) + ")";
+}
+
 // r = e^(ln 10 · ((m − M + 5) · 0.2)) in parsecs: ten to the power through the exponential.
 double DistanceOfModulus(PageRun& run, double modulus, const std::string& modulusText) {
     Calculate(run, "r = 10^((" + modulusText + " + 5) · " + run.Number(kOneFifth) + ") pc");
     const Extended exponent = Multiply(Add(modulus, kFive), kOneFifth);
-    const std::string power = "10^" + run.NumberOperand(exponent);
+    const std::string power = TenTo(run, exponent);
     Calculate(run, "= " + power + " pc");
     run.Risk("r = " + power + " pc");
     const Extended parsecs = Exponential(Multiply(NaturalLogOfTen(), exponent));

@@ -173,7 +173,7 @@ Extended DistanceBetween(PageRun& run, const Coordinates& coordinates) {
     calculation.push_back(run.WithUnit("d = √(" + differences + ")", kResult));
     calculation.push_back(run.WithUnit("= √(" + squared + ")", kResult));
     calculation.push_back(run.WithUnit("= √(" + summands + ")", kResult));
-    calculation.push_back(run.WithUnit("= √" + run.Number(sum), kResult));
+    calculation.push_back(run.WithUnit("= √" + run.NumberOperand(sum), kResult));
     return SquareRoot(sum);
 }
 

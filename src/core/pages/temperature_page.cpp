@@ -1,9 +1,11 @@
 // "Temperaturen": one temperature converted from or to Celsius in the direction chosen in the
 // radio group, answered with a German sentence.
+#include <cmath>
 #include <iterator>
 #include <string>
 
 #include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/page_groups.h"
 #include "pages/page_run.h"
 #include "pages/temperature_page.h"
@@ -19,8 +21,16 @@ constexpr Extended kFahrenheitAtZeroCelsius = 32;
 constexpr Extended kKelvinAtZeroCelsius = 273.15L;
 constexpr Extended kRankineAtZeroCelsius = 491.67L;
 
-// The result is written with four significant digits.
-constexpr int kTemperaturePrecision = 4;
+// The result is written with six significant digits.
+constexpr int kTemperaturePrecision = 6;
+
+// A result this small beside the typed value is what is left of it and a zero point that cancel
+// (273,15 K held as a double less 273.15 held in extended): it is written as 0.
+constexpr double kCancellation = 1e-9;
+
+double WithoutCancellationNoise(double result, double typed) {
+    return std::fabs(result) < kCancellation * std::fabs(typed) ? 0.0 : result;
+}
 
 // The four shapes of the formulas, with x the temperature typed and z the other scale's zero
 // point.
@@ -111,13 +121,14 @@ void Start(PageRun& run) {
     solution.calculation.push_back("= " + run.Number(converted));
 
     run.Risk(to + " = " + run.Number(converted));
-    const double held = HoldAsDouble(converted);
-    const std::string sentence = "Das entspricht " +
-                                 FormatGeneral(held, kTemperaturePrecision, run.Separator()) + " " +
-                                 direction.to + ".";
-    run.WriteLabel(kSentence, sentence);
+    const double held = WithoutCancellationNoise(HoldAsDouble(converted), temperature);
+    const auto sentence = [&direction](const std::string& number) {
+        return "Das entspricht " + number + " " + direction.to + ".";
+    };
+    const std::string number = FormatGeneral(held, kTemperaturePrecision, run.Separator());
+    run.WriteLabel(kSentence, sentence(number));
     run.WriteLabel(kInputScale, std::string("T in ") + direction.from);
-    solution.results.push_back(sentence);
+    solution.results.push_back(sentence(TextbookNumber(number, run.Separator())));
 }
 
 PageDescription Describe() {

@@ -5,10 +5,12 @@
 
 #include "numeric/decimal_digits.h"
 #include "numeric/numbers.h"
+#include "numeric/textbook_numbers.h"
 
 namespace {
 
-constexpr int kSolutionPrecision = 6;
+// A result of more digits is given again with these.
+constexpr int kRoundedResultPrecision = 4;
 constexpr const char* kIndent = "  ";
 
 void AppendSection(std::string& text, const char* heading, const std::vector<std::string>& lines) {
@@ -29,7 +31,7 @@ void AppendSection(std::string& text, const char* heading, const std::vector<std
 std::string ScientificBeyondDoubles(Extended value, char separator) {
     const int scale = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     DecimalDigits number = EighteenDigitsOf(static_cast<double>(value / std::pow(10.0L, scale)));
-    KeepDigits(number, kSolutionPrecision, kNoDecimalsLimit);
+    KeepDigits(number, kSolutionDigits, kNoDecimalsLimit);
     const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
     text += digits.front();
@@ -63,11 +65,19 @@ std::string SolutionText(const WorkedSolution& solution) {
 
 std::string SolutionNumber(Extended value, char separator) {
     if (!std::isfinite(value) || std::fabs(value) <= DBL_MAX) {
-        return FormatGeneral(static_cast<double>(value), kSolutionPrecision, separator);
+        return TextbookValue(static_cast<double>(value), kSolutionDigits, separator);
     }
-    return ScientificBeyondDoubles(value, separator);
+    return TextbookNumber(ScientificBeyondDoubles(value, separator), separator);
 }
 
 std::string SolutionConstant(Extended value, char separator) {
-    return FormatGeneral(static_cast<double>(value), separator);
+    return TextbookNumber(FormatGeneral(static_cast<double>(value), separator), separator);
+}
+
+std::optional<std::string> RoundedResult(std::string_view written, char separator) {
+    if (SignificantDigits(written, separator) <= kSolutionDigits) {
+        return std::nullopt;
+    }
+    return TextbookRounded(static_cast<double>(ParseNumber(written, separator)),
+                           kRoundedResultPrecision, separator);
 }

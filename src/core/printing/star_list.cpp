@@ -1,7 +1,7 @@
 #include "printing/star_list.h"
 
-#include "printing/printed_pages.h"
 #include "database/star_database.h"
+#include "printing/printed_pages.h"
 
 namespace {
 

@@ -303,6 +303,10 @@ int OpenForReading(const std::string& name, int& handle) {
     return OpenWithFlags(name, O_RDONLY, false, handle);
 }
 
+int OpenForReadingWithoutWaiting(const std::string& name, int& handle) {
+    return OpenWithFlags(name, O_RDONLY, false, handle);
+}
+
 int KindOf(int handle, FileKind& kind, std::int64_t& size) {
     struct stat info {};
     if (::fstat(handle, &info) < 0) {

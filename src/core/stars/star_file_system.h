@@ -29,6 +29,10 @@ int Open(const std::string& name, bool createEmpty, int& handle);
 // programs that read it do: once a program opens it for writing.
 int OpenForReading(const std::string& name, int& handle);
 
+// Opens an existing file for reading only without ever waiting, a named pipe without a writer
+// too: for a file that must be a plain one, whose kind the caller checks.
+int OpenForReadingWithoutWaiting(const std::string& name, int& handle);
+
 // What an open file is: a plain file has a size and can be read again; a pipe or a socket is a
 // stream, read once until its writer ends it; folders and devices are no files to read.
 enum class FileKind { Plain, Stream, Folder, Device };

@@ -36,6 +36,10 @@ std::string ReplacingQuestionText(std::string_view fileName, const HeldContents&
     return HeldContentsText(fileName, held) + "\nSoll sie ersetzt werden? " + WhatIsLostText(held);
 }
 
+std::string ReplacingOtherFileQuestionText(std::string_view fileName, const HeldContents& held) {
+    return ReplacingQuestionText(fileName, HeldContents{held.bytes, 0});
+}
+
 std::string WrittenRecordsText(std::size_t records, std::string_view fileName) {
     return RecordCountText(static_cast<std::int64_t>(records)) + " nach " +
            QuotedForMessage(fileName) + " geschrieben";

@@ -31,6 +31,9 @@ std::string HeldContentsText(std::string_view fileName, const HeldContents& held
 std::string EmptyingQuestionText(std::string_view fileName, const HeldContents& held);
 // The question asked before a file that holds something is replaced by other records.
 std::string ReplacingQuestionText(std::string_view fileName, const HeldContents& held);
+// The same about a file of another kind (a PDF), told by its size: "Die Datei „blatt.pdf“ ist
+// nicht leer (48213 Bytes).\nSoll sie ersetzt werden? Ihr Inhalt geht dabei verloren."
+std::string ReplacingOtherFileQuestionText(std::string_view fileName, const HeldContents& held);
 
 // "17 Datensätze nach „…“ geschrieben", told when an export or import has succeeded.
 std::string WrittenRecordsText(std::size_t records, std::string_view fileName);

@@ -19,8 +19,9 @@ void RaiseUnlessZero(int code) {
 }
 
 std::string NoFileText(FileKind kind) {
-    return kind == FileKind::Folder ? "Das ist ein Ordner, keine Datei"
-                                    : "Das ist ein Gerät, keine Datei";
+    return kind == FileKind::Folder   ? "Das ist ein Ordner, keine Datei"
+           : kind == FileKind::Stream ? "Das ist eine Pipe, keine Datei"
+                                      : "Das ist ein Gerät, keine Datei";
 }
 
 // Room for a plain file's reported size and one byte more, so that the read finding its end
@@ -49,6 +50,18 @@ FileReader::FileReader(const std::string& fileName) {
     }
 }
 
+FileReader::FileReader(const std::string& fileName, PlainOnly) {
+    RaiseUnlessZero(star_file_system::OpenForReadingWithoutWaiting(fileName, handle_));
+    const int code = star_file_system::KindOf(handle_, kind_, reportedSize_);
+    if (code != 0 || kind_ != FileKind::Plain) {
+        star_file_system::Close(handle_);
+        if (code != 0) {
+            throw IoFailure(code);
+        }
+        throw NoFileFailure(kind_);
+    }
+}
+
 FileReader::~FileReader() {
     star_file_system::Close(handle_);
 }
@@ -59,8 +72,9 @@ std::size_t FileReader::Read(void* data, std::size_t size) {
     return got;
 }
 
-std::string ReadWholeFile(const std::string& fileName) {
-    FileReader reader(fileName);
+namespace {
+
+std::string ReadAll(FileReader& reader) {
     std::string bytes;
     ReserveFor(bytes, reader);
     std::size_t filled = 0;
@@ -77,6 +91,18 @@ std::string ReadWholeFile(const std::string& fileName) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& fileName) {
+    FileReader reader(fileName);
+    return ReadAll(reader);
+}
+
+std::string ReadWholePlainFile(const std::string& fileName) {
+    FileReader reader(fileName, FileReader::PlainOnly{});
+    return ReadAll(reader);
 }
 
 namespace {

@@ -24,6 +24,9 @@ public:
 class FileReader {
 public:
     explicit FileReader(const std::string& fileName); // raises IoFailure
+    // Only a plain file: a pipe, named or not, is refused as well, and opening never waits.
+    struct PlainOnly {};
+    FileReader(const std::string& fileName, PlainOnly);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -44,6 +47,10 @@ private:
 
 // Every byte of the named file. Raises IoFailure.
 std::string ReadWholeFile(const std::string& fileName);
+
+// Every byte of the named plain file, opened without waiting: a named pipe, a folder or a device
+// raises NoFileFailure. For the program's own data files, which are never pipes.
+std::string ReadWholePlainFile(const std::string& fileName);
 
 // Every whole record of the named star file, in file order; a shorter trailing part is not
 // read. Raises IoFailure.

@@ -43,7 +43,7 @@ template <int Choice> TaskDraft TemperatureTask(SheetRandom& random) {
                    Filled(fact.sentence, Shown(value) + " " + direction.from) + "“";
     }
     return DraftFor(TemperaturePage(), sentence + " " + direction.task,
-                    {{temperature_page::kTemperature, value}}, Choice);
+                    {{temperature_page::kTemperature, value}}, std::string(fact.body), Choice);
 }
 
 // "Winkel"
@@ -60,7 +60,8 @@ TaskDraft LatitudeTask(SheetRandom& random) {
                         "Bogensekunden an und berechne Sinus, Kosinus und Tangens des Winkels.",
                     {{kDegrees, std::string(town.latitudeDegrees)},
                      {kMinutes, std::string(town.latitudeMinutes)},
-                     {kSeconds, std::string(town.latitudeSeconds)}});
+                     {kSeconds, std::string(town.latitudeSeconds)}},
+                    std::string(town.name));
 }
 
 TaskDraft DeclinationTask(SheetRandom& random) {
@@ -69,7 +70,7 @@ TaskDraft DeclinationTask(SheetRandom& random) {
                     "Die Deklination von " + std::string(star.dative) + " beträgt " +
                         Shown(star.declination) +
                         "°. Rechne sie in Grad, Bogenminuten und Bogensekunden um.",
-                    {{kAngle, std::string(star.declination)}});
+                    {{kAngle, std::string(star.declination)}}, Body(star.nominative));
 }
 
 template <Field Given> TaskDraft AngleFactTask(SheetRandom& random) {
@@ -79,7 +80,7 @@ template <Field Given> TaskDraft AngleFactTask(SheetRandom& random) {
                     Filled(fact.sentence, Shown(fact.value) + (minutes ? "′" : "″")) +
                         (minutes ? " Gib den Winkel in Grad und in Bogensekunden an."
                                  : " Gib den Winkel in Bogenminuten und in Grad an."),
-                    {{Given, std::string(fact.value)}});
+                    {{Given, std::string(fact.value)}}, std::string(fact.body));
 }
 
 // "0,35": hundredths from 0,05 to 0,95.
@@ -107,9 +108,10 @@ template <Field Given> TaskDraft FunctionTask(SheetRandom& random) {
 
 // "Zeitmaße"
 
-TaskDraft TimeTask(std::string question, time_measures_page::Measure field,
-                   std::string_view value) {
-    return DraftFor(TimeMeasuresPage(), std::move(question), {{field, std::string(value)}});
+TaskDraft TimeTask(std::string question, time_measures_page::Measure field, std::string_view value,
+                   std::string_view about) {
+    return DraftFor(TimeMeasuresPage(), std::move(question), {{field, std::string(value)}},
+                    Body(about));
 }
 
 TaskDraft YearsTask(SheetRandom& random) {
@@ -118,7 +120,7 @@ TaskDraft YearsTask(SheetRandom& random) {
     return TimeTask(std::string(planet.body.nominative) +
                         " braucht für einen Umlauf um die Sonne " + years +
                         ". Gib diese Zeit in Monaten, Tagen, Stunden und Sekunden an.",
-                    time_measures_page::kYears, planet.period);
+                    time_measures_page::kYears, planet.period, planet.body.nominative);
 }
 
 TaskDraft DaysTask(SheetRandom& random) {
@@ -126,7 +128,7 @@ TaskDraft DaysTask(SheetRandom& random) {
     return TimeTask(std::string(moon.body.nominative) + " umläuft " +
                         std::string(PlanetOf(moon).body.accusative) + " in " + Shown(moon.period) +
                         " Tagen. Gib die Umlaufzeit in Stunden, Minuten und Sekunden an.",
-                    time_measures_page::kDays, moon.period);
+                    time_measures_page::kDays, moon.period, moon.body.nominative);
 }
 
 TaskDraft HoursTask(SheetRandom& random) {
@@ -135,7 +137,7 @@ TaskDraft HoursTask(SheetRandom& random) {
                         Shown(planet.rotation) +
                         " Stunden einmal um sich selbst. Gib diese Zeit in Tagen, Sterntagen und "
                         "Minuten an.",
-                    time_measures_page::kHours, planet.rotation);
+                    time_measures_page::kHours, planet.rotation, planet.body.nominative);
 }
 
 TaskDraft LightTimeTask(SheetRandom& random) {
@@ -144,7 +146,7 @@ TaskDraft LightTimeTask(SheetRandom& random) {
                         (planet.body.dative.starts_with("der ") ? "zur " : "zum ") +
                         std::string(planet.body.dative.substr(4)) +
                         ". Gib diese Zeit in Minuten und Stunden an.",
-                    time_measures_page::kSeconds, planet.lightTime);
+                    time_measures_page::kSeconds, planet.lightTime, planet.body.nominative);
 }
 
 // "Zeitgleichung"
@@ -172,7 +174,8 @@ TaskDraft LocalTimeTask(SheetRandom& random) {
                       {equation_of_time_page::kHour, std::to_string(hour)},
                       {equation_of_time_page::kMinute, std::to_string(minute)},
                       {equation_of_time_page::kLongitude, "-" + std::string(town.longitudeEast)}})
-                .texts};
+                .texts,
+            -1, std::string(town.name)};
 }
 
 } // namespace

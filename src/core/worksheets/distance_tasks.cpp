@@ -29,14 +29,16 @@ std::string LightYearsOf(const TableStar& star) {
                        3);
 }
 
-TaskDraft TrigonometricDraft(std::string question, trigonometric_page::Field given,
-                             std::string_view value) {
-    return DraftFor(TrigonometricPage(), std::move(question), {{given, std::string(value)}});
+TaskDraft TrigonometricDraft(const TableStar& star, std::string question,
+                             trigonometric_page::Field given, std::string_view value) {
+    return DraftFor(TrigonometricPage(), std::move(question), {{given, std::string(value)}},
+                    Body(star.nominative));
 }
 
 TaskDraft ParallaxTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
-    return TrigonometricDraft("Die jährliche Parallaxe von " + std::string(star.dative) +
+    return TrigonometricDraft(star,
+                              "Die jährliche Parallaxe von " + std::string(star.dative) +
                                   " beträgt " + Shown(star.parallax) + "″. Berechne " + His(star) +
                                   "e Entfernung in Parsec, in Lichtjahren und in Metern.",
                               trigonometric_page::kParallax, star.parallax);
@@ -44,7 +46,8 @@ TaskDraft ParallaxTask(SheetRandom& random) {
 
 TaskDraft ParsecTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
-    return TrigonometricDraft(Nominative(star) + " ist " + Shown(star.parsecs) +
+    return TrigonometricDraft(star,
+                              Nominative(star) + " ist " + Shown(star.parsecs) +
                                   " pc von uns entfernt. Berechne " + His(star) +
                                   "e Parallaxe und " + His(star) +
                                   "e Entfernung in Lichtjahren und in Metern.",
@@ -54,7 +57,8 @@ TaskDraft ParsecTask(SheetRandom& random) {
 TaskDraft LightYearTask(SheetRandom& random) {
     const TableStar& star = random.Pick(Textbook().stars);
     const std::string lightYears = LightYearsOf(star);
-    return TrigonometricDraft(Nominative(star) + " ist " + Shown(lightYears) +
+    return TrigonometricDraft(star,
+                              Nominative(star) + " ist " + Shown(lightYears) +
                                   " Lichtjahre von uns entfernt. Rechne die Entfernung in Parsec "
                                   "und in Meter um und berechne " +
                                   His(star) + "e Parallaxe.",
@@ -102,7 +106,8 @@ TaskDraft OnlyDistanceTask(SheetRandom& random) {
     return DraftFor(OnlyDistancePage(),
                     Nominative(star) + " ist " + distance.shown + " von uns entfernt. Berechne " +
                         His(star) + "en Entfernungsmodul m − M.",
-                    {{kOnlyParsecs, distance.parsecs}, {kOnlyLightYears, distance.lightYears}});
+                    {{kOnlyParsecs, distance.parsecs}, {kOnlyLightYears, distance.lightYears}},
+                    Body(star.nominative));
 }
 
 TaskDraft OnlyModulusTask(SheetRandom& random) {
@@ -112,7 +117,7 @@ TaskDraft OnlyModulusTask(SheetRandom& random) {
                     "Der Entfernungsmodul von " + std::string(star.dative) +
                         " beträgt m − M = " + Shown(modulus) + ". Berechne " + His(star) +
                         "e Entfernung in Parsec und in Lichtjahren.",
-                    {{kModulusGiven, modulus}});
+                    {{kModulusGiven, modulus}}, Body(star.nominative));
 }
 
 TaskDraft BothMagnitudesTask(SheetRandom& random) {
@@ -123,7 +128,8 @@ TaskDraft BothMagnitudesTask(SheetRandom& random) {
                 ". Berechne den Entfernungsmodul und " + His(star) + "e Entfernung.",
             DraftFor(BothMagnitudesPage(), {},
                      {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, absolute}})
-                .texts};
+                .texts,
+            -1, Body(star.nominative)};
 }
 
 TaskDraft ApparentAndModulusTask(SheetRandom& random) {
@@ -134,7 +140,8 @@ TaskDraft ApparentAndModulusTask(SheetRandom& random) {
                 "e absolute Helligkeit und " + His(star) + "e Entfernung.",
             DraftFor(ApparentAndModulusPage(), {},
                      {{kFirstGiven, std::string(star.magnitude)}, {kSecondGiven, modulus}})
-                .texts};
+                .texts,
+            -1, Body(star.nominative)};
 }
 
 TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
@@ -146,7 +153,8 @@ TaskDraft AbsoluteAndModulusTask(SheetRandom& random) {
             " und den Entfernungsmodul m − M = " + Shown(modulus) + ". Berechne " + His(star) +
             "e scheinbare Helligkeit und " + His(star) + "e Entfernung.",
         DraftFor(AbsoluteAndModulusPage(), {}, {{kFirstGiven, absolute}, {kSecondGiven, modulus}})
-            .texts};
+            .texts,
+        -1, Body(star.nominative)};
 }
 
 TaskDraft DistanceAndApparentTask(SheetRandom& random) {
@@ -159,7 +167,8 @@ TaskDraft DistanceAndApparentTask(SheetRandom& random) {
                      {{kPairParsecs, distance.parsecs},
                       {kPairLightYears, distance.lightYears},
                       {kMagnitudeGiven, std::string(star.magnitude)}})
-                .texts};
+                .texts,
+            -1, Body(star.nominative)};
 }
 
 TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
@@ -173,7 +182,8 @@ TaskDraft DistanceAndAbsoluteTask(SheetRandom& random) {
                      {{kPairParsecs, distance.parsecs},
                       {kPairLightYears, distance.lightYears},
                       {kMagnitudeGiven, absolute}})
-                .texts};
+                .texts,
+            -1, Body(star.nominative)};
 }
 
 // "Stern - Stern"
@@ -212,7 +222,8 @@ TaskDraft StarToStarTask(SheetRandom& random) {
                      {kArcseconds1, "0"},
                      {kDegrees2, text(second.degrees)},
                      {kArcminutes2, text(second.arcMinutes)},
-                     {kArcseconds2, "0"}});
+                     {kArcseconds2, "0"}},
+                    Pair(first.nominative, second.nominative));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TaskDraft KeplerDraft(SheetRandom& random, const PlanetPair& planets, std::strin
                      {kRadius1 + known, std::string(planets.known.orbitRadius)},
                      radiusAsked
                          ? GivenText{kPeriod1 + asked, std::string(planets.asked.period)}
-                         : GivenText{kRadius1 + asked, std::string(planets.asked.orbitRadius)}});
+                         : GivenText{kRadius1 + asked, std::string(planets.asked.orbitRadius)}},
+                    Body(planets.asked.body.nominative));
 }
 
 TaskDraft OrbitRadiusTask(SheetRandom& random) {
@@ -122,6 +123,10 @@ GivenText Distance(const Couple& couple) {
     return {kDistance, std::string(couple.distance)};
 }
 
+std::string About(const Couple& couple) {
+    return Pair(couple.centre.nominative, couple.satellite.nominative);
+}
+
 // The force between the two, as the page computes it, to three digits.
 std::string ForceOf(const Couple& couple) {
     return Significant(
@@ -130,12 +135,12 @@ std::string ForceOf(const Couple& couple) {
 
 TaskDraft ForceTask(SheetRandom& random) {
     const Couple couple = AnyCouple(random);
-    return {
-        "Berechne die Gravitationskraft zwischen " +
-            WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
-            WithMass(std::string(couple.satellite.dative), couple.satellite) +
-            " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
-        DraftFor(GravitationPage(), {}, {Mass1(couple), Mass2(couple), Distance(couple)}).texts};
+    return DraftFor(GravitationPage(),
+                    "Berechne die Gravitationskraft zwischen " +
+                        WithMass(std::string(couple.centre.dative), couple.centre) + " und " +
+                        WithMass(std::string(couple.satellite.dative), couple.satellite) +
+                        " in ihrem mittleren Abstand von " + Shown(couple.distance) + " km.",
+                    {Mass1(couple), Mass2(couple), Distance(couple)}, About(couple));
 }
 
 TaskDraft DistanceTask(SheetRandom& random) {
@@ -146,7 +151,7 @@ TaskDraft DistanceTask(SheetRandom& random) {
                         WithMass(InSentence(couple.satellite.nominative), couple.satellite) +
                         " ziehen sich mit einer Kraft von " + Shown(force) +
                         " N an. Berechne ihren Abstand in km.",
-                    {{kForce, force}, Mass1(couple), Mass2(couple)});
+                    {{kForce, force}, Mass1(couple), Mass2(couple)}, About(couple));
 }
 
 TaskDraft MassTask(SheetRandom& random) {
@@ -160,7 +165,8 @@ TaskDraft MassTask(SheetRandom& random) {
         WithMass(std::string(known.nominative), known) + " und " + InSentence(asked.nominative) +
             " ziehen sich im Abstand von " + Shown(couple.distance) + " km mit einer Kraft von " +
             Shown(force) + " N an. Berechne die Masse " + std::string(asked.genitive) + ".",
-        {{kForce, force}, centreAsked ? Mass2(couple) : Mass1(couple), Distance(couple)});
+        {{kForce, force}, centreAsked ? Mass2(couple) : Mass1(couple), Distance(couple)},
+        About(couple));
 }
 
 // "Fallbeschleunigung"
@@ -186,7 +192,8 @@ TaskDraft AccelerationTask(SheetRandom& random) {
                 "er Oberfläche.",
             DraftFor(GravitationalAccelerationPage(), {},
                      {{kMass, std::string(body.mass)}, {kRadius, std::string(body.radius)}})
-                .texts};
+                .texts,
+            -1, Body(body.nominative)};
 }
 
 TaskDraft BodyMassTask(SheetRandom& random) {
@@ -197,7 +204,8 @@ TaskDraft BodyMassTask(SheetRandom& random) {
             Shown(body.radius) + " km. Berechne " + std::string(body.possessive) + "e Masse.",
         DraftFor(GravitationalAccelerationPage(), {},
                  {{kAcceleration, std::string(body.gravity)}, {kRadius, std::string(body.radius)}})
-            .texts};
+            .texts,
+        -1, Body(body.nominative)};
 }
 
 TaskDraft BodyRadiusTask(SheetRandom& random) {
@@ -208,7 +216,8 @@ TaskDraft BodyRadiusTask(SheetRandom& random) {
                 std::string(body.possessive) + "en Radius in km.",
             DraftFor(GravitationalAccelerationPage(), {},
                      {{kAcceleration, std::string(body.gravity)}, {kMass, std::string(body.mass)}})
-                .texts};
+                .texts,
+            -1, Body(body.nominative)};
 }
 
 } // namespace

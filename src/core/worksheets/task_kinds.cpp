@@ -17,8 +17,9 @@ std::vector<TaskKind> AllTaskKinds() {
 }
 
 TaskDraft DraftFor(const PageDescription& page, std::string question,
-                   std::initializer_list<GivenText> given, int choice) {
-    TaskDraft draft{std::move(question), std::vector<std::string>(page.fields.size()), choice};
+                   std::initializer_list<GivenText> given, std::string about, int choice) {
+    TaskDraft draft{std::move(question), std::vector<std::string>(page.fields.size()), choice,
+                    std::move(about)};
     for (const GivenText& text : given) {
         draft.texts.at(text.field) = text.text;
     }

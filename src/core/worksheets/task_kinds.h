@@ -46,10 +46,11 @@ struct GivenText {
     std::string text;
 };
 
-// A task on the page: the question, and the texts it gives by the page's own field numbers;
-// every other field stays empty.
+// A task on the page: the question, the texts it gives by the page's own field numbers (every
+// other field stays empty), the body or pair of bodies it is about (see TaskDraft) and the item
+// of the page's radio group.
 TaskDraft DraftFor(const PageDescription& page, std::string question,
-                   std::initializer_list<GivenText> given, int choice = -1);
+                   std::initializer_list<GivenText> given, std::string about = {}, int choice = -1);
 
 // The text the page writes into its field `field` on the texts given: a task's value that is
 // itself a page's result.

@@ -1,34 +1,17 @@
 #include "worksheets/task_text.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "numeric/numbers.h"
-#include "numeric/utf8_text.h"
+#include "numeric/textbook_numbers.h"
 #include "pages/page.h"
 
 namespace {
 
 constexpr char kSeparator = ',';
-constexpr const char* kNoBreakSpace = "\u00A0";
-constexpr const char* kMinus = "\u2212";
-// Integer parts of this many digits and more are printed in groups of three.
-constexpr std::size_t kGroupedDigits = 5;
 // Numbers below 10^6 are written out in full.
 constexpr int kLongestWrittenOut = 6;
-
-std::string Grouped(const std::string& digits) {
-    if (digits.size() < kGroupedDigits) {
-        return digits;
-    }
-    std::string grouped;
-    for (std::size_t index = 0; index < digits.size(); ++index) {
-        if (index > 0 && (digits.size() - index) % 3 == 0) {
-            grouped += kNoBreakSpace;
-        }
-        grouped += digits[index];
-    }
-    return grouped;
-}
 
 // "1,4E3" as "1400": the comma moved by the exponent, in the digits alone.
 std::string WrittenOut(const std::string& mantissa, int exponent) {
@@ -61,21 +44,25 @@ std::string WrittenOut(const std::string& mantissa, int exponent) {
 } // namespace
 
 std::string Shown(std::string_view typed) {
-    std::string number(typed);
-    std::string power;
-    if (const auto exponent = number.find_first_of("Ee"); exponent != std::string::npos) {
-        power = " · 10" + Superscript(std::stoi(number.substr(exponent + 1)));
-        number.erase(exponent);
+    return TextbookNumber(typed, kSeparator, true);
+}
+
+std::string Body(std::string_view nominative) {
+    for (std::string_view article : {"Die ", "Der "}) {
+        if (nominative.starts_with(article)) {
+            nominative.remove_prefix(article.size());
+        }
     }
-    std::string sign;
-    if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
-        sign = number[0] == '-' ? kMinus : "";
-        number.erase(0, 1);
+    return std::string(nominative);
+}
+
+std::string Pair(std::string_view first, std::string_view second) {
+    std::string a = Body(first);
+    std::string b = Body(second);
+    if (b < a) {
+        std::swap(a, b);
     }
-    const auto separator = number.find(kSeparator);
-    const std::string integerPart = number.substr(0, separator);
-    const std::string fraction = separator == std::string::npos ? "" : number.substr(separator);
-    return sign + Grouped(integerPart) + fraction + power;
+    return a + " und " + b;
 }
 
 std::string Filled(std::string_view sentence, const std::string& text) {

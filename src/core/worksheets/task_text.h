@@ -13,6 +13,11 @@
 // space), "-16" as "−16": a number as typed into a field, as the sheet prints it.
 std::string Shown(std::string_view typed);
 
+// What a task asks about, as a sheet tells its tasks apart: a body by its name without article
+// ("Die Erde" is "Erde"), a pair by both names in the order of the alphabet ("Erde und Mond").
+std::string Body(std::string_view nominative);
+std::string Pair(std::string_view first, std::string_view second);
+
 // The sentence with "{}" replaced by the text.
 std::string Filled(std::string_view sentence, const std::string& text);
 

@@ -3,6 +3,14 @@
 // rotation, the light time from the mean distance at 499 s per AE), the stars as the example
 // star file gives them (data/sterne.csv; the parallax is the reciprocal of its distance), the
 // towns' places to a few hundredths of a degree.
+//
+// The planets' orbits are given to seven digits, so that Kepler's third law answers to the four
+// decimals of its page: the mean distances are the semi-major axes of JPL's Keplerian elements
+// for approximate positions (epoch J2000), and each period follows from its distance by the law
+// itself, T = a^(3/2) in years and AE. So a task with the Earth answers 1,0000 AE and 1,0000
+// Jahre, and a planet's period comes out the same whichever planet it is compared with. The
+// periods differ from the sidereal periods observed by less than 0.1 % (the large planets pull
+// the sun along, which the law of the page leaves out).
 #include "worksheets/textbook_data.h"
 
 #include <array>
@@ -18,21 +26,21 @@ constexpr SolarBody kEarth{"Die Erde", "die Erde", "der Erde", "der Erde",
 // The bodies as a table, a row each.
 // clang-format off
 constexpr std::array<Planet, 8> kPlanets = {{
-    {"0,241", "0,387", "5,79E7", "1408", "193",
+    {"0,2408428", "0,3870993", "5,79E7", "1408", "193",
      {"Merkur", "den Merkur", "dem Merkur", "des Merkurs", "sein", "3,30E23", "2440", "3,70"}},
-    {"0,615", "0,723", "1,08E8", "5833", "361",
+    {"0,6151908", "0,7233357", "1,08E8", "5833", "361",
      {"Venus", "die Venus", "der Venus", "der Venus", "ihr", "4,87E24", "6052", "8,87"}},
     {"1", "1", "1,50E8", "23,93", "499",
      kEarth},
-    {"1,88", "1,52", "2,28E8", "24,62", "760",
+    {"1,880847", "1,52371", "2,28E8", "24,62", "760",
      {"Mars", "den Mars", "dem Mars", "des Mars", "sein", "6,42E23", "3396", "3,71"}},
-    {"11,86", "5,20", "7,79E8", "9,93", "2596",
+    {"11,8677", "5,202887", "7,79E8", "9,93", "2596",
      {"Jupiter", "den Jupiter", "dem Jupiter", "des Jupiters", "sein", "1,90E27", "71492", "24,8"}},
-    {"29,46", "9,54", "1,43E9", "10,66", "4759",
+    {"29,45069", "9,536676", "1,43E9", "10,66", "4759",
      {"Saturn", "den Saturn", "dem Saturn", "des Saturns", "sein", "5,68E26", "60268", "10,4"}},
-    {"84,01", "19,19", "2,87E9", "17,24", "9576",
+    {"84,05895", "19,18916", "2,87E9", "17,24", "9576",
      {"Uranus", "den Uranus", "dem Uranus", "des Uranus", "sein", "8,68E25", "25559", "8,87"}},
-    {"164,8", "30,07", "4,50E9", "16,11", "15005",
+    {"164,8916", "30,06992", "4,50E9", "16,11", "15005",
      {"Neptun", "den Neptun", "dem Neptun", "des Neptuns", "sein", "1,02E26", "24764", "11,2"}},
 }};
 
@@ -103,38 +111,43 @@ constexpr std::array<Town, 18> kTowns = {{
 }};
 
 constexpr std::array<TemperatureFact, 15> kTemperatures = {{
-    {"Auf der Venus herrschen im Mittel {}.", "464", false, "867", "1327"},
-    {"Die mittlere Temperatur auf dem Mars beträgt {}.", "-63", false, "-81", "378"},
-    {"Auf der Tagseite des Mondes steigt die Temperatur bis auf {}.", "127", false, "261", "720"},
-    {"Auf der Nachtseite des Mondes sinkt die Temperatur bis auf {}.", "-173", false, "-279",
-     "180"},
-    {"Die mittlere Temperatur an der Erdoberfläche beträgt {}.", "15", false, "59", "519"},
-    {"Auf der Tagseite des Merkurs werden bis zu {} erreicht.", "427", false, "801", "1260"},
-    {"An der Wolkenobergrenze des Jupiters herrschen etwa {}.", "-108", false, "-162", "297"},
-    {"Auf dem Saturnmond Titan herrschen etwa {}.", "-179", false, "-290", "169"},
-    {"Die Oberfläche der Sonne ist etwa {} heiß.", "5780", true, "", ""},
-    {"Die Oberfläche von Sirius ist etwa {} heiß.", "9940", true, "", ""},
-    {"Wega hat eine Oberflächentemperatur von etwa {}.", "9600", true, "", ""},
-    {"Beteigeuze hat eine Oberflächentemperatur von nur etwa {}.", "3600", true, "", ""},
-    {"Die Oberfläche von Rigel ist etwa {} heiß.", "12100", true, "", ""},
-    {"Die Oberfläche von Spica ist etwa {} heiß.", "22400", true, "", ""},
-    {"Die kosmische Hintergrundstrahlung hat eine Temperatur von {}.", "2,73", true, "", ""},
+    {"Auf der Venus herrschen im Mittel {}.", "464", false, "867", "1327", "Venus"},
+    {"Die mittlere Temperatur auf dem Mars beträgt {}.", "-63", false, "-81", "378", "Mars"},
+    {"Auf der Tagseite des Mondes steigt die Temperatur bis auf {}.", "127", false, "261", "720",
+     "Mond"},
+    {"Auf der Nachtseite des Mondes sinkt die Temperatur bis auf {}.", "-173", false, "-279", "180",
+     "Mond"},
+    {"Die mittlere Temperatur an der Erdoberfläche beträgt {}.", "15", false, "59", "519", "Erde"},
+    {"Auf der Tagseite des Merkurs werden bis zu {} erreicht.", "427", false, "801", "1260",
+     "Merkur"},
+    {"An der Wolkenobergrenze des Jupiters herrschen etwa {}.", "-108", false, "-162", "297",
+     "Jupiter"},
+    {"Auf dem Saturnmond Titan herrschen etwa {}.", "-179", false, "-290", "169", "Titan"},
+    {"Die Oberfläche der Sonne ist etwa {} heiß.", "5780", true, "", "", "Sonne"},
+    {"Die Oberfläche von Sirius ist etwa {} heiß.", "9940", true, "", "", "Sirius"},
+    {"Wega hat eine Oberflächentemperatur von etwa {}.", "9600", true, "", "", "Wega"},
+    {"Beteigeuze hat eine Oberflächentemperatur von nur etwa {}.", "3600", true, "", "",
+     "Beteigeuze"},
+    {"Die Oberfläche von Rigel ist etwa {} heiß.", "12100", true, "", "", "Rigel"},
+    {"Die Oberfläche von Spica ist etwa {} heiß.", "22400", true, "", "", "Spica"},
+    {"Die kosmische Hintergrundstrahlung hat eine Temperatur von {}.", "2,73", true, "", "",
+     "Hintergrundstrahlung"},
 }};
 
 constexpr std::array<AngleFact, 5> kArcMinutes = {{
-    {"Die Sonne erscheint uns unter einem Durchmesser von {}.", "31,6"},
-    {"Der Vollmond erscheint uns unter einem Durchmesser von {}.", "31,1"},
-    {"Der Orionnebel ist am Himmel etwa {} groß.", "65"},
-    {"Der Sternhaufen der Plejaden ist am Himmel etwa {} groß.", "110"},
-    {"Die Andromedagalaxie ist am Himmel etwa {} lang.", "178"},
+    {"Die Sonne erscheint uns unter einem Durchmesser von {}.", "31,6", "Sonne"},
+    {"Der Vollmond erscheint uns unter einem Durchmesser von {}.", "31,1", "Mond"},
+    {"Der Orionnebel ist am Himmel etwa {} groß.", "65", "Orionnebel"},
+    {"Der Sternhaufen der Plejaden ist am Himmel etwa {} groß.", "110", "Plejaden"},
+    {"Die Andromedagalaxie ist am Himmel etwa {} lang.", "178", "Andromedagalaxie"},
 }};
 
 constexpr std::array<AngleFact, 5> kArcSeconds = {{
-    {"Jupiter erscheint uns höchstens unter einem Durchmesser von {}.", "50,1"},
-    {"Die Saturnkugel erscheint uns höchstens unter einem Durchmesser von {}.", "20,1"},
-    {"Mars erscheint uns höchstens unter einem Durchmesser von {}.", "25,1"},
-    {"Venus erscheint uns höchstens unter einem Durchmesser von {}.", "66"},
-    {"Die Parallaxe von Alpha Centauri beträgt {}.", "0,741"},
+    {"Jupiter erscheint uns höchstens unter einem Durchmesser von {}.", "50,1", "Jupiter"},
+    {"Die Saturnkugel erscheint uns höchstens unter einem Durchmesser von {}.", "20,1", "Saturn"},
+    {"Mars erscheint uns höchstens unter einem Durchmesser von {}.", "25,1", "Mars"},
+    {"Venus erscheint uns höchstens unter einem Durchmesser von {}.", "66", "Venus"},
+    {"Die Parallaxe von Alpha Centauri beträgt {}.", "0,741", "Alpha Centauri"},
 }};
 
 } // namespace

@@ -72,12 +72,14 @@ struct TemperatureFact {
     // degrees Celsius.
     std::string_view fahrenheit;
     std::string_view rankine;
+    std::string_view body; // what it speaks of: "Venus", "Mond"
 };
 
 // An apparent diameter in a sentence, "{}" where the value with its unit goes.
 struct AngleFact {
     std::string_view sentence;
     std::string_view value;
+    std::string_view body; // what it speaks of: "Sonne", "Orionnebel"
 };
 
 const SolarBody& Sun();

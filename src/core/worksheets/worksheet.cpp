@@ -9,9 +9,11 @@
 
 namespace {
 
-// A drawn task that fails, or repeats one before it, is drawn again; after this many draws for
-// one task a repeat is let through, a failure never.
-constexpr int kDrawsAvoidingRepeats = 50;
+// A drawn task that fails, or repeats a question or a body asked about before it, is drawn again;
+// after this many draws for one task a body asked about before is let through (the kinds chosen
+// have too few), then the same question too; a failure never.
+constexpr int kDrawsAvoidingSameBody = 900;
+constexpr int kDrawsAvoidingSameQuestion = 950;
 constexpr int kMostDraws = 1000;
 
 // The decimal separator of the tasks' values.
@@ -68,9 +70,11 @@ std::vector<std::vector<const TaskKind*>> ByPage(std::span<const TaskKind* const
     return grouped;
 }
 
-bool Repeats(const std::vector<WorksheetTask>& tasks, const std::string& question) {
-    return std::any_of(tasks.begin(), tasks.end(),
-                       [&](const WorksheetTask& task) { return task.question == question; });
+bool Repeats(const std::vector<WorksheetTask>& tasks, const TaskDraft& draft, int draw) {
+    return std::any_of(tasks.begin(), tasks.end(), [&](const WorksheetTask& task) {
+        return (draw < kDrawsAvoidingSameQuestion && task.question == draft.question) ||
+               (draw < kDrawsAvoidingSameBody && !draft.about.empty() && task.about == draft.about);
+    });
 }
 
 WorksheetTask DrawTask(SheetRandom& random, const std::vector<std::vector<const TaskKind*>>& kinds,
@@ -79,13 +83,14 @@ WorksheetTask DrawTask(SheetRandom& random, const std::vector<std::vector<const 
         const auto& page = random.Pick(std::span<const std::vector<const TaskKind*>>(kinds));
         const TaskKind* kind = random.Pick(std::span<const TaskKind* const>(page));
         TaskDraft draft = kind->draw(random);
-        if (draw < kDrawsAvoidingRepeats && Repeats(drawn, draft.question)) {
+        if (Repeats(drawn, draft, draw)) {
             continue;
         }
         PageInput input{std::move(draft.texts), draft.choice, kSeparator};
         PageOutcome answer = AnswerOf(*kind, input);
         if (Answers(answer)) {
-            return {kind, std::move(draft.question), std::move(input), std::move(answer)};
+            return {kind, std::move(draft.question), std::move(draft.about), std::move(input),
+                    std::move(answer)};
         }
     }
     throw std::logic_error("no task drawn that its page answers");

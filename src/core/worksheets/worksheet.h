@@ -19,6 +19,9 @@ struct TaskDraft {
     std::string question;
     std::vector<std::string> texts; // the page's fields in page order, empty where not given
     int choice = -1;                // the item of the page's radio group, if it has one
+    // The body or pair of bodies the task asks about ("Uranus", "Erde und Mond", a star, a town);
+    // empty for a task about none (an angle of a given sine). A sheet asks about each once.
+    std::string about = {};
 };
 
 // A control of a page that a task asks for: one of its fields or of its result labels, by the
@@ -66,6 +69,7 @@ const SheetPage* FindSheetPage(std::string_view name);
 struct WorksheetTask {
     const TaskKind* kind;
     std::string question;
+    std::string about; // as drafted
     PageInput input;
     PageOutcome answer; // the page's outcome on the input
 };
@@ -88,8 +92,10 @@ PageOutcome AnswerOf(const TaskKind& kind, const PageInput& input);
 
 // Draws a sheet of `taskCount` tasks of the given kinds (each from SheetPages()). Each task
 // takes its tab first, every tab of the kinds equally likely, then one of its kinds; a task
-// whose page would fail, or that repeats one drawn before, is drawn again. Raises a Failure with
-// a German message for a count or number out of range or an empty choice.
+// whose page would fail, or that repeats a question or asks about a body or pair of bodies
+// asked about before, is drawn again. Only where the kinds chosen have fewer bodies than tasks
+// does a body come twice, and never with the same question. Raises a Failure with a German
+// message for a count or number out of range or an empty choice.
 Worksheet DrawWorksheet(std::span<const TaskKind* const> kinds, int taskCount,
                         std::uint64_t number);
 

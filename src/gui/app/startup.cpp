@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 
 #include "Unit1.h"
@@ -32,6 +33,12 @@ void CreateWindows() {
     QObject::connect(Form1, &TForm1::databaseWanted, Form2, [] { ShowInFront(*Form2); });
     QObject::connect(Form1, &TForm1::calculatorWanted, Form3, [] { ShowInFront(*Form3); });
     QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, [] { ShowInFront(*Form1); });
+    // Ending the program asks first about stars entered and not yet written.
+    QObject::connect(Form1, &TForm1::endAsked, Form2, [](QCloseEvent* event) {
+        if (!Form2->MayEndProgram()) {
+            event->ignore();
+        }
+    });
     FollowRegionalSettings();
     // Failure handling needs no step here: every handler runs through RunGuarded, which shows
     // a failure in the failure box captioned with the application title.

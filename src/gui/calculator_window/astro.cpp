@@ -1,5 +1,6 @@
 #include "astro.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "calculator_notebooks.h"
@@ -21,9 +22,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     QWidget* contents = AddScrollingContents(this, size());
     const CalculatorNotebooks notebooks = AddCalculatorNotebooks(contents);
     TabbedNotebook1 = notebooks.outermost;
-    AddWorksheetButton(*TabbedNotebook1);
-    // Below the notebook: the worked solution of the page that is shown.
-    new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
+    // Below the notebook: the worked solution of the page that is shown, and beside its button
+    // "Aufgabenblatt…", so that the row of tabs keeps its whole width for the tabs.
+    auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
+    OpenWorksheetDialogBy(
+        *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
 }
 
 QWidget* TForm3::ShowPage(const PageDescription& page) {

@@ -83,7 +83,7 @@ void LayOutGravitationPage(QWidget* page) {
     AddText(page, "Label145", QStringLiteral("kg"), {128, 120});
     AddText(page, "Label146", QStringLiteral("km"), {128, 160});
     AddText(page, "Label147", QStringLiteral("Eingabeform:"), {176, 24}, LabelLook::Hint);
-    AddText(page, "Label148", QString::fromUtf8("Für 3,4*10^(1/7)  bitte"), {176, 40},
+    AddText(page, "Label148", QString::fromUtf8("Für 3,4*10^(-7)  bitte"), {176, 40},
             LabelLook::Hint);
     AddText(page, "Label149", QStringLiteral("3,4e-7  schreiben !"), {176, 56}, LabelLook::Hint);
 
@@ -133,7 +133,7 @@ void LayOutGravitationalAccelerationPage(QWidget* page) {
     onlyIf->setFont(SansSerifFont(kSmallPixels));
     onlyIf->adjustSize();
     AddText(page, "Label151", QStringLiteral("Eingabeform :"), {192, 8}, LabelLook::Hint);
-    AddText(page, "Label152", QString::fromUtf8("Für 3,4*10^(1/7)  bitte"), {192, 32},
+    AddText(page, "Label152", QString::fromUtf8("Für 3,4*10^(-7)  bitte"), {192, 32},
             LabelLook::Hint, kSmallPixels);
     AddText(page, "Label153", QStringLiteral("3,4e-7  setzen !"), {216, 48}, LabelLook::Hint,
             kSmallPixels);

@@ -50,13 +50,14 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     // Showing the panel takes its room from the window's growth, never from the notebook.
     notebook.setMinimumHeight(contents.minimumHeight());
 
-    auto* showRow = new QHBoxLayout;
-    showRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    showButton_ = AddRowButton(&contents, showRow, "RechenwegButton", QStringLiteral("Rechenweg"));
+    showRow_ = new QHBoxLayout;
+    showRow_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    showRow_->setSpacing(kMargin);
+    showButton_ = AddRowButton(&contents, showRow_, "RechenwegButton", QStringLiteral("Rechenweg"));
     showButton_->setCheckable(true);
     showButton_->setToolTip(QStringLiteral("Zeigt den Rechenweg der Seite unter dem Notizbuch"));
-    showRow->addStretch();
-    column->addLayout(showRow);
+    showRow_->addStretch();
+    column->addLayout(showRow_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, 0, kMargin, kMargin);
@@ -68,6 +69,8 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     text_->setTabChangesFocus(true);
     text_->setFont(SansSerifFont(kSolutionPixels));
     text_->setPlaceholderText(QString::fromUtf8("Nach „Start“ steht hier der Rechenweg."));
+    // Read out by its name; its description names the page, as it follows the page shown.
+    text_->setAccessibleName(QStringLiteral("Rechenweg"));
     layout->addWidget(text_);
     // The row leaves room for further buttons beside "Kopieren".
     auto* buttonRow = new QHBoxLayout;
@@ -96,6 +99,17 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     FollowShownPage();
 }
 
+QPushButton* SolutionPanel::AddButtonBeside(const char* name, const QString& caption) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    QPushButton* button = AddRowButton(&contents_, row, name, caption);
+    // Before the stretch that closes the row.
+    showRow_->insertLayout(showRow_->count() - 1, row);
+    besideButtons_.append(button);
+    KeepLastInTabChain();
+    return button;
+}
+
 void SolutionPanel::FollowShownPage() {
     PageBinder* binder = ShownBinder();
     if (binder != nullptr && !followed_.contains(binder)) {
@@ -106,17 +120,25 @@ void SolutionPanel::FollowShownPage() {
             }
         });
     }
+    text_->setAccessibleDescription(SolutionDescription());
     ShowSolution();
 }
 
 void SolutionPanel::KeepLastInTabChain() {
     QWidget* last = window_.previousInFocusChain();
-    while (last != &window_ &&
-           (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) || last == showButton_)) {
+    while (last != &window_ && (last->focusPolicy() == Qt::NoFocus || isAncestorOf(last) ||
+                                last == showButton_ || besideButtons_.contains(last))) {
         last = last->previousInFocusChain();
     }
     if (last != &window_) {
-        SetTabChain({last, showButton_, text_, copyButton_, printButton_, pdfButton_});
+        QList<QWidget*> chain{last, showButton_};
+        for (QPushButton* button : besideButtons_) {
+            chain.append(button);
+        }
+        chain << text_ << copyButton_ << printButton_ << pdfButton_;
+        for (qsizetype next = 1; next < chain.size(); ++next) {
+            QWidget::setTabOrder(chain[next - 1], chain[next]);
+        }
     }
 }
 
@@ -171,6 +193,31 @@ QString SolutionPanel::ShownPageTitle() const {
         }
     }
     return {};
+}
+
+QString SolutionPanel::SolutionDescription() const {
+    QStringList captions; // from the page shown up to its group
+    QWidget* shown = pages_.Shown();
+    for (QWidget* above = shown != nullptr ? shown->parentWidget() : nullptr; above != nullptr;
+         above = above->parentWidget()) {
+        auto* notebook = qobject_cast<QTabWidget*>(above);
+        for (int tab = 0; notebook != nullptr && tab < notebook->count(); ++tab) {
+            QWidget* page = notebook->widget(tab);
+            if (page == shown || page->isAncestorOf(shown)) {
+                captions.append(notebook->tabText(tab).trimmed());
+                break;
+            }
+        }
+    }
+    if (captions.isEmpty()) {
+        return QStringLiteral("Rechenweg");
+    }
+    QString description = QString::fromUtf8("Rechenweg der Seite „%1“").arg(captions.takeFirst());
+    if (!captions.isEmpty()) {
+        std::reverse(captions.begin(), captions.end());
+        description += QStringLiteral(" (%1)").arg(captions.join(QString::fromUtf8(" – ")));
+    }
+    return description;
 }
 
 PageBinder* SolutionPanel::ShownBinder() const {

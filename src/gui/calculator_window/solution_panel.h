@@ -5,6 +5,7 @@
 // control keep their places and sizes; a screen too small for that makes the window scroll.
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ public:
     // among its pages. The window and its contents grow by the row.
     SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& notebook, NotebookPages& pages);
 
+    // A further button of the window in the row of "Rechenweg", after the ones before it, drawn
+    // as "Rechenweg" is and next to it in the order of the tab key.
+    QPushButton* AddButtonBeside(const char* name, const QString& caption);
+
 private:
     // Shows the solution of the page that is shown now.
     void FollowShownPage();
@@ -36,6 +41,9 @@ private:
     void SaveSolutionClick();  // "Als PDF speichern…"
     // The text of the tab of the page shown: the title of its printed solution.
     QString ShownPageTitle() const;
+    // "Rechenweg der Seite „nur  r“ (Entfernungen – fotometrisch)": the solution's description
+    // for a screen reader.
+    QString SolutionDescription() const;
     // The binder of the page shown; none for a page without one.
     PageBinder* ShownBinder() const;
     // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
@@ -46,6 +54,8 @@ private:
     QWidget& contents_;
     NotebookPages& pages_;
     QPushButton* showButton_;
+    class QBoxLayout* showRow_;
+    QList<QPushButton*> besideButtons_; // after "Rechenweg" in its row
     QPlainTextEdit* text_;
     QPushButton* copyButton_;
     QPushButton* printButton_;

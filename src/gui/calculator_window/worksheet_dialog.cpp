@@ -11,14 +11,12 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "failure_box.h"
 #include "numeric/failures.h"
+#include "replace_question.h"
 #include "worksheet_pdf.h"
 
 namespace {
@@ -99,9 +97,12 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     LoesungenEigeneDatei = new QRadioButton(QStringLiteral("Lösungen als eigene Datei"), this);
     LoesungenEigeneDatei->setObjectName(QStringLiteral("LoesungenEigeneDatei"));
 
-    Blattdatei = new QLineEdit(QDir::homePath() + QStringLiteral("/Aufgabenblatt.pdf"), this);
+    // In the folder the program works in, where its star files are.
+    Blattdatei =
+        new QLineEdit(QDir::current().absoluteFilePath(QStringLiteral("Aufgabenblatt.pdf")), this);
     Blattdatei->setObjectName(QStringLiteral("Blattdatei"));
-    Loesungsdatei = new QLineEdit(QDir::homePath() + QStringLiteral("/Loesungen.pdf"), this);
+    Loesungsdatei =
+        new QLineEdit(QDir::current().absoluteFilePath(QStringLiteral("Loesungen.pdf")), this);
     Loesungsdatei->setObjectName(QStringLiteral("Loesungsdatei"));
     auto* chooseSheet = new QPushButton(QStringLiteral("Durchsuchen…"), this);
     chooseSheet->setObjectName(QStringLiteral("BlattdateiWaehlen"));
@@ -163,6 +164,12 @@ void WorksheetDialog::Write() {
         if (ownFile && keyFile.empty()) {
             throw Failure("Gib eine Datei für die Lösungen an");
         }
+        // A file that holds something is replaced only after the user agreed; "Nein" writes
+        // nothing and leaves the dialog open.
+        if (!MayReplaceAfterAsking(this, sheetFile) ||
+            (ownFile && keyFile != sheetFile && !MayReplaceAfterAsking(this, keyFile))) {
+            return;
+        }
         const Worksheet sheet = DrawWorksheet(CheckedKinds(), Aufgaben->value(),
                                               static_cast<std::uint64_t>(Blattnummer->value()));
         WriteWorksheet(sheet, sheetFile,
@@ -175,6 +182,8 @@ void WorksheetDialog::ChooseFile(QLineEdit* field, const QString& title) {
     QFileDialog dialog(this, title, field->text(), QStringLiteral("PDF-Dateien (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // "Schreiben" asks before a file is replaced, once.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         field->setText(dialog.selectedFiles().constFirst());
     }
@@ -186,19 +195,14 @@ void WorksheetDialog::FollowKeyPlacement() {
     findChild<QPushButton*>(QStringLiteral("LoesungsdateiWaehlen"))->setEnabled(ownFile);
 }
 
-void AddWorksheetButton(QTabWidget& notebook) {
-    auto* button = new QToolButton(&notebook);
-    button->setObjectName(QStringLiteral("Aufgabenblatt"));
-    button->setText(QStringLiteral("Aufgabenblatt…"));
-    button->setAutoRaise(true);
-    // No taller than the tabs, so that the pages keep their place.
-    button->setMaximumHeight(notebook.tabBar()->sizeHint().height());
-    notebook.setCornerWidget(button, Qt::TopRightCorner);
-    QObject::connect(button, &QToolButton::clicked, &notebook, [&notebook] {
-        auto* dialog = notebook.window()->findChild<WorksheetDialog*>(
-            QStringLiteral("WorksheetDialog"), Qt::FindDirectChildrenOnly);
+void OpenWorksheetDialogBy(QPushButton& button) {
+    button.setToolTip(QStringLiteral("Schreibt ein Aufgabenblatt mit Lösungen als PDF-Datei"));
+    QObject::connect(&button, &QPushButton::clicked, &button, [&button] {
+        QWidget* window = button.window();
+        auto* dialog = window->findChild<WorksheetDialog*>(QStringLiteral("WorksheetDialog"),
+                                                           Qt::FindDirectChildrenOnly);
         if (dialog == nullptr) {
-            dialog = new WorksheetDialog(notebook.window());
+            dialog = new WorksheetDialog(window);
         }
         dialog->show();
         dialog->raise();

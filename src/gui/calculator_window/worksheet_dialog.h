@@ -11,9 +11,9 @@
 #include "worksheets/worksheet.h"
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class QTreeWidget;
 
 class WorksheetDialog : public QDialog {
@@ -39,6 +39,6 @@ private:
     void FollowKeyPlacement();
 };
 
-// Puts the button "Aufgabenblatt…" into the free corner beside the notebook's tabs, where it
-// moves none of the notebook's controls; it opens the dialog.
-void AddWorksheetButton(QTabWidget& notebook);
+// Makes the button "Aufgabenblatt…" (the window's button named "Aufgabenblatt") open the dialog,
+// one for the window.
+void OpenWorksheetDialogBy(QPushButton& button);

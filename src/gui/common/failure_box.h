@@ -30,6 +30,8 @@ void ShowUnexpectedFault(const char* what);
 template <class Handler> void RunGuarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const WorkCancelled&) {
+        // The user stopped the work: nothing to tell.
     } catch (const Failure& failure) {
         ShowFailureBox(failure);
     } catch (const std::bad_alloc&) {

@@ -1,11 +1,16 @@
-// The program's settings kept between runs: one INI file in the user's configuration folder,
-// zenitor/zenitor.conf there (~/.config/zenitor/zenitor.conf, or below $XDG_CONFIG_HOME), read
-// and written through QSettings. Each part of the program keeps its keys in a group of its own
-// ("Sternhimmel"); nothing else is kept, and a file that cannot be read is as good as none.
+// What the program remembers between runs, in one settings file in the user's configuration
+// folder ($XDG_CONFIG_HOME/zenitor/zenitor.conf, usually ~/.config/zenitor/zenitor.conf): the
+// place of the sky window, the zoom of the windows. Nothing else is stored; star files stay
+// where the user puts them. A file that cannot be read is as good as none.
 #pragma once
 
 #include <QString>
 #include <QVariantMap>
+
+class QSettings;
+
+// The program's settings file; each key names what it holds ("Sternhimmel/Ort", "Ansicht/Zoom").
+QSettings& ProgramSettings();
 
 // Where the settings file is.
 QString ProgramSettingsFile();

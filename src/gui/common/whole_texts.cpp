@@ -1,5 +1,7 @@
 #include "whole_texts.h"
 
+#include <cmath>
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHelpEvent>
@@ -37,34 +39,118 @@ int TextRoom(const QLineEdit& field) {
     return contents.width() - 2 * LineEditTextMargin - LineEditCursorWidth;
 }
 
-// Keeps the field's tooltip to its whole text while the text does not fit.
+// A written text may be drawn down to this share of the field's own font to fit whole.
+constexpr double kSmallestShare = 0.6;
+
+// Keeps a written text whole in its field: a text wider than the field is drawn with the largest
+// font, down to 60 % of the field's own, with which it fits; one too wide even then is shown in
+// the field's own font from its first character. While the text is wider than the field at its
+// own font, the tooltip holds it whole. Typing gives the field its own font back.
 class WholeTextTip : public QObject {
 public:
     static constexpr QLatin1String Name{"WholeTextTip"};
 
     explicit WholeTextTip(QLineEdit& field) : QObject(&field), field_(field) {
         setObjectName(Name);
+        TakeOwnFont();
         field.installEventFilter(this);
-        connect(&field, &QLineEdit::textChanged, this, &WholeTextTip::Update);
+        connect(&field, &QLineEdit::textChanged, this, &WholeTextTip::UpdateTip);
+        connect(&field, &QLineEdit::textEdited, this, &WholeTextTip::Typed);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &field_ &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
-             event->type() == QEvent::StyleChange)) {
-            Update();
+        if (watched != &field_ || applying_) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::FontChange:
+            // Given from outside: the field's own font from now on.
+            if (!shrunk_) {
+                TakeOwnFont();
+            }
+            [[fallthrough]];
+        case QEvent::Resize:
+        case QEvent::StyleChange:
+            if (written_) {
+                Fit();
+            } else {
+                UpdateTip();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
-    void Update() {
-        const QString text = field_.text();
-        field_.setToolTip(FitsWidth(field_.fontMetrics(), text, TextRoom(field_)) ? QString()
-                                                                                  : text);
+    // The field's text was written: drawn in the font with which it fits whole.
+    void Written() {
+        written_ = true;
+        Fit();
+    }
+
+    void UpdateTip() {
+        field_.setToolTip(FitsWidth(QFontMetrics(ownFont_), field_.text(), TextRoom(field_))
+                              ? QString()
+                              : field_.text());
     }
 
 private:
+    void TakeOwnFont() {
+        ownFont_ = field_.font();
+        ownSet_ = field_.testAttribute(Qt::WA_SetFont);
+    }
+
+    void Typed() {
+        written_ = false;
+        UseFont(0);
+        UpdateTip();
+    }
+
+    void Fit() {
+        UpdateTip();
+        const QString text = field_.text();
+        const int room = TextRoom(field_);
+        int pixels = 0; // the field's own font
+        if (!FitsWidth(QFontMetrics(ownFont_), text, room)) {
+            const int own = QFontInfo(ownFont_).pixelSize();
+            const int smallest = static_cast<int>(std::ceil(own * kSmallestShare));
+            for (int size = own - 1; size >= smallest && pixels == 0; --size) {
+                QFont smaller = ownFont_;
+                smaller.setPixelSize(size);
+                if (FitsWidth(QFontMetrics(smaller), text, room)) {
+                    pixels = size;
+                }
+            }
+        }
+        UseFont(pixels);
+        field_.setCursorPosition(0);
+    }
+
+    // The field's own font (0), or it at this many pixels.
+    void UseFont(int pixels) {
+        if (pixels == 0 && !shrunk_) {
+            return;
+        }
+        applying_ = true;
+        if (pixels == 0) {
+            // An inherited font is inherited again.
+            field_.setFont(ownSet_ ? ownFont_ : QFont());
+        } else {
+            QFont smaller = ownSet_ ? ownFont_ : QFont();
+            smaller.setPixelSize(pixels);
+            field_.setFont(smaller);
+        }
+        shrunk_ = pixels != 0;
+        applying_ = false;
+    }
+
     QLineEdit& field_;
+    QFont ownFont_;
+    bool ownSet_ = false;  // the own font was set on the field, not inherited
+    bool written_ = false; // the text is one the program wrote, not typed since
+    bool shrunk_ = false;
+    bool applying_ = false;
 };
 
 // Shows a cell's whole text as its tooltip where the cell cuts it off.
@@ -108,7 +194,7 @@ void ShowWrittenText(QLineEdit& field, const QString& text) {
     }
     field.setText(text);
     field.setCursorPosition(0);
-    tip->Update(); // also when the text was the same
+    tip->Written(); // also when the text was the same
 }
 
 void ShowCutCellsWhole(QAbstractItemView& view) {

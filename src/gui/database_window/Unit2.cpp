@@ -15,19 +15,20 @@
 #include "catalogue/catalogue_records.h"
 #include "catalogue_lookup_dialog.h"
 #include "csv_file_dialogs.h"
-#include "database_binder.h"
-#include "database/exchange_commands.h"
-#include "failure_box.h"
-#include "file_dialogs.h"
-#include "installed_sky_catalogue.h"
-#include "document_output.h"
-#include "star_list_document.h"
-#include "regional_settings.h"
-#include "return_key.h"
-#include "star_charts_module.h"
 #include "database/database_buttons.h"
 #include "database/database_commands.h"
 #include "database/database_file_commands.h"
+#include "database/exchange_commands.h"
+#include "database/unwritten_stars.h"
+#include "database_binder.h"
+#include "document_output.h"
+#include "failure_box.h"
+#include "file_dialogs.h"
+#include "installed_sky_catalogue.h"
+#include "regional_settings.h"
+#include "return_key.h"
+#include "star_charts_module.h"
+#include "star_list_document.h"
 #include "stars/whole_files.h"
 #include "window_look.h"
 
@@ -86,6 +87,16 @@ bool TForm2::Run(DatabaseCommand command) {
     return binder_->Run(command, database_);
 }
 
+bool TForm2::Run(DatabaseCommand command, const std::function<void()>& leave) {
+    return binder_->Run(command, database_, leave);
+}
+
+bool TForm2::MayEndProgram() {
+    bool mayEnd = false;
+    RunGuarded([&] { Run(EndProgram, [&mayEnd] { mayEnd = true; }); });
+    return mayEnd;
+}
+
 // Reveals the work controls for the rest of the run and switches the hint text off. Enabled
 // states stay as they are.
 void TForm2::ShowWorkControls() {
@@ -115,7 +126,7 @@ void TForm2::Button2Click() {
     Run(ShowOverview);
 }
 
-// "Leeren".
+// "Leeren": asks first while entered stars are not yet written.
 void TForm2::Button15Click() {
     Run(ClearDatabase);
 }
@@ -160,13 +171,14 @@ void TForm2::Button7Click() {
     Run(CloseStarFileAndClear);
 }
 
-// "Ende": closes like "Datei schließen " and gives way to the main window; a failed closing
-// keeps this window open.
+// "Ende": asks first while entered stars are not yet written, then closes like "Datei
+// schließen " and gives way to the main window; "Nein" or a failed closing keeps this window
+// open.
 void TForm2::Button8Click() {
-    if (Run(CloseStarFileAndClear)) {
+    Run(EndDatabaseWork, [this] {
         emit mainWindowWanted();
         close();
-    }
+    });
 }
 
 // "DS suchen und ausgeben".
@@ -260,7 +272,7 @@ void TForm2::CatalogueLookupClick() {
             },
             this);
     }
-    ShowInFront(*lookupDialog_);
+    lookupDialog_->ShowForSearch();
 }
 
 // "Mit dem Katalog vergleichen": the star the fields show against the catalogue's.

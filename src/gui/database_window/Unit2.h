@@ -1,6 +1,7 @@
 // The star database window: star entry, the table of entered stars, and the star file commands.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
 
     // Reveals the work controls for the rest of the run and switches the hint text off.
     void ShowWorkControls();
+
+    // The end of the program, asked for by the main window: true when it may end, at once or
+    // after the user agreed to drop the stars entered and not yet written.
+    bool MayEndProgram();
 
     // Handlers.
     void FormCreate();
@@ -134,6 +139,8 @@ private:
     // Runs a command of the database on the window's texts and applies its outcome; true when
     // it ended without a failure.
     bool Run(DatabaseCommand command);
+    // The same; `leave` runs when the command leaves the window.
+    bool Run(DatabaseCommand command, const std::function<void()>& leave);
 
     // Every click runs its handler through the failure guard.
     template <void (TForm2::*Handler)()> void Guarded();

@@ -21,8 +21,8 @@
 #include <QTextDocument>
 
 #include "Unit2.h"
-#include "screen_fit.h"
 #include "database/database_commands.h"
+#include "screen_fit.h"
 #include "whole_texts.h"
 #include "window_look.h"
 

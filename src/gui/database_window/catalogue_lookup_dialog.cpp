@@ -11,6 +11,7 @@
 #include "failure_box.h"
 #include "installed_sky_catalogue.h"
 #include "regional_settings.h"
+#include "window_look.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ CatalogueLookupDialog::CatalogueLookupDialog(std::function<void(const CatalogueS
     SearchChange();
 }
 
+void CatalogueLookupDialog::ShowForSearch() {
+    ShowInFront(*this);
+    SelectSearch();
+}
+
+void CatalogueLookupDialog::SelectSearch() {
+    SearchEdit->setFocus(Qt::OtherFocusReason);
+    SearchEdit->selectAll();
+}
+
 template <void (CatalogueLookupDialog::*Handler)()> void CatalogueLookupDialog::Guarded() {
     RunGuarded([this] { (this->*Handler)(); });
 }
@@ -115,4 +126,5 @@ void CatalogueLookupDialog::TakeOverClick() {
     }
     takeOver_(*star);
     TakenOverLabel->setText(FromUtf8(TakenOverText(*star, DecimalSeparator())));
+    SelectSearch(); // for the next star
 }

@@ -21,6 +21,10 @@ public:
     // The catalogue is the program's installed one, read already.
     CatalogueLookupDialog(std::function<void(const CatalogueStar&)> takeOver, QWidget* parent);
 
+    // Shows the dialog in front, each time with the focus in the search field and its text
+    // selected, so that typing starts the next search.
+    void ShowForSearch();
+
     // Handlers.
     void SearchChange();  // every typed character
     void TakeOverClick(); // "Übernehmen", Enter, a double click on a match
@@ -38,6 +42,7 @@ public:
     static constexpr int MostShownMatches = 100;
 
 private:
+    void SelectSearch();
     template <void (CatalogueLookupDialog::*Handler)()> void Guarded();
 
     std::function<void(const CatalogueStar&)> takeOver_;

@@ -5,12 +5,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "csv_file_dialogs.h"
 #include "failure_box.h"
+#include "replace_question.h"
 #include "widget_fields.h"
 
 namespace {
@@ -137,24 +137,17 @@ void DatabaseBinder::Tell(const std::string& message) {
     TellWritten(&window_, message);
 }
 
-// Asks before a file that holds something is emptied or replaced: "Nein" is the default, so that
-// Enter keeps the file.
+// "Nein" is the default, so that Enter keeps what the user would lose.
 bool DatabaseBinder::AnswerIsYes(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QString::fromStdString(question),
-                    QMessageBox::NoButton, &window_);
-    box.setTextFormat(Qt::PlainText); // the text holds the typed file name
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return ::AnswerIsYes(&window_, question);
 }
 
-bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database) {
-    return Apply(command(database, Texts()), database);
+bool DatabaseBinder::Run(DatabaseCommand command, StarDatabase& database,
+                         const std::function<void()>& leave) {
+    return Apply(command(database, Texts()), database, leave);
 }
 
-bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& database) {
-    return ApplyOutcome(outcome, database, *this);
+bool DatabaseBinder::Apply(const DatabaseOutcome& outcome, StarDatabase& database,
+                           const std::function<void()>& leave) {
+    return ApplyOutcome(outcome, database, *this, leave);
 }

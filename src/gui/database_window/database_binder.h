@@ -28,12 +28,15 @@ public:
     DatabaseTexts Texts() const;
 
     // Runs the command on the window's texts and applies its outcome; true when it ended
-    // without a failure.
-    bool Run(DatabaseCommand command, StarDatabase& database);
+    // without a failure. `leave` runs when the outcome, or what followed the answer to its
+    // question, leaves the window.
+    bool Run(DatabaseCommand command, StarDatabase& database,
+             const std::function<void()>& leave = {});
 
     // Applies an outcome; true when it, and what followed the answer to its question, ended
     // without a failure.
-    bool Apply(const DatabaseOutcome& outcome, StarDatabase& database);
+    bool Apply(const DatabaseOutcome& outcome, StarDatabase& database,
+               const std::function<void()>& leave = {});
 
 private:
     QLineEdit& Edit(DatabaseField field) const;

@@ -86,6 +86,10 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
+    emit endAsked(event);
+    if (!event->isAccepted()) {
+        return;
+    }
     // Queued, so that the close has finished when the application closes its other windows
     // and leaves the event loop.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,

@@ -26,6 +26,9 @@ signals:
     // The other windows, asked for by the two buttons; the application shows them.
     void databaseWanted();
     void calculatorWanted();
+    // Closing the main window is about to end the program: a window that must not end yet
+    // (after asking its user) ignores the event, and the program goes on.
+    void endAsked(QCloseEvent* event);
 
 protected:
     // Closing the main window, whichever way, ends the program.

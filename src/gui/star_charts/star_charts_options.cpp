@@ -105,5 +105,5 @@ void StarChartsWindow::MagnitudeLimitChange() {
 // "Bereiche": the diagram is drawn again, its magnitude axis reaching the white dwarfs while the
 // regions are shown.
 void StarChartsWindow::RegionsClick() {
-    DrawDiagram(charts_);
+    DrawDiagram(*charts_);
 }

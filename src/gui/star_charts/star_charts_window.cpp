@@ -27,18 +27,20 @@
 #include "chart_palette.h"
 #include "charts/hr_regions.h"
 #include "charts/star_charts.h"
+#include "database/star_database.h"
+#include "document_output.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
-#include "document_output.h"
 #include "printing/printed_pages.h"
 #include "screen_fit.h"
 #include "star_points_item.h"
 #include "star_table_page.h"
-#include "database/star_database.h"
+#include "stars/whole_files.h"
+#include "work_progress.h"
 
 namespace {
 
@@ -82,10 +84,19 @@ QChart* NewChart(const QString& title, const QPalette& palette) {
     return chart;
 }
 
-void ShowLeftOut(QListWidget* list, const std::vector<LeftOutStar>& stars) {
+// The view shows the new chart; the one it showed before is freed, for Qt's view gives it up
+// without deleting it.
+void ShowChart(QChartView* view, QChart* chart) {
+    QChart* shownBefore = view->chart();
+    view->setChart(chart);
+    delete shownBefore;
+}
+
+void ShowLeftOut(QListWidget* list, const StarCharts& charts,
+                 const std::vector<LeftOutStar>& stars) {
     list->clear();
     for (const LeftOutStar& star : stars) {
-        list->addItem(FromUtf8(LeftOutLine(star)));
+        list->addItem(FromUtf8(charts.LeftOutLine(star)));
     }
 }
 
@@ -108,7 +119,8 @@ constexpr std::array<GroupLook, LuminosityGroupCount> GroupLooks = {{
 } // namespace
 
 StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent)
-    : QWidget(parent, Qt::Window), database_(database) {
+    : QWidget(parent, Qt::Window), database_(database),
+      charts_(std::make_shared<const StarCharts>()) {
     setObjectName(QStringLiteral("StarChartsWindow"));
     setWindowTitle(QStringLiteral("Sterndiagramme"));
     resize(920, 680);
@@ -212,22 +224,28 @@ void StarChartsWindow::RefreshClick() {
     Refresh();
 }
 
+// A file of many records is read under a progress dialog; "Abbrechen" leaves the window as it
+// was (WorkCancelled).
 void StarChartsWindow::Refresh() {
-    StarCharts charts;
-    FileMessageLabel->hide();
+    auto charts = std::make_shared<StarCharts>();
+    QString message;
     try {
-        charts = ChartsOfBoundFile(database_);
+        std::vector<StarRecord> records = ReadEveryRecord(database_.StarFile.BoundName());
+        WorkProgress progress(this, QStringLiteral("Die Sterne werden gelesen …"), records.size(),
+                              records.size() > LongWorkRecords);
+        *charts = ChartsOfRecords(std::move(records), progress.Callback());
     } catch (const Failure& failure) {
-        FileMessageLabel->setText(QStringLiteral("Die Sterndatei kann nicht gelesen werden: ") +
-                                  FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
-        FileMessageLabel->show();
+        message = QStringLiteral("Die Sterndatei kann nicht gelesen werden: ") +
+                  FromUtf8(failure.ShownMessage()) + QLatin1Char('.');
     }
+    FileMessageLabel->setText(message);
+    FileMessageLabel->setVisible(!message.isEmpty());
     charts_ = std::move(charts);
-    DrawSkyChart(charts_);
-    DrawDiagram(charts_);
-    ShowLeftOut(SkyLeftOutList, charts_.skyLeftOut);
-    ShowLeftOut(DiagramLeftOutList, charts_.diagramLeftOut);
-    TablePage->Show(charts_.table);
+    DrawSkyChart(*charts_);
+    DrawDiagram(*charts_);
+    ShowLeftOut(SkyLeftOutList, *charts_, charts_->skyLeftOut);
+    ShowLeftOut(DiagramLeftOutList, *charts_, charts_->diagramLeftOut);
+    TablePage->Show(charts_);
 }
 
 void StarChartsWindow::ChartTabChange() {
@@ -276,9 +294,9 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     const bool starsNamed = charts.sky.size() <= MostNamedPoints;
     for (const SkyPoint& star : charts.sky) {
         const QPointF at(star.rightAscension, star.declination);
-        dots.push_back({at, static_cast<qreal>(star.dotDiameter), stars, QColor()});
+        dots.push_back({at, stars, static_cast<float>(star.dotDiameter), StarDot::SeriesFill});
         if (starsNamed) {
-            names->AddStarName(FromUtf8(star.name), at, stars, star.dotDiameter);
+            names->AddStarName(FromUtf8(charts.Name(star.star)), at, stars, star.dotDiameter);
         }
     }
     // Bright stars over faint ones where their dots meet.
@@ -286,7 +304,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
                      [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    SkyChartView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(SkyChartView, chart);
     names->Place();
 }
 
@@ -327,9 +345,10 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
                 continue;
             }
             const QPointF at(star.spectralPosition, star.absoluteMagnitude);
-            dots.push_back({at, look.size, series, ColourOf(star.colour)});
+            dots.push_back(
+                {at, series, static_cast<float>(look.size), ColourOf(star.colour).rgb()});
             if (named) {
-                names->AddStarName(FromUtf8(star.name), at, series, look.size);
+                names->AddStarName(FromUtf8(charts.Name(star.star)), at, series, look.size);
             }
         }
     }
@@ -338,7 +357,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
-    DiagramView->setChart(chart); // the view deletes the chart it showed before
+    ShowChart(DiagramView, chart);
     names->Place();
 }
 
@@ -355,10 +374,10 @@ void StarChartsWindow::SaveVisibleChart(const QString& path) {
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {
     std::array<QStringList, 2> leftOut;
-    for (const auto& [lines, stars] : {std::pair{&leftOut[0], &charts_.skyLeftOut},
-                                       std::pair{&leftOut[1], &charts_.diagramLeftOut}}) {
+    for (const auto& [lines, stars] : {std::pair{&leftOut[0], &charts_->skyLeftOut},
+                                       std::pair{&leftOut[1], &charts_->diagramLeftOut}}) {
         for (const LeftOutStar& star : *stars) {
-            lines->append(FromUtf8(LeftOutLine(star)));
+            lines->append(FromUtf8(charts_->LeftOutLine(star)));
         }
     }
     return ChartPagesDocument(

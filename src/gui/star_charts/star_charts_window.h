@@ -3,6 +3,8 @@
 // the module the program loads on first use.
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -81,6 +83,6 @@ private:
     ChartPagesDocument ChartPages() const;
 
     const StarDatabase& database_;
-    StarCharts charts_;                          // as last read
+    std::shared_ptr<const StarCharts> charts_;   // as last read, shared with the table
     SkyBackgroundItem* skyBackground_ = nullptr; // on the sky chart shown, when there is one
 };

@@ -136,7 +136,8 @@ void StarPointsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         if (!series->isVisible()) {
             continue;
         }
-        const QBrush fill = dot.fill.isValid() ? QBrush(dot.fill) : series->brush();
+        const QBrush fill =
+            dot.fill != StarDot::SeriesFill ? QBrush(QColor::fromRgba(dot.fill)) : series->brush();
         const QPointF centre = (*place)(dot.value.x(), dot.value.y());
         if (!stamped) {
             painter->setBrush(fill);

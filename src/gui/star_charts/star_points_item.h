@@ -19,12 +19,17 @@
 
 class QScatterSeries;
 
+// One a star, so small: a file may hold a million.
 struct StarDot {
+    static constexpr QRgb SeriesFill = 0; // no fill of its own: the series' colour
+
     QPointF value;          // in the units of the axes
-    qreal size;             // the marker's width in pixels
     QScatterSeries* series; // its look; attached to the chart's axes
-    QColor fill;            // invalid: the series' colour
+    float size;             // the marker's width in pixels
+    QRgb fill;              // opaque, or SeriesFill
 };
+
+static_assert(sizeof(StarDot) <= 32);
 
 class StarPointsItem : public ChartOverlayItem {
     Q_OBJECT

@@ -1,42 +1,17 @@
 #include "star_table_page.h"
 
-#include <array>
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "numeric/numbers.h"
-#include "regional_settings.h"
+#include "star_table_model.h"
 
 namespace {
-
-constexpr int SortValueRole = Qt::UserRole;
-
-// A cell that sorts by the value read from its text; cells without a value come after those
-// with one.
-class ValueItem : public QTableWidgetItem {
-public:
-    ValueItem(const QString& text, std::optional<double> value) : QTableWidgetItem(text) {
-        if (value) {
-            setData(SortValueRole, *value);
-        }
-    }
-
-    bool operator<(const QTableWidgetItem& other) const override {
-        const QVariant mine = data(SortValueRole);
-        const QVariant theirs = other.data(SortValueRole);
-        if (!mine.isValid() || !theirs.isValid()) {
-            return mine.isValid() && !theirs.isValid();
-        }
-        return mine.toDouble() < theirs.toDouble();
-    }
-};
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,21 +26,24 @@ StarTablePage::StarTablePage() {
     SortBox = new QComboBox(this);
     SortBox->setObjectName(QStringLiteral("StarTableSortBox"));
     SortBox->addItem(QStringLiteral("Reihenfolge der Datei"));
-    QStringList headings;
     for (const ChartTableColumn& column : ChartTableColumns()) {
-        headings << FromUtf8(column.heading);
-        SortBox->addItem(headings.back());
+        SortBox->addItem(FromUtf8(column.heading));
     }
     sortLabel->setBuddy(SortBox);
 
-    Table = new QTableWidget(0, static_cast<int>(ChartTableColumns().size()), this);
+    model_ = new StarTableModel(this);
+    sorted_ = new StarTableSortProxy(model_, this);
+    Table = new QTableView(this);
     Table->setObjectName(QStringLiteral("StarTable"));
-    Table->setHorizontalHeaderLabels(headings);
+    Table->setModel(sorted_);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setTabKeyNavigation(false); // Tab leaves the table for the window's buttons
     Table->verticalHeader()->hide();
+    // Rows of one height, never measured: a file may hold a million stars.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->setWordWrap(false);
     QHeaderView* header = Table->horizontalHeader();
     header->setStretchLastSection(true);
     header->setSectionsClickable(true);
@@ -88,29 +66,10 @@ StarTablePage::StarTablePage() {
     connect(header, &QHeaderView::sortIndicatorChanged, this, &StarTablePage::HeadingClick);
 }
 
-void StarTablePage::Show(const std::vector<StarTableRow>& rows) {
-    rows_ = rows;
-    Fill();
-    const QHeaderView* header = Table->horizontalHeader();
-    if (header->sortIndicatorSection() >= 0) {
-        Table->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    }
-}
-
-void StarTablePage::Fill() {
-    Table->clearContents();
-    Table->setRowCount(static_cast<int>(rows_.size()));
-    const char separator = RegionalDecimalSeparator();
-    for (int index = 0; index < static_cast<int>(rows_.size()); ++index) {
-        const StarTableRow& row = rows_[static_cast<std::size_t>(index)];
-        int column = 0;
-        for (const ChartTableColumn& shown : ChartTableColumns()) {
-            const QString text = FromUtf8(shown.text(row, separator));
-            Table->setItem(index, column++,
-                           shown.value != nullptr ? new ValueItem(text, shown.value(row))
-                                                  : new QTableWidgetItem(text));
-        }
-    }
+void StarTablePage::Show(std::shared_ptr<const StarCharts> charts) {
+    // The proxy keeps its column and order and sorts the new rows by them.
+    model_->Show(std::move(charts));
+    // From the texts of a sample of rows (Qt's view measures at most a thousand).
     Table->resizeColumnsToContents();
 }
 
@@ -123,9 +82,5 @@ void StarTablePage::SortBoxChange() {
 void StarTablePage::HeadingClick(int column, Qt::SortOrder order) {
     const QSignalBlocker blocker(SortBox);
     SortBox->setCurrentIndex(column + 1);
-    if (column < 0) {
-        Fill();
-    } else {
-        Table->sortItems(column, order);
-    }
+    sorted_->sort(column, order); // -1: the file's order
 }

@@ -4,14 +4,16 @@
 // on a column's heading or, by keyboard, in "Sortieren nach".
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include <QWidget>
 
 #include "charts/star_charts.h"
 
 class QComboBox;
-class QTableWidget;
+class QTableView;
+class StarTableModel;
+class StarTableSortProxy;
 
 class StarTablePage : public QWidget {
     Q_OBJECT
@@ -19,16 +21,16 @@ class StarTablePage : public QWidget {
 public:
     StarTablePage();
 
-    // Shows the rows, sorted as the user chose.
-    void Show(const std::vector<StarTableRow>& rows);
+    // Shows the stars of the charts, sorted as the user chose.
+    void Show(std::shared_ptr<const StarCharts> charts);
 
     QComboBox* SortBox; // "Reihenfolge der Datei", then the columns
-    QTableWidget* Table;
+    QTableView* Table;
 
 private:
     void SortBoxChange();
     void HeadingClick(int column, Qt::SortOrder order);
-    void Fill(); // in the file's order
 
-    std::vector<StarTableRow> rows_;
+    StarTableModel* model_;
+    StarTableSortProxy* sorted_;
 };

@@ -82,8 +82,8 @@ TEST(HrRegions, BandsAreWellFormedAndInTheirOrder) {
 
 TEST(HrRegions, MagnitudeAxisReachesTheWhiteDwarfsWhenShown) {
     const std::vector<DiagramPoint> points = {
-        {"Sirius", 2.1, 1.43, LuminosityGroup::MainSequence, {}},
-        {"Wega", 2.0, 0.6, LuminosityGroup::MainSequence, {}},
+        {0, LuminosityGroup::MainSequence, {}, 2.1, 1.43}, // Sirius
+        {1, LuminosityGroup::MainSequence, {}, 2.0, 0.6},  // Wega
     };
     const MagnitudeRange bare = DiagramMagnitudeRange(points, false);
     EXPECT_EQ(bare.brightest, -1.0);
@@ -94,7 +94,7 @@ TEST(HrRegions, MagnitudeAxisReachesTheWhiteDwarfsWhenShown) {
     const MagnitudeRange none = DiagramMagnitudeRange({}, false);
     EXPECT_EQ(none.brightest, -10.0);
     EXPECT_EQ(none.faintest, 16.0);
-    const std::vector<DiagramPoint> faint = {{"Zwerg", 6.5, 18.2, LuminosityGroup::Unknown, {}}};
+    const std::vector<DiagramPoint> faint = {{0, LuminosityGroup::Unknown, {}, 6.5, 18.2}};
     EXPECT_EQ(DiagramMagnitudeRange(faint, true).faintest, 20.0);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ TEST(SkyCatalogue, BrokenFilesAreNamedWithTheirLine) {
         {"spectral class too long", header + star + ",,M1-M2Ia-Iab+B2.5V:Fe1\n",
          "Zeile 2: „M1-M2Ia-Iab+B2.5V:Fe1“ ist keine Spektralklasse"},
         {"spectral class with a tab", header + star + ",,M2\tIa\n",
-         "Zeile 2: „M2\tIa“ ist keine Spektralklasse"},
+         "Zeile 2: „M2\\x09Ia“ ist keine Spektralklasse"},
         {"order", header + good + good, "Zeile 3: „2061“ ist keine passende ganze Zahl"},
         {"random bytes", header + std::string("\x01\xFF,\xFE\n", 5), "Zeile 2: 2 Felder statt 13"},
     };
@@ -175,6 +176,43 @@ TEST(SkyCatalogue, BrokenFilesAreNamedWithTheirLine) {
     }
     WriteBytes(folder.File("ok.csv"), header + good + "\r\n");
     EXPECT_EQ(ReadCatalogueStars(folder.File("ok.csv")).size(), 1u); // CRLF and a blank end
+}
+
+// A damaged catalogue ends quickly in a short message: a named pipe without a writer, or a
+// device, is refused by name instead of waiting forever or reading without end, and a huge
+// field is quoted with at most 60 of its characters.
+TEST(SkyCatalogue, PipesDevicesAndHugeFieldsGiveShortMessages) {
+    const TemporaryFolder folder;
+    const std::string pipe = folder.File("bright_stars.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* message;
+    } refused[] = {{pipe, "Das ist eine Pipe, keine Datei"},
+                   {"/dev/zero", "Das ist ein Gerät, keine Datei"}};
+    for (const auto& c : refused) {
+        try {
+            ReadCatalogueStars(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "Die Katalogdatei „" + c.path + "“ kann nicht gelesen werden: " + c.message);
+        }
+    }
+    const std::string huge = folder.File("riesig.csv");
+    WriteBytes(huge, "hr,flamsteed,bayer,bayer_index,constellation,right_ascension_h,"
+                     "declination_deg,magnitude,hd,sao,parallax_mas,parallax_error_mas,"
+                     "spectral_class\n2061,58,Alp,,Ori," +
+                         std::string(20'000'000, '7') + ",7.4,0.5,39801,1,,,\n");
+    try {
+        ReadCatalogueStars(huge);
+        ADD_FAILURE();
+    } catch (const Failure& failure) {
+        const std::string message = failure.what();
+        EXPECT_THAT(message, HasSubstr("Zeile 2: „777"));
+        EXPECT_THAT(message, HasSubstr("…"));
+        EXPECT_LT(message.size(), 200 + huge.size());
+    }
 }
 
 TEST(SkyCatalogue, MissingFileIsNamed) {

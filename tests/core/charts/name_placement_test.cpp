@@ -184,12 +184,12 @@ TEST(NamePlacement, ExampleDiagramNamesEveryStar) {
         // Spectral positions 0 to 7 across, magnitudes -10 (top) to 16 (bottom) down.
         const double x = area.left + star.spectralPosition / 7 * area.width;
         const double y = area.top + (star.absoluteMagnitude + 10) / 26 * area.height;
-        names.push_back(Name(x, y, 18, 7.0 * static_cast<double>(star.name.size())));
+        names.push_back(Name(x, y, 18, 7.0 * static_cast<double>(charts.Name(star.star).size())));
     }
     const auto placed = PlaceNames(names, {}, area);
     ExpectNoOverlaps(names, {}, placed, area);
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_TRUE(placed[i].has_value()) << charts.diagram[i].name;
+        EXPECT_TRUE(placed[i].has_value()) << charts.Name(charts.diagram[i].star);
     }
 }
 

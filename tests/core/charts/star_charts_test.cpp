@@ -78,7 +78,7 @@ TEST(StarCharts, ExampleFilePlacesAllSeventeenStarsInTheirGroups) {
     EXPECT_TRUE(charts.diagramLeftOut.empty());
     std::map<std::string, Group> groups;
     for (const DiagramPoint& point : charts.diagram) {
-        groups[point.name] = point.group;
+        groups[charts.Name(point.star)] = point.group;
     }
     const std::map<std::string, Group> expected = {{"Sirius", Group::MainSequence},
                                                    {"Wega", Group::MainSequence},
@@ -99,7 +99,7 @@ TEST(StarCharts, ExampleFilePlacesAllSeventeenStarsInTheirGroups) {
                                                    {"Regulus", Group::Other}};
     EXPECT_EQ(groups, expected);
     const SkyPoint& sirius = charts.sky.front();
-    EXPECT_EQ(sirius.name, "Sirius");
+    EXPECT_EQ(charts.Name(sirius.star), "Sirius");
     EXPECT_DOUBLE_EQ(sirius.rightAscension, 6.75);
     EXPECT_DOUBLE_EQ(sirius.declination, -16.72);
     EXPECT_EQ(sirius.dotDiameter, 17);
@@ -117,17 +117,17 @@ TEST(StarCharts, StarsThatCannotBePlacedAreListedWithTheirReasons) {
     };
     const StarCharts charts = ChartsOfRecords(records);
     ASSERT_EQ(charts.sky.size(), 3u);
-    EXPECT_EQ(charts.sky[0].name, "Gut");
-    EXPECT_EQ(charts.sky[1].name, "Nah");
-    EXPECT_EQ(charts.sky[2].name, "(ohne Namen)");
+    EXPECT_EQ(charts.Name(charts.sky[0].star), "Gut");
+    EXPECT_EQ(charts.Name(charts.sky[1].star), "Nah");
+    EXPECT_EQ(charts.Name(charts.sky[2].star), "(ohne Namen)");
     ASSERT_EQ(charts.diagram.size(), 2u);
-    EXPECT_EQ(charts.diagram[0].name, "Gut");
-    EXPECT_EQ(charts.diagram[1].name, "Ohne Ort");
+    EXPECT_EQ(charts.Name(charts.diagram[0].star), "Gut");
+    EXPECT_EQ(charts.Name(charts.diagram[1].star), "Ohne Ort");
 
-    const auto listed = [](const std::vector<LeftOutStar>& stars) {
+    const auto listed = [&](const std::vector<LeftOutStar>& stars) {
         std::vector<std::string> lines;
         for (const LeftOutStar& star : stars) {
-            lines.push_back(star.name + ": " + star.reason);
+            lines.push_back(charts.LeftOutLine(star));
         }
         return lines;
     };
@@ -158,12 +158,15 @@ TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
     ASSERT_EQ(charts.table.size(), 5u);
 
     const StarTableRow& good = charts.table[0];
-    EXPECT_EQ(good.name, "Gut");
-    EXPECT_EQ(good.rightAscension, "6h45m");
-    EXPECT_EQ(good.declination, "-16 42");
-    EXPECT_EQ(good.magnitude, "1,0");
-    EXPECT_EQ(good.spectralClass, "G2V");
-    EXPECT_EQ(good.distance, "100");
+    const auto text = [&](const StarTableRow& row, std::size_t column) {
+        return ChartTableColumns()[column].text(charts, row, ',');
+    };
+    EXPECT_EQ(text(good, 0), "Gut");
+    EXPECT_EQ(text(good, 1), "6h45m");
+    EXPECT_EQ(text(good, 2), "-16 42");
+    EXPECT_EQ(text(good, 3), "1,0");
+    EXPECT_EQ(text(good, 4), "G2V");
+    EXPECT_EQ(text(good, 5), "100");
     EXPECT_DOUBLE_EQ(good.rightAscensionHours.value(), 6.75);
     EXPECT_DOUBLE_EQ(good.declinationDegrees.value(), -16.7);
     EXPECT_DOUBLE_EQ(good.magnitudeValue.value(), 1.0);
@@ -172,7 +175,7 @@ TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
     EXPECT_EQ(good.spectralPosition, charts.diagram[0].spectralPosition);
     EXPECT_EQ(good.absoluteMagnitude, charts.diagram[0].absoluteMagnitude);
     EXPECT_NEAR(good.absoluteMagnitude.value(), -4.0, 1e-12);
-    EXPECT_EQ(good.leftOutReason, "");
+    EXPECT_EQ(charts.Reason(good.leftOutReason), "");
 
     const struct {
         std::size_t row;
@@ -192,10 +195,10 @@ TEST(StarCharts, TableListsEveryStarWithItsValuesAndReasons) {
     };
     for (const auto& c : cases) {
         const StarTableRow& row = charts.table[c.row];
-        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(charts.Name(row.star), c.name);
         EXPECT_EQ(row.rightAscensionHours.has_value(), c.rightAscensionRead) << c.name;
         EXPECT_EQ(row.absoluteMagnitude.has_value(), c.absoluteMagnitudeKnown) << c.name;
-        EXPECT_EQ(row.leftOutReason, c.reason);
+        EXPECT_EQ(charts.Reason(row.leftOutReason), c.reason);
     }
     EXPECT_FALSE(charts.table[1].declinationDegrees.has_value());
     EXPECT_DOUBLE_EQ(charts.table[2].distanceParsecs.value(), 0.0);
@@ -213,11 +216,69 @@ TEST(StarCharts, EachTableColumnSortsByTheValueItShows) {
             continue; // texts, and spectral classes, which sort by their place in the diagram
         }
         for (const StarTableRow& row : charts.table) {
-            const std::string text = column.text(row, ',');
+            const std::string text = column.text(charts, row, ',');
             ASSERT_TRUE(column.value(row).has_value()) << column.heading;
             EXPECT_NEAR(static_cast<double>(ParseNumber(text, ',')), *column.value(row), 0.005)
                 << column.heading << ": " << text;
         }
+    }
+}
+
+// The keys the table sorts by: a column of numbers by their values, a row without one last
+// (NaN), a column of texts by the rank of its text, equal texts equal.
+TEST(StarCharts, SortKeysAreValuesOrRanksOfTexts) {
+    const StarCharts charts = ChartsOfRecords({Star("Wega", "A0V", "18,6", "38,8", "0,03", "7,7"),
+                                               Star("Arktur", "K1III", "14,3", "19,2", "x", "11"),
+                                               Star("Wega", "A0V", "18,6", "38,8", "0,03", "7,7"),
+                                               Star("Deneb", "A2Ia", "20,7", "45,3", "1,25", "")});
+    const std::vector<double> names = ChartTableSortKeys(charts, 0);
+    EXPECT_EQ(names, (std::vector<double>{2, 0, 2, 1}));
+    const std::vector<double> magnitudes = ChartTableSortKeys(charts, 3);
+    ASSERT_EQ(magnitudes.size(), 4u);
+    EXPECT_DOUBLE_EQ(magnitudes[0], 0.03);
+    EXPECT_TRUE(std::isnan(magnitudes[1]));
+    EXPECT_DOUBLE_EQ(magnitudes[3], 1.25);
+    EXPECT_TRUE(SortKeyLess(magnitudes[0], magnitudes[3]));
+    EXPECT_TRUE(SortKeyLess(magnitudes[3], magnitudes[1])); // without a value: last
+    EXPECT_FALSE(SortKeyLess(magnitudes[1], magnitudes[3]));
+    EXPECT_FALSE(SortKeyLess(magnitudes[1], magnitudes[1]));
+    const std::vector<double> reasons = ChartTableSortKeys(charts, ChartTableColumns().size() - 1);
+    EXPECT_EQ(reasons[0], reasons[2]); // both on both charts
+    EXPECT_LT(reasons[0], reasons[1]); // "" before "Sternkarte: …"
+}
+
+// What the charts and their table hold beyond the records of the file, counted from the room
+// their lists take: names and texts are read from the records, each reason is held once, so a
+// file of long names in umlauts costs no more than one of short ones, and a file whose stars are
+// all left out no more than one whose stars are all placed.
+TEST(StarCharts, HoldAtMostTwoHundredBytesPerStarBeyondTheRecords) {
+    constexpr std::size_t Stars = 20'000;
+    const auto held = [](const StarCharts& charts) {
+        const auto bytes = [](const auto& list) { return list.capacity() * sizeof(list.front()); };
+        std::size_t total = sizeof charts + bytes(charts.sky) + bytes(charts.skyLeftOut) +
+                            bytes(charts.diagram) + bytes(charts.diagramLeftOut) +
+                            bytes(charts.table) + bytes(charts.reasons);
+        for (const std::string& reason : charts.reasons) {
+            total += reason.capacity() + 1;
+        }
+        return total;
+    };
+    std::vector<StarRecord> placed;
+    std::vector<StarRecord> leftOut;
+    for (std::size_t star = 0; star < Stars; ++star) {
+        const std::string number = std::to_string(star);
+        placed.push_back(Star(("Größter Überriese " + number.substr(0, 2)).c_str(), "M2Iab", "5,9",
+                              "7,4", "0,5", (number + "0").c_str()));
+        leftOut.push_back(Star(("Stern " + number).c_str(), "Q", "x", "y", number.c_str(), "0"));
+    }
+    for (const auto& records : {placed, leftOut}) {
+        const StarCharts charts = ChartsOfRecords(records);
+        ASSERT_EQ(charts.table.size(), Stars);
+        EXPECT_EQ(charts.records.size(), Stars);
+        const double perStar = static_cast<double>(held(charts)) / Stars;
+        EXPECT_LE(perStar, 200.0) << charts.Name(0);
+        // The keys of a column being sorted by come on top.
+        EXPECT_EQ(ChartTableSortKeys(charts, 5).size(), Stars);
     }
 }
 
@@ -233,11 +294,11 @@ TEST(StarCharts, DiagramLeavesOutMagnitudesBeyondThirty) {
     };
     const StarCharts charts = ChartsOfRecords(records);
     ASSERT_EQ(charts.diagram.size(), 2u);
-    EXPECT_EQ(charts.diagram[0].name, "Gut");
-    EXPECT_EQ(charts.diagram[1].name, "Rand");
+    EXPECT_EQ(charts.Name(charts.diagram[0].star), "Gut");
+    EXPECT_EQ(charts.Name(charts.diagram[1].star), "Rand");
     std::vector<std::string> listed;
     for (const LeftOutStar& star : charts.diagramLeftOut) {
-        listed.push_back(star.name + ": " + star.reason);
+        listed.push_back(charts.LeftOutLine(star));
     }
     EXPECT_EQ(listed,
               (std::vector<std::string>{"Riesig: Größenklasse außerhalb von -30 bis +30",
@@ -271,7 +332,7 @@ TEST(StarCharts, BoundFileIsReadWholeWithoutTouchingTheDatabase) {
     // Right ascensions from 24 h on are out of range.
     ASSERT_EQ(charts.sky.size(), 23u);
     ASSERT_EQ(charts.skyLeftOut.size(), 17u);
-    EXPECT_EQ(charts.skyLeftOut.back().name, "Stern 40");
+    EXPECT_EQ(charts.Name(charts.skyLeftOut.back().star), "Stern 40");
 
     EXPECT_EQ(database.StarFile.RecordIndex(), 5);
     EXPECT_TRUE(database.StarFile.IsOpen());

@@ -15,8 +15,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "database_test_window.h"
 #include "database/exchange_commands.h"
+#include "database/unwritten_stars.h"
+#include "database_test_window.h"
 #include "stars/star_file_system.h"
 
 namespace {
@@ -295,7 +296,7 @@ const CommandCase WritingListingClosingCases[] = {
                     w.Append();
                 },
                 "Zu wenig Speicherplatz", std::nullopt, nullptr},
-    CommandCase{"ListingShowsTheRecordsAndLeavesTheOtherRowsAsTheyWere", ABC,
+    CommandCase{"ListingShowsTheRecordsAndEmptiesTheOtherRows", ABC,
                 [](TestWindow& w, const std::string& path) {
                     w.table.SetCell(4, 1, "Stern 4");
                     w.Open(path);
@@ -309,19 +310,26 @@ const CommandCase WritingListingClosingCases[] = {
                                   expected[static_cast<std::size_t>(column)]);
                     }
                     EXPECT_EQ(w.table.Cell(3, 8), "ja");
-                    EXPECT_EQ(w.table.Cell(4, 1), "Stern 4");
+                    for (int row = 4; row <= 17; ++row) {
+                        for (int column = 0; column < 9; ++column) {
+                            EXPECT_EQ(w.table.Cell(row, column), "");
+                        }
+                    }
                     EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
                     EXPECT_TRUE(w.database.StarFile.AtEnd());
                     EXPECT_TRUE(w.database.FileOpenFlag);
                 }},
-    CommandCase{"ListingTwiceReadsNothingTheSecondTime", ABC,
+    CommandCase{"ListingTwiceReadsNothingTheSecondTimeAndEmptiesTheRows", ABC,
                 [](TestWindow& w, const std::string& path) {
                     w.Open(path);
                     w.List();
-                    w.table.SetCell(1, 1, "unverändert");
                 },
                 [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
-                [](TestWindow& w) { EXPECT_EQ(w.table.Cell(1, 1), "unverändert"); }},
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(1, 1), "");
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "C");
+                    EXPECT_TRUE(w.database.StarFile.AtEnd());
+                }},
     CommandCase{"ListingTwentyRecordsShowsSeventeenAndHoldsTheLast", Twenty, Open,
                 [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
                 [](TestWindow& w) {
@@ -814,6 +822,7 @@ const CommandCase EntryCases[] = {
     CommandCase{"LeerenCopiesCurrentStarIntoSlotOneAndCountsFromOneAgain", std::nullopt,
                 [](TestWindow& w, const std::string&) { EnterStars(w, 5); },
                 [](TestWindow& w, const std::string&) {
+                    w.answerYes = true; // to dropping the five stars not written
                     w.Run(ClearDatabase);
                     EXPECT_EQ(w.recordNumber.Text(), "1");
                     EXPECT_EQ(w.database.EntryCounter, 1);
@@ -832,6 +841,7 @@ const CommandCase EntryCases[] = {
     CommandCase{"AfterAFullTableLeerenEntersFromSlotOneAgain", std::nullopt,
                 [](TestWindow& w, const std::string&) {
                     EnterStars(w, 17);
+                    w.answerYes = true;
                     w.Run(ClearDatabase);
                 },
                 [](TestWindow& w, const std::string&) { EnterNamed(w, "Neu"); }, "", std::nullopt,
@@ -1011,6 +1021,292 @@ const CommandCase ExchangeCases[] = {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Stars entered and not yet written: "DS in Datei schreiben" appends them all in the order
+// entered, "Leeren", "Ende" and the end of the program ask before they drop them, and a listing
+// shows only what the file holds.
+
+// The stars "Stern 1" to "Stern <count>", each typed and entered with "Stern erfassen".
+void EnterNumbered(TestWindow& w, int count) {
+    for (int number = 1; number <= count; ++number) {
+        DatabaseOutcome typed;
+        ShowRecordInFields(NumberedStar(number), typed);
+        w.Apply(typed);
+        w.Run(EnterStar);
+    }
+}
+
+std::string ThreeWaiting(const std::string& file) {
+    return "3 erfasste Sterne sind noch nicht in der Datei „" + file +
+           "“ geschrieben. Trotzdem verwerfen?";
+}
+
+const CommandCase UnwrittenStarsCases[] = {
+    CommandCase{"SixEnteredOneWriteAppendsAllSixInTheOrderEntered", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 6);
+                    w.Append();
+                },
+                "", RecordsBytes(1, 6),
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_TRUE(w.database.UnwrittenStars.empty());
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                    EXPECT_EQ(w.database.CurrentStar.name.Get(), "Stern 6");
+                }},
+    CommandCase{"TheStarsEnteredGoBehindTheFilesRecords", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    EnterNumbered(w, 2);
+                    w.Append();
+                },
+                "", ABC + RecordsBytes(1, 2), [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"EnteringAndWritingInTurnWritesEachOnce", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    w.Enter(A);
+                    w.Append();
+                    w.Enter(B);
+                    w.Append();
+                },
+                "", Bytes({A, B}), [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"AStarEnteredBeforeAListingIsWrittenRatherThanTheRecordRead", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(B);
+                    w.List();
+                    w.Append();
+                },
+                "", ABC + BytesOf(B), [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"WithNoneWaitingTheCurrentStarIsWrittenAsBefore", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.List();
+                    w.Append();
+                },
+                "", ABC + BytesOf(C), [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"StarsEnteredBeforeTheFileWasOpenedAreWrittenToIt", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    EnterNumbered(w, 2);
+                    w.Create(path);
+                    w.Append();
+                },
+                "", RecordsBytes(1, 2), [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"AFullDiskKeepsTheStarsWaitingAndTheFileWhole", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    EnterNumbered(w, 2);
+                    star_file_system::InjectWriteFaultForTesting(84, ENOSPC);
+                    try {
+                        w.Append();
+                    } catch (const Failure&) {
+                    }
+                    EXPECT_EQ(ReadBytes(path), ABC);
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 2U);
+                    w.Append();
+                },
+                "", ABC + RecordsBytes(1, 2),
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_TRUE(w.database.UnwrittenStars.empty());
+                }},
+    CommandCase{"AFailedWriteToAVanishedFileKeepsTheStarsWaiting", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Close();
+                    EnterNumbered(w, 3);
+                    std::filesystem::remove(path);
+                    w.Append();
+                },
+                "Datei nicht gefunden", "",
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 3U);
+                }},
+    CommandCase{"LeerenWithStarsWaitingAsksAndNeinKeepsEverything", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.fileName.SetText("klasse7b.txt");
+                    w.Run(ClearDatabase);
+                },
+                "", "",
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_EQ(w.database.EntryCounter, 4);
+                    EXPECT_EQ(w.recordNumber.Text(), "4");
+                    EXPECT_EQ(w.fileName.Text(), "klasse7b.txt");
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 3U);
+                }},
+    CommandCase{"LeerenAfterJaDropsTheStarsAndClearsAsBefore", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.answerYes = true;
+                    w.Run(ClearDatabase);
+                    w.Append(); // nothing waits: the current star, as without entering
+                },
+                "", BytesOf(NumberedStar(3)),
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_EQ(w.database.EntryCounter, 1);
+                    EXPECT_EQ(w.recordNumber.Text(), "1");
+                    EXPECT_TRUE(w.database.UnwrittenStars.empty());
+                }},
+    CommandCase{"LeerenWithNothingWaitingAsksNothing", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.Append();
+                    w.Run(ClearDatabase);
+                },
+                "", RecordsBytes(1, 3),
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_EQ(w.database.EntryCounter, 1);
+                }},
+    CommandCase{
+        "OneStarWithNoFileBoundAsksInTheSingular", std::nullopt, Nothing,
+        [](TestWindow& w, const std::string&) {
+            EnterNumbered(w, 1);
+            w.Run(ClearDatabase);
+        },
+        "", std::nullopt,
+        [](TestWindow& w) {
+            EXPECT_EQ(
+                w.asked,
+                (std::vector<std::string>{
+                    "1 erfasster Stern ist noch in keine Datei geschrieben. Trotzdem verwerfen?"}));
+            EXPECT_EQ(w.database.EntryCounter, 2);
+        }},
+    CommandCase{"EndeWithStarsWaitingAsksAndNeinStaysInTheWindow", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.name.SetText("Wega");
+                    w.Run(EndDatabaseWork);
+                },
+                "", "",
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_FALSE(w.left);
+                    EXPECT_EQ(w.name.Text(), "Wega");
+                    EXPECT_TRUE(w.database.StarFile.IsOpen());
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 3U);
+                }},
+    CommandCase{"EndeAfterJaClosesAndLeaves", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.name.SetText("Wega");
+                    w.answerYes = true;
+                    w.Run(EndDatabaseWork);
+                },
+                "", "",
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_TRUE(w.left);
+                    EXPECT_EQ(w.name.Text(), "");
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                    EXPECT_TRUE(w.database.UnwrittenStars.empty());
+                    EXPECT_EQ(w.database.EntryCounter, 4); // "Ende" keeps the table
+                }},
+    CommandCase{"EndeWithNothingWaitingLeavesUnasked", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Run(EndDatabaseWork);
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_TRUE(w.left);
+                    EXPECT_FALSE(w.database.StarFile.IsOpen());
+                }},
+    CommandCase{"EndeWhoseClosingFailsStaysInTheWindow", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Open(std::filesystem::path(path).replace_filename("missing.txt").string());
+                    w.Run(EndDatabaseWork);
+                },
+                "E/A-Fehler 103", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_FALSE(w.left);
+                }},
+    CommandCase{"EndingTheProgramWithStarsWaitingAsksAndNeinGoesOn", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.Run(EndProgram);
+                },
+                "", "",
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_FALSE(w.left);
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 3U);
+                }},
+    CommandCase{"EndingTheProgramAfterJaEnds", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.answerYes = true;
+                    w.Run(EndProgram);
+                },
+                "", "",
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked, (std::vector<std::string>{
+                                           ThreeWaiting(w.database.StarFile.BoundName())}));
+                    EXPECT_TRUE(w.left);
+                }},
+    CommandCase{"EndingTheProgramWithNothingWaitingEndsUnasked", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Create(path);
+                    EnterNumbered(w, 3);
+                    w.Append();
+                    w.Run(EndProgram);
+                },
+                "", RecordsBytes(1, 3),
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_TRUE(w.left);
+                }},
+    CommandCase{"ListingAfterSixEnteredShowsOnlyTheFilesRows", ABC, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    EnterNumbered(w, 6);
+                    w.Run(ShowOverview);
+                    w.List();
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_EQ(w.table.Cell(1, 1), "A");
+                    EXPECT_EQ(w.table.Cell(3, 1), "C");
+                    for (int row = 4; row <= 17; ++row) {
+                        for (int column = 0; column < 9; ++column) {
+                            EXPECT_EQ(w.table.Cell(row, column), "") << row << ", " << column;
+                        }
+                    }
+                    EXPECT_EQ(w.database.UnwrittenStars.size(), 6U); // listing writes nothing
+                }},
+};
+
+TEST(DiscardingQuestionText, CountsTheStarsAndQuotesTheFile) {
+    EXPECT_EQ(DiscardingQuestionText(3, "klasse7b.txt"), ThreeWaiting("klasse7b.txt"));
+    EXPECT_EQ(DiscardingQuestionText(1, "a.txt"),
+              "1 erfasster Stern ist noch nicht in der Datei „a.txt“ geschrieben. Trotzdem "
+              "verwerfen?");
+    EXPECT_EQ(DiscardingQuestionText(2, "a\x1b[2J.txt"),
+              "2 erfasste Sterne sind noch nicht in der Datei „a\\x1B[2J.txt“ geschrieben. "
+              "Trotzdem verwerfen?");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Every command over the one window, from the cases above.
 
 std::vector<CommandCase> EveryCase() {
@@ -1021,7 +1317,8 @@ std::vector<CommandCase> EveryCase() {
           std::span<const CommandCase>(SearchingCases),
           std::span<const CommandCase>(ChangingDeletingCases),
           std::span<const CommandCase>(BrowsingCases), std::span<const CommandCase>(EntryCases),
-          std::span<const CommandCase>(ExchangeCases)}) {
+          std::span<const CommandCase>(ExchangeCases),
+          std::span<const CommandCase>(UnwrittenStarsCases)}) {
         cases.insert(cases.end(), family.begin(), family.end());
     }
     return cases;

@@ -59,6 +59,7 @@ struct TestWindow : DatabaseView {
         searchStar{false}, saveChange{false}, deleteStar{false}, clear{false}, nextRecord{true},
         previousRecord{true};
     bool revealed = false; // the work controls
+    bool left = false;     // a command left the window
     bool answerYes = false;
     std::vector<std::string> asked; // the questions, in order
     std::vector<std::string> told;
@@ -143,7 +144,9 @@ struct TestWindow : DatabaseView {
     }
     void Tell(const std::string& message) override { told.push_back(message); }
 
-    void Apply(const DatabaseOutcome& outcome) { ApplyOutcome(outcome, database, *this); }
+    void Apply(const DatabaseOutcome& outcome) {
+        ApplyOutcome(outcome, database, *this, [this] { left = true; });
+    }
     void Run(DatabaseCommand command) { Apply(command(database, Texts())); }
 
     // The seven buttons every opening command enables, all enabled or not.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
 #include "star_test_files.h"
 #include "stars/whole_files.h"
@@ -230,6 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "cp klasse.txt ziel.txt && ulimit -v 40000 && "
                     "\"$Z\" import leer.csv ziel.txt --ersetzen",
                     1, Tool + "Zu wenig Arbeitsspeicher.\n", "ziel.txt", "klasse.txt"},
+        // Endless input and overlong lines end at once with a message, not in a full memory.
+        HostileCase{"ImportOfEndlessZeros", "cat /dev/zero | \"$Z\" import /dev/stdin x.txt", 1,
+                    Tool + "Die CSV-Datei „/dev/stdin“ wurde nicht übernommen: Zeile 1 ist länger "
+                           "als 64 KiB.\n",
+                    "x.txt", "fehlt"},
+        HostileCase{"ImportOfALineBeyond64KiB",
+                    "{ head -n 3 liste.csv; head -c 70000 /dev/zero | tr '\\0' x; echo; } > "
+                    "lang.csv && \"$Z\" import lang.csv neu.txt",
+                    1,
+                    Tool + "Die CSV-Datei „lang.csv“ wurde nicht übernommen: Zeile 4 ist länger "
+                           "als 64 KiB.\n",
+                    "neu.txt", "fehlt"},
+        HostileCase{"ImportOfALongLineOfCarriageReturns",
+                    "{ head -n 3 liste.csv; head -c 70000 /dev/zero | tr '\\0' '\\r'; } > "
+                    "alt.csv && \"$Z\" import alt.csv neu.txt && cmp neu.txt <(head -c 338 "
+                    "klasse.txt)",
+                    0, Tool + "2 Datensätze nach „neu.txt“ geschrieben.\n", "klasse.txt", ""},
+        HostileCase{"ImportOfMoreThanAGibibyte",
+                    "truncate -s 1073741825 riesig.csv && \"$Z\" import riesig.csv neu.txt", 1,
+                    Tool + "Die CSV-Datei „riesig.csv“ wurde nicht übernommen: sie ist größer als "
+                           "1 GiB.\n",
+                    "neu.txt", "fehlt"},
         // Control characters are shown escaped, never sent to the terminal.
         HostileCase{"ControlCharactersInAProblem", "\"$Z\" import steuerzeichen.csv neu.txt", 1,
                     Tool + "Die CSV-Datei „steuerzeichen.csv“ wurde nicht übernommen (2 "
@@ -254,9 +277,11 @@ std::string LargeCsv(int stars) {
     return text;
 }
 
-// Starts the import, and sends the signal as soon as its temporary file appears. Returns how
-// the program ended, or nothing when it finished before the signal could meet it.
-std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal) {
+// Starts the command, and sends the signal as soon as the temporary file of its target appears.
+// Returns how the program ended, or nothing when it finished before the signal could meet it.
+std::optional<ProgramEnd> EndedBySignal(const fs::path& folder, int signal,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& target) {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
         return ProgramEnd{};
@@ -267,8 +292,12 @@ std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal
         if (::chdir(folder.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execl(ZENITOR_STAR_TOOL, "zenitor-sterne", "import", "gross.csv", "ziel.txt",
-                "--ersetzen", static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>("zenitor-sterne")};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ZENITOR_STAR_TOOL, argv.data());
         ::_exit(127);
     }
     bool sent = false;
@@ -279,7 +308,7 @@ std::optional<ProgramEnd> ImportEndedBySignal(const fs::path& folder, int signal
         const ssize_t got = ::read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0 && std::string(event->name).starts_with(".ziel.txt.neu-")) {
+            if (event->len > 0 && std::string(event->name).starts_with("." + target + ".neu-")) {
                 ::kill(child, signal);
                 sent = true;
             }
@@ -311,7 +340,8 @@ TEST_P(SignalledImport, LeavesTheOldFileAndNoTemporaryFile) {
     // A machine so fast that the write ends before the signal arrives gets a larger file.
     for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
         WriteBytes(folder.File("gross.csv"), LargeCsv(stars));
-        run = ImportEndedBySignal(folder.Path(), GetParam());
+        run = EndedBySignal(folder.Path(), GetParam(),
+                            {"import", "gross.csv", "ziel.txt", "--ersetzen"}, "ziel.txt");
     }
     ASSERT_TRUE(run.has_value()) << "every import ended before the signal";
     EXPECT_EQ(run->signal, GetParam()) << "exit status " << run->status;
@@ -330,5 +360,39 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledImport, testing::Values(SIGINT, SIGTE
                                                 : info.param == SIGTERM ? "Terminate"
                                                                         : "HangUp");
                          });
+
+// kill -9 cannot be caught: the temporary file stays, but the target is the old file, whole,
+// whether the import writes a star file or the export a CSV file.
+struct KilledCommand {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* target;
+};
+
+class KilledWhileWriting : public testing::TestWithParam<KilledCommand> {};
+
+TEST_P(KilledWhileWriting, LeavesTheTargetAsItWas) {
+    const KilledCommand& command = GetParam();
+    TemporaryFolder folder;
+    fs::copy_file(ZENITOR_EXAMPLE_FILE, folder.File(command.target));
+    const std::string before = Checksum(folder.File(command.target));
+    std::optional<ProgramEnd> run;
+    for (int stars = 400000; !run && stars <= 3200000; stars *= 2) {
+        const std::string csv = LargeCsv(stars);
+        WriteBytes(folder.File("gross.csv"), csv);
+        WriteEveryRecord(folder.File("gross.txt"), StarRecordsOfCsv(csv, "gross.csv"));
+        run = EndedBySignal(folder.Path(), SIGKILL, command.arguments, command.target);
+    }
+    ASSERT_TRUE(run.has_value()) << "every command ended before the signal";
+    EXPECT_EQ(run->signal, SIGKILL) << "exit status " << run->status;
+    EXPECT_EQ(Checksum(folder.File(command.target)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KilledWhileWriting,
+    testing::Values(
+        KilledCommand{"Import", {"import", "gross.csv", "ziel.txt", "--ersetzen"}, "ziel.txt"},
+        KilledCommand{"Export", {"export", "gross.txt", "ziel.csv", "--ersetzen"}, "ziel.csv"}),
+    [](const testing::TestParamInfo<KilledCommand>& info) { return info.param.name; });
 
 } // namespace

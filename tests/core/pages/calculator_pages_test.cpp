@@ -198,7 +198,7 @@ TEST(KeplerPage, WorkedSolutions) {
          "Mars from the earth",
          {"1", "1,88", "1", ""},
          "Gegeben:\n"
-         "  T1 = 1 Jahre\n"
+         "  T1 = 1 Jahr\n"
          "  T2 = 1,88 Jahre\n"
          "  r1 = 1 AE\n"
          "Gesucht:\n"
@@ -218,16 +218,16 @@ TEST(KeplerPage, WorkedSolutions) {
          "Gegeben:\n"
          "  T2 = 1,8808 Jahre\n"
          "  r1 = 1,524 AE\n"
-         "  r2 = -1 AE\n"
+         "  r2 = −1 AE\n"
          "Gesucht:\n"
-         "  T1 in Jahre\n"
+         "  T1 in Jahren\n"
          "Formel:\n"
          "  T1² / T2² = r1³ / r2³\n"
          "  T1 = √(T2² · r1³ / r2³)\n"
          "Rechnung:\n"
-         "  T1 = √(1,8808² · 1,524³ / (-1)³) Jahre\n"
-         "  = √(12,521 / -1) Jahre\n"
-         "  = √-12,521 Jahre\n"
+         "  T1 = √(1,8808² · 1,524³ / (−1)³) Jahre\n"
+         "  = √(12,521 / (−1)) Jahre\n"
+         "  = √(−12,521) Jahre\n"
          "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
         {"kepler",
          "too few values",

@@ -34,25 +34,30 @@ TEST(TemperaturePage, WritesTheSentenceAndTheInputScale) {
                     "Das entspricht -40 °F."),
         Temperature("and back", 3, "-40", "T in °F", "Das entspricht -40 °C."),
         Temperature("Fahrenheit to Celsius", 3, "212", "T in °F", "Das entspricht 100 °C."),
-        Temperature("Celsius to Kelvin", 1, "0", "T in °C", "Das entspricht 273,1 K."),
-        Temperature("five integer digits take the scientific form", 1, "20000", "T in °C",
-                    "Das entspricht 2,027E4 K."),
-        Temperature("Kelvin zero point", 4, "0", "T in K", "Das entspricht -273,1 °C."),
-        Temperature("a typed 273,15 is held as a double", 4, "273,15", "T in K",
-                    "Das entspricht -2,273E-14 °C."),
+        Temperature("Celsius to Kelvin", 1, "0", "T in °C", "Das entspricht 273,15 K."),
+        Temperature("boiling water in Kelvin", 1, "100", "T in °C", "Das entspricht 373,15 K."),
+        Temperature("boiling water in Fahrenheit to Celsius", 3, "100", "T in °F",
+                    "Das entspricht 37,7778 °C."),
+        Temperature("five integer digits keep six significant ones", 1, "20000", "T in °C",
+                    "Das entspricht 20273,2 K."),
+        Temperature("Kelvin zero point", 4, "0", "T in K", "Das entspricht -273,15 °C."),
+        // 273,15 held as a double less 273.15 held in extended leaves about -2.3E-14: noise
+        // far below a billionth of the typed value, written as 0.
+        Temperature("a typed 273,15 K is 0 °C", 4, "273,15", "T in K", "Das entspricht 0 °C."),
+        Temperature("a result a billionth of the typed value stays", 4, "273,15000028", "T in K",
+                    "Das entspricht 2,8E-7 °C."),
         Temperature("large values in Kelvin", 4, "1E308", "T in K", "Das entspricht 1E308 °C."),
         Temperature("Fahrenheit cannot overflow", 3, "1E308", "T in °F",
-                    "Das entspricht 5,556E307 °C."),
+                    "Das entspricht 5,55556E307 °C."),
         Temperature("tiny values", 0, "1E-400", "T in °C", "Das entspricht 32 °F."),
-        Temperature("blanks around the number", 2, "  10  ", "T in °C", "Das entspricht 509,7 °R."),
+        Temperature("blanks around the number", 2, "  10  ", "T in °C",
+                    "Das entspricht 509,67 °R."),
         // Rankine is 1.8 x 273.15: both scales agree about the zero points.
-        Temperature("0 °C in Rankine", 2, "0", "T in °C", "Das entspricht 491,7 °R."),
+        Temperature("0 °C in Rankine", 2, "0", "T in °C", "Das entspricht 491,67 °R."),
         Temperature("Rankine zero point is the Kelvin one", 5, "0", "T in °R",
-                    "Das entspricht -273,1 °C."),
-        Temperature("absolute zero in Rankine", 2, "-273,15", "T in °C",
-                    "Das entspricht 4,094E-14 °R."),
-        Temperature("a typed 491,67 is held as a double", 5, "491,67", "T in °R",
-                    "Das entspricht 8,836E-15 °C."),
+                    "Das entspricht -273,15 °C."),
+        Temperature("absolute zero in Rankine", 2, "-273,15", "T in °C", "Das entspricht 0 °R."),
+        Temperature("a typed 491,67 °R is 0 °C", 5, "491,67", "T in °R", "Das entspricht 0 °C."),
         Temperature("Rankine to Celsius", 5, "671,67", "T in °R", "Das entspricht 100 °C."),
         // No item chosen, which the page itself never brings about: nothing happens, not even
         // the reading of the field.
@@ -87,7 +92,7 @@ TEST(TemperaturePage, AnotherItemTakesEffectAtTheNextStart) {
     texts.Apply(Start(page, texts.Input(0, ',')).writes);
     EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in °C", "Das entspricht 212 °F."}));
     texts.Apply(Start(page, texts.Input(4, ',')).writes);
-    EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in K", "Das entspricht -173,2 °C."}));
+    EXPECT_EQ(texts.Labels(), (std::vector<std::string>{"T in K", "Das entspricht -173,15 °C."}));
 }
 
 TEST(TemperaturePage, HasNoClearingButton) {
@@ -120,7 +125,7 @@ TEST(AnglePage, RunsTheChainFromTheFirstGivenValue) {
          {"12", "30", "0,00", "12,5000", "750,00", "45000,0000", "0,216440", "0,976296",
           "0,221695"}},
         // The sine held as a double lies just below the root of 3 / 2, so the angle comes back
-        // a hair below 60: the parts round it to whole seconds like the decimal fields.
+        // a hair below 60: the parts round it to hundredths of a second like the decimal fields.
         {"winkel",
          "60 degrees come back a hair below, and the parts show 60",
          {"60", "", "", "", "", "", "", "", ""},
@@ -150,6 +155,21 @@ TEST(AnglePage, RunsTheChainFromTheFirstGivenValue) {
          {"23", "26", "21", "", "", "", "", "", ""},
          {"23", "26", "21,00", "23,4392", "1406,35", "84381,0000", "0,397775", "0,917483",
           "0,433550"}},
+        // The parts are those of A rounded to hundredths of a second.
+        {"winkel",
+         "seconds with hundredths",
+         {"23", "26", "21,4", "", "", "", "", "", ""},
+         {"23", "26", "21,40", "23,4393", "1406,36", "84381,4000", "0,397777", "0,917482",
+          "0,433553"}},
+        {"winkel",
+         "a sine gives seconds with hundredths",
+         {"", "", "", "", "", "", "0,43", "", ""},
+         {"25", "28", "3,22", "25,4676", "1528,05", "91683,2000", "0,430000", "0,902829",
+          "0,476281"}},
+        {"winkel",
+         "seconds alone keep their tenth",
+         {"", "", "50,1", "", "", "", "", "", ""},
+         {"0", "0", "50,10", "0,0139", "0,83", "50,1000", "0,000243", "1,000000", "0,000243"}},
         {"winkel",
          "a hair below whole minutes",
          {"", "", "", "59,999999", "", "", "", "", ""},

@@ -22,12 +22,18 @@ namespace {
 TEST(TrigonometricPage, ConvertsTheFirstGivenValue) {
     ExpectCases({
         {"trigonometrisch", "all empty: nothing changes", {"", "", "", ""}, {"", "", "", ""}},
-        {"trigonometrisch", "all zero: nothing written", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+        {"trigonometrisch",
+         "all zero: nothing written",
+         {"0", "0", "0", "0"},
+         {"0", "0", "0", "0"}},
         {"trigonometrisch",
          "parallax",
          {"", "", "", "0,5"},
          {"2,0000", "6,5230", "6,17141E16", "0,5"}},
-        {"trigonometrisch", "light years", {"", "1", "", ""}, {"0,3066", "1", "9,461E15", "3,2615"}},
+        {"trigonometrisch",
+         "light years",
+         {"", "1", "", ""},
+         {"0,3066", "1", "9,461E15", "3,2615"}},
         {"trigonometrisch", "parsecs", {"1", "", "", ""}, {"1", "3,2615", "3,08571E16", "1,0000"}},
         {"trigonometrisch",
          "metres",
@@ -145,15 +151,15 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  p in ″\n"
          "Formel:\n"
          "  1 Lj = 0,30661 pc\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "  p = 1 / r  (p in ″, r in pc)\n"
          "Rechnung:\n"
          "  r = 1 Lj · 0,30661 pc/Lj = 0,30661 pc\n"
-         "  r = 1 Lj · 9,461E15 m/Lj = 9,461E15 m\n"
+         "  r = 1 Lj · 9,461 · 10¹⁵ m/Lj = 9,461 · 10¹⁵ m\n"
          "  p = 1 / 0,30661 = 3,26147 ″\n"
          "Ergebnis:\n"
          "  r = 0,3066 pc\n"
-         "  r = 9,461E15 m\n"
+         "  r = 9,461 · 10¹⁵ m\n"
          "  p = 3,2615 ″\n"},
         {"trigonometrisch",
          "parsecs",
@@ -166,31 +172,31 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "  p in ″\n"
          "Formel:\n"
          "  1 pc = 3,2615 Lj\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "  p = 1 / r  (p in ″, r in pc)\n"
          "Rechnung:\n"
          "  r = 1 pc · 3,2615 Lj/pc = 3,2615 Lj\n"
-         "  r = 3,2615 Lj · 9,461E15 m/Lj = 3,08571E16 m\n"
+         "  r = 3,2615 Lj · 9,461 · 10¹⁵ m/Lj = 3,08571 · 10¹⁶ m\n"
          "  p = 1 / 1 = 1 ″\n"
          "Ergebnis:\n"
          "  r = 3,2615 Lj\n"
-         "  r = 3,08571E16 m\n"
+         "  r = 3,08571 · 10¹⁶ m\n"
          "  p = 1,0000 ″\n"},
         {"trigonometrisch",
          "metres",
          {"", "", "9,461E15", ""},
          "Gegeben:\n"
-         "  r = 9,461E15 m\n"
+         "  r = 9,461 · 10¹⁵ m\n"
          "Gesucht:\n"
          "  r in Lj\n"
          "  r in pc\n"
          "  p in ″\n"
          "Formel:\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "  1 Lj = 0,30661 pc\n"
          "  p = 1 / r  (p in ″, r in pc)\n"
          "Rechnung:\n"
-         "  r = (9,461E15) m / (9,461E15 m/Lj) = 1 Lj\n"
+         "  r = (9,461 · 10¹⁵) m / (9,461 · 10¹⁵ m/Lj) = 1 Lj\n"
          "  r = 1 Lj · 0,30661 pc/Lj = 0,30661 pc\n"
          "  p = 1 / 0,30661 = 3,26147 ″\n"
          "Ergebnis:\n"
@@ -209,50 +215,50 @@ TEST(TrigonometricPage, WorkedSolutions) {
          "Formel:\n"
          "  r = 1 / p  (r in pc, p in ″)\n"
          "  1 pc = 3,2615 Lj\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "Rechnung:\n"
          "  r = 1 / 0,5 = 2 pc\n"
          "  r = 2 pc · 3,2615 Lj/pc = 6,523 Lj\n"
-         "  r = 6,523 Lj · 9,461E15 m/Lj = 6,17141E16 m\n"
+         "  r = 6,523 Lj · 9,461 · 10¹⁵ m/Lj = 6,17141 · 10¹⁶ m\n"
          "Ergebnis:\n"
          "  r = 2,0000 pc\n"
          "  r = 6,5230 Lj\n"
-         "  r = 6,17141E16 m\n"},
+         "  r = 6,17141 · 10¹⁶ m\n"},
         {"trigonometrisch",
          "metres beyond the doubles",
          {"", "1E300", "", ""},
          "Gegeben:\n"
-         "  r = 1E300 Lj\n"
+         "  r = 1 · 10³⁰⁰ Lj\n"
          "Gesucht:\n"
          "  r in pc\n"
          "  r in m\n"
          "  p in ″\n"
          "Formel:\n"
          "  1 Lj = 0,30661 pc\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "  p = 1 / r  (p in ″, r in pc)\n"
          "Rechnung:\n"
-         "  r = (1E300) Lj · 0,30661 pc/Lj = 3,0661E299 pc\n"
-         "  r = (1E300) Lj · 9,461E15 m/Lj = 9,461E315 m\n"
+         "  r = (1 · 10³⁰⁰) Lj · 0,30661 pc/Lj = 3,0661 · 10²⁹⁹ pc\n"
+         "  r = (1 · 10³⁰⁰) Lj · 9,461 · 10¹⁵ m/Lj = 9,461 · 10³¹⁵ m\n"
          "Ergebnis:\n"
-         "  r = 3,0661E299 pc\n"
-         "Abbruch: Zahl zu groß (Überlauf): r = 9,461E315 m\n"},
+         "  r = 3,0661 · 10²⁹⁹ pc\n"
+         "Abbruch: Zahl zu groß (Überlauf): r = 9,461 · 10³¹⁵ m\n"},
         {"trigonometrisch",
          "parsecs that underflow to zero",
          {"", "4,9E-324", "", ""},
          "Gegeben:\n"
-         "  r = 4,9E-324 Lj\n"
+         "  r = 4,9 · 10⁻³²⁴ Lj\n"
          "Gesucht:\n"
          "  r in pc\n"
          "  r in m\n"
          "  p in ″\n"
          "Formel:\n"
          "  1 Lj = 0,30661 pc\n"
-         "  1 Lj = 9,461E15 m\n"
+         "  1 Lj = 9,461 · 10¹⁵ m\n"
          "  p = 1 / r  (p in ″, r in pc)\n"
          "Rechnung:\n"
-         "  r = (4,9E-324) Lj · 0,30661 pc/Lj = 0 pc\n"
-         "  r = (4,9E-324) Lj · 9,461E15 m/Lj = 4,67436E-308 m\n"
+         "  r = (4,9 · 10⁻³²⁴) Lj · 0,30661 pc/Lj = 0 pc\n"
+         "  r = (4,9 · 10⁻³²⁴) Lj · 9,461 · 10¹⁵ m/Lj = 4,67436 · 10⁻³⁰⁸ m\n"
          "Ergebnis:\n"
          "  r = 0,0000 pc\n"
          "  r = 0,0000 m\n"
@@ -595,8 +601,8 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  = 10 − 5\n"
          "  = 5,00002\n"
          "Ergebnis:\n"
-         "  r = 100,0008515 pc\n"
-         "  m − M = 5,00001849000885\n"},
+         "  r = 100,0008515 pc ≈ 100,0 pc\n"
+         "  m − M = 5,00001849000885 ≈ 5,000\n"},
         {"fotometrisch-entfernung",
          "parsecs alone",
          {"100", "", ""},
@@ -647,7 +653,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  1 pc = 3,2615 Lj\n"
          "Rechnung:\n"
          "  r = 10^((5 + 5) · 0,2) pc\n"
-         "  = 10^2 pc\n"
+         "  = 10² pc\n"
          "  = 100 pc\n"
          "  r = 100 pc · 3,2615 Lj/pc = 326,15 Lj\n"
          "Ergebnis:\n"
@@ -666,9 +672,9 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  1 pc = 3,2615 Lj\n"
          "Rechnung:\n"
          "  r = 10^((1540 + 5) · 0,2) pc\n"
-         "  = 10^309 pc\n"
-         "  = 1E309 pc\n"
-         "Abbruch: Zahl zu groß (Überlauf): r = 10^309 pc\n"},
+         "  = 10³⁰⁹ pc\n"
+         "  = 1 · 10³⁰⁹ pc\n"
+         "Abbruch: Zahl zu groß (Überlauf): r = 10³⁰⁹ pc\n"},
         {"fotometrisch-helligkeiten",
          "m ten, M five",
          {"10", "5", "", "", ""},
@@ -685,7 +691,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Rechnung:\n"
          "  m − M = 10 − 5 = 5\n"
          "  r = 10^((5 + 5) · 0,2) pc\n"
-         "  = 10^2 pc\n"
+         "  = 10² pc\n"
          "  = 100 pc\n"
          "  r = 100 pc · 3,2615 Lj/pc = 326,15 Lj\n"
          "Ergebnis:\n"
@@ -696,8 +702,8 @@ TEST(PhotometricPages, WorkedSolutions) {
          "a modulus beyond the doubles",
          {"1E308", "-1E308", "", "", ""},
          "Gegeben:\n"
-         "  m = 1E308\n"
-         "  M = -1E308\n"
+         "  m = 1 · 10³⁰⁸\n"
+         "  M = −1 · 10³⁰⁸\n"
          "Gesucht:\n"
          "  m − M\n"
          "  r in pc\n"
@@ -706,8 +712,8 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  r = 10^((m − M + 5) · 0,2)  (r in pc)\n"
          "  1 pc = 3,2615 Lj\n"
          "Rechnung:\n"
-         "  m − M = (1E308) − (-1E308) = 2E308\n"
-         "Abbruch: Zahl zu groß (Überlauf): m − M = 2E308\n"},
+         "  m − M = (1 · 10³⁰⁸) − (−1 · 10³⁰⁸) = 2 · 10³⁰⁸\n"
+         "Abbruch: Zahl zu groß (Überlauf): m − M = 2 · 10³⁰⁸\n"},
         {"fotometrisch-scheinbar-modul",
          "m ten, modulus five",
          {"10", "5", "", "", ""},
@@ -724,7 +730,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  1 pc = 3,2615 Lj\n"
          "Rechnung:\n"
          "  r = 10^((5 + 5) · 0,2) pc\n"
-         "  = 10^2 pc\n"
+         "  = 10² pc\n"
          "  = 100 pc\n"
          "  M = 10 − 5 = 5\n"
          "  r = 100 pc · 3,2615 Lj/pc = 326,15 Lj\n"
@@ -748,14 +754,14 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  1 pc = 3,2615 Lj\n"
          "Rechnung:\n"
          "  r = 10^((1535 + 5) · 0,2) pc\n"
-         "  = 10^308 pc\n"
-         "  = 1E308 pc\n"
-         "  M = 0 − 1535 = -1535\n"
-         "  r = (1E308) pc · 3,2615 Lj/pc = 3,2615E308 Lj\n"
+         "  = 10³⁰⁸ pc\n"
+         "  = 1 · 10³⁰⁸ pc\n"
+         "  M = 0 − 1535 = −1535\n"
+         "  r = (1 · 10³⁰⁸) pc · 3,2615 Lj/pc = 3,2615 · 10³⁰⁸ Lj\n"
          "Ergebnis:\n"
-         "  M = -1535\n"
-         "  r = 1E308 pc\n"
-         "Abbruch: Zahl zu groß (Überlauf): r = 3,2615E308 Lj\n"},
+         "  M = −1535\n"
+         "  r = 1 · 10³⁰⁸ pc\n"
+         "Abbruch: Zahl zu groß (Überlauf): r = 3,2615 · 10³⁰⁸ Lj\n"},
         {"fotometrisch-absolut-modul",
          "M five, modulus five",
          {"5", "5", "", "", ""},
@@ -773,7 +779,7 @@ TEST(PhotometricPages, WorkedSolutions) {
          "Rechnung:\n"
          "  m = 5 + 5 = 10\n"
          "  r = 10^((5 + 5) · 0,2) pc\n"
-         "  = 10^2 pc\n"
+         "  = 10² pc\n"
          "  = 100 pc\n"
          "  r = 100 pc · 3,2615 Lj/pc = 326,15 Lj\n"
          "Ergebnis:\n"
@@ -833,14 +839,14 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  M = 10 − 5,00002 = 4,99998\n"
          "  m − M = 10 − 4,99998 = 5,00002\n"
          "Ergebnis:\n"
-         "  r = 100,0008515 pc\n"
-         "  M = 4,99998150999115\n"
-         "  m − M = 5,00001849000885\n"},
+         "  r = 100,0008515 pc ≈ 100,0 pc\n"
+         "  M = 4,99998150999115 ≈ 5,000\n"
+         "  m − M = 5,00001849000885 ≈ 5,000\n"},
         {"fotometrisch-entfernung-scheinbar",
          "negative parsecs",
          {"-10", "", "10", "", ""},
          "Gegeben:\n"
-         "  r = -10 pc\n"
+         "  r = −10 pc\n"
          "  m = 10\n"
          "Gesucht:\n"
          "  r in Lj\n"
@@ -851,9 +857,9 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  m − M = 5 · lg r − 5  (r in pc)\n"
          "  M = m − (m − M)\n"
          "Rechnung:\n"
-         "  r = (-10) pc · 3,2615 Lj/pc = -32,615 Lj\n"
-         "  m − M = 5 · ln (-10) / ln 10 − 5\n"
-         "Abbruch: nicht definierte Rechnung: ln r mit r = -10 pc\n"},
+         "  r = (−10) pc · 3,2615 Lj/pc = −32,615 Lj\n"
+         "  m − M = 5 · ln (−10) / ln 10 − 5\n"
+         "Abbruch: nicht definierte Rechnung: ln r mit r = −10 pc\n"},
         {"fotometrisch-entfernung-absolut",
          "light years alone",
          {"", "32,615", "1", "", ""},
@@ -873,13 +879,13 @@ TEST(PhotometricPages, WorkedSolutions) {
          "  m − M = 5 · ln 10,0001 / ln 10 − 5\n"
          "  = 5 · 2,30259 / 2,30259 − 5\n"
          "  = 5,00002 − 5\n"
-         "  = 1,849E-5\n"
-         "  m = (1,849E-5) + 1 = 1,00002\n"
-         "  m − M = 1,00002 − 1 = 1,849E-5\n"
+         "  = 1,849 · 10⁻⁵\n"
+         "  m = (1,849 · 10⁻⁵) + 1 = 1,00002\n"
+         "  m − M = 1,00002 − 1 = 1,849 · 10⁻⁵\n"
          "Ergebnis:\n"
-         "  r = 10,00008515 pc\n"
-         "  m = 1,00001849000885\n"
-         "  m − M = 1,84900088460171E-5\n"},
+         "  r = 10,00008515 pc ≈ 10,00 pc\n"
+         "  m = 1,00001849000885 ≈ 1,000\n"
+         "  m − M = 1,84900088460171 · 10⁻⁵ ≈ 1,849 · 10⁻⁵\n"},
         {"fotometrisch-entfernung-absolut",
          "hundred parsecs",
          {"100", "", "0", "", ""},
@@ -1002,7 +1008,7 @@ TEST(StarToStarPage, WorkedSolutions) {
          "Gegeben:\n"
          "  r1 = 8,6 LE\n"
          "  α1 = 6 h 45 min 8,9 s\n"
-         "  δ1 = -16° -42′ -58″\n"
+         "  δ1 = −16° −42′ −58″\n"
          "  r2 = 25,04 LE\n"
          "  α2 = 18 h 36 min 56,3 s\n"
          "  δ2 = 38° 47′ 1″\n"
@@ -1018,29 +1024,29 @@ TEST(StarToStarPage, WorkedSolutions) {
          "Rechnung:\n"
          "  α1 = (6 + 45 / 60 + 8,9 / 3600) · π / 12 = 6,75247 · π / 12 = 1,76779 rad\n"
          "  α2 = (18 + 36 / 60 + 56,3 / 3600) · π / 12 = 18,6156 · π / 12 = 4,87356 rad\n"
-         "  δ1 = ((-16) + (-42) / 60 + (-58) / 3600) · π / 180 = (-16,7161) · π / 180 = -0,291751 "
+         "  δ1 = ((−16) + (−42) / 60 + (−58) / 3600) · π / 180 = (−16,7161) · π / 180 = −0,291751 "
          "rad\n"
          "  δ2 = (38 + 47 / 60 + 1 / 3600) · π / 180 = 38,7836 · π / 180 = 0,676902 rad\n"
-         "  x1 = 8,6 · cos(-0,291751) · cos(1,76779) = -1,6121 LE\n"
+         "  x1 = 8,6 · cos(−0,291751) · cos(1,76779) = −1,6121 LE\n"
          "  x2 = 25,04 · cos(0,676902) · cos(4,87356) = 3,13237 LE\n"
-         "  y1 = 8,6 · cos(-0,291751) · sin(1,76779) = 8,07727 LE\n"
-         "  y2 = 25,04 · cos(0,676902) · sin(4,87356) = -19,2661 LE\n"
-         "  z1 = sin(-0,291751) · 8,6 = -2,47362 LE\n"
+         "  y1 = 8,6 · cos(−0,291751) · sin(1,76779) = 8,07727 LE\n"
+         "  y2 = 25,04 · cos(0,676902) · sin(4,87356) = −19,2661 LE\n"
+         "  z1 = sin(−0,291751) · 8,6 = −2,47362 LE\n"
          "  z2 = sin(0,676902) · 25,04 = 15,6846 LE\n"
-         "  d = √((-1,6121 − 3,13237)² + (8,07727 − (-19,2661))² + (-2,47362 − 15,6846)²) LE\n"
-         "  = √((-4,74447)² + 27,3434² + (-18,1582)²) LE\n"
+         "  d = √((−1,6121 − 3,13237)² + (8,07727 − (−19,2661))² + (−2,47362 − 15,6846)²) LE\n"
+         "  = √((−4,74447)² + 27,3434² + (−18,1582)²) LE\n"
          "  = √(22,51 + 747,662 + 329,72) LE\n"
          "  = √1099,89 LE\n"
          "Ergebnis:\n"
-         "  d = 33,1646184782295 LE\n"},
+         "  d = 33,1646184782295 LE ≈ 33,16 LE\n"},
         {"stern-zu-stern",
          "a distance beyond the doubles",
          {"1E308", "-1E308", "", "", "", "", "", "", "", "", "", "", "", "", ""},
          "Gegeben:\n"
-         "  r1 = 1E308 LE\n"
+         "  r1 = 1 · 10³⁰⁸ LE\n"
          "  α1 = 0 h 0 min 0 s\n"
          "  δ1 = 0° 0′ 0″\n"
-         "  r2 = -1E308 LE\n"
+         "  r2 = −1 · 10³⁰⁸ LE\n"
          "  α2 = 0 h 0 min 0 s\n"
          "  δ2 = 0° 0′ 0″\n"
          "Gesucht:\n"
@@ -1057,17 +1063,17 @@ TEST(StarToStarPage, WorkedSolutions) {
          "  α2 = (0 + 0 / 60 + 0 / 3600) · π / 12 = 0 · π / 12 = 0 rad\n"
          "  δ1 = (0 + 0 / 60 + 0 / 3600) · π / 180 = 0 · π / 180 = 0 rad\n"
          "  δ2 = (0 + 0 / 60 + 0 / 3600) · π / 180 = 0 · π / 180 = 0 rad\n"
-         "  x1 = (1E308) · cos(0) · cos(0) = 1E308 LE\n"
-         "  x2 = (-1E308) · cos(0) · cos(0) = -1E308 LE\n"
-         "  y1 = (1E308) · cos(0) · sin(0) = 0 LE\n"
-         "  y2 = (-1E308) · cos(0) · sin(0) = 0 LE\n"
-         "  z1 = sin(0) · (1E308) = 0 LE\n"
-         "  z2 = sin(0) · (-1E308) = 0 LE\n"
-         "  d = √((1E308 − (-1E308))² + (0 − 0)² + (0 − 0)²) LE\n"
-         "  = √((2E308)² + 0² + 0²) LE\n"
-         "  = √(4E616 + 0 + 0) LE\n"
-         "  = √4E616 LE\n"
-         "Abbruch: Zahl zu groß (Überlauf): d = 2E308 LE\n"},
+         "  x1 = (1 · 10³⁰⁸) · cos(0) · cos(0) = 1 · 10³⁰⁸ LE\n"
+         "  x2 = (−1 · 10³⁰⁸) · cos(0) · cos(0) = −1 · 10³⁰⁸ LE\n"
+         "  y1 = (1 · 10³⁰⁸) · cos(0) · sin(0) = 0 LE\n"
+         "  y2 = (−1 · 10³⁰⁸) · cos(0) · sin(0) = 0 LE\n"
+         "  z1 = sin(0) · (1 · 10³⁰⁸) = 0 LE\n"
+         "  z2 = sin(0) · (−1 · 10³⁰⁸) = 0 LE\n"
+         "  d = √((1 · 10³⁰⁸ − (−1 · 10³⁰⁸))² + (0 − 0)² + (0 − 0)²) LE\n"
+         "  = √((2 · 10³⁰⁸)² + 0² + 0²) LE\n"
+         "  = √(4 · 10⁶¹⁶ + 0 + 0) LE\n"
+         "  = √(4 · 10⁶¹⁶) LE\n"
+         "Abbruch: Zahl zu groß (Überlauf): d = 2 · 10³⁰⁸ LE\n"},
     });
 }
 

@@ -164,8 +164,8 @@ TEST(GravitationPages, WorkedSolutions) {
          "the force between earth and moon",
          {"", "5,974e24", "7,35e22", "384400"},
          "Gegeben:\n"
-         "  m1 = 5,974e24 kg\n"
-         "  m2 = 7,35e22 kg\n"
+         "  m1 = 5,974 · 10²⁴ kg\n"
+         "  m2 = 7,35 · 10²² kg\n"
          "  r = 384400 km\n"
          "Gesucht:\n"
          "  Fg in N\n"
@@ -173,17 +173,17 @@ TEST(GravitationPages, WorkedSolutions) {
          "  Fg = G · m1 · m2 / r²\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  Fg = 6,67259 · 10⁻¹⁷ · (5,974e24) · (7,35e22) / 384400² N\n"
-         "  = 2,92986E31 / 384400² N\n"
+         "  Fg = 6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴) · (7,35 · 10²²) / 384400² N\n"
+         "  = 2,92986 · 10³¹ / 384400² N\n"
          "Ergebnis:\n"
-         "  Fg = 1,98281E20 N\n"},
+         "  Fg = 1,98281 · 10²⁰ N\n"},
         {"gravitation",
          "the distance from the force",
          {"1,98e20", "5,974e24", "7,35e22", ""},
          "Gegeben:\n"
-         "  Fg = 1,98e20 N\n"
-         "  m1 = 5,974e24 kg\n"
-         "  m2 = 7,35e22 kg\n"
+         "  Fg = 1,98 · 10²⁰ N\n"
+         "  m1 = 5,974 · 10²⁴ kg\n"
+         "  m2 = 7,35 · 10²² kg\n"
          "Gesucht:\n"
          "  r in km\n"
          "Formel:\n"
@@ -191,17 +191,17 @@ TEST(GravitationPages, WorkedSolutions) {
          "  r = √(G · m1 · m2 / Fg)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  r = √(6,67259 · 10⁻¹⁷ · (5,974e24) · (7,35e22) / (1,98e20)) km\n"
-         "  = √(2,92986E31 / (1,98e20)) km\n"
-         "  = √1,47973E11 km\n"
+         "  r = √(6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴) · (7,35 · 10²²) / (1,98 · 10²⁰)) km\n"
+         "  = √(2,92986 · 10³¹ / (1,98 · 10²⁰)) km\n"
+         "  = √(1,47973 · 10¹¹) km\n"
          "Ergebnis:\n"
          "  r = 384672,0000 km\n"},
         {"gravitation",
          "the second mass",
          {"1,98e20", "5,974e24", "", "384400"},
          "Gegeben:\n"
-         "  Fg = 1,98e20 N\n"
-         "  m1 = 5,974e24 kg\n"
+         "  Fg = 1,98 · 10²⁰ N\n"
+         "  m1 = 5,974 · 10²⁴ kg\n"
          "  r = 384400 km\n"
          "Gesucht:\n"
          "  m2 in kg\n"
@@ -210,17 +210,17 @@ TEST(GravitationPages, WorkedSolutions) {
          "  m2 = Fg · r² / (G · m1)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  m2 = (1,98e20) · 384400² / (6,67259 · 10⁻¹⁷ · (5,974e24)) kg\n"
-         "  = 10¹⁷ · 2,92571E31 / 3,98621E25 kg\n"
+         "  m2 = (1,98 · 10²⁰) · 384400² / (6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴)) kg\n"
+         "  = 10¹⁷ · (2,92571 · 10³¹) / (3,98621 · 10²⁵) kg\n"
          "  = 10¹⁷ · 733960 kg\n"
          "Ergebnis:\n"
-         "  m2 = 7,3396E22 kg\n"},
+         "  m2 = 7,3396 · 10²² kg\n"},
         {"gravitation",
          "the first mass",
          {"1,98e20", "", "7,35e22", "384400"},
          "Gegeben:\n"
-         "  Fg = 1,98e20 N\n"
-         "  m2 = 7,35e22 kg\n"
+         "  Fg = 1,98 · 10²⁰ N\n"
+         "  m2 = 7,35 · 10²² kg\n"
          "  r = 384400 km\n"
          "Gesucht:\n"
          "  m1 in kg\n"
@@ -229,16 +229,16 @@ TEST(GravitationPages, WorkedSolutions) {
          "  m1 = Fg · r² / (G · m2)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  m1 = (1,98e20) · 384400² / (6,67259 · 10⁻¹⁷ · (7,35e22)) kg\n"
-         "  = 10¹⁷ · 2,92571E31 / 4,90435E23 kg\n"
-         "  = 10¹⁷ · 5,96555E7 kg\n"
+         "  m1 = (1,98 · 10²⁰) · 384400² / (6,67259 · 10⁻¹⁷ · (7,35 · 10²²)) kg\n"
+         "  = 10¹⁷ · (2,92571 · 10³¹) / (4,90435 · 10²³) kg\n"
+         "  = 10¹⁷ · (5,96555 · 10⁷) kg\n"
          "Ergebnis:\n"
-         "  m1 = 5,96555E24 kg\n"},
+         "  m1 = 5,96555 · 10²⁴ kg\n"},
         {"gravitation",
          "a negative force under the root",
          {"-1", "1", "1", ""},
          "Gegeben:\n"
-         "  Fg = -1 N\n"
+         "  Fg = −1 N\n"
          "  m1 = 1 kg\n"
          "  m2 = 1 kg\n"
          "Gesucht:\n"
@@ -248,16 +248,16 @@ TEST(GravitationPages, WorkedSolutions) {
          "  r = √(G · m1 · m2 / Fg)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  r = √(6,67259 · 10⁻¹⁷ · 1 · 1 / (-1)) km\n"
-         "  = √(6,67259E-17 / (-1)) km\n"
-         "  = √-6,67259E-17 km\n"
+         "  r = √(6,67259 · 10⁻¹⁷ · 1 · 1 / (−1)) km\n"
+         "  = √(6,67259 · 10⁻¹⁷ / (−1)) km\n"
+         "  = √(−6,67259 · 10⁻¹⁷) km\n"
          "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
         {"gravitation",
          "a force beyond the doubles",
          {"", "1e300", "1e300", "1"},
          "Gegeben:\n"
-         "  m1 = 1e300 kg\n"
-         "  m2 = 1e300 kg\n"
+         "  m1 = 1 · 10³⁰⁰ kg\n"
+         "  m2 = 1 · 10³⁰⁰ kg\n"
          "  r = 1 km\n"
          "Gesucht:\n"
          "  Fg in N\n"
@@ -265,9 +265,9 @@ TEST(GravitationPages, WorkedSolutions) {
          "  Fg = G · m1 · m2 / r²\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  Fg = 6,67259 · 10⁻¹⁷ · (1e300) · (1e300) / 1² N\n"
-         "  = 6,67259E583 / 1² N\n"
-         "Abbruch: Zahl zu groß (Überlauf): Fg = 6,67259E583 N\n"},
+         "  Fg = 6,67259 · 10⁻¹⁷ · (1 · 10³⁰⁰) · (1 · 10³⁰⁰) / 1² N\n"
+         "  = 6,67259 · 10⁵⁸³ / 1² N\n"
+         "Abbruch: Zahl zu groß (Überlauf): Fg = 6,67259 · 10⁵⁸³ N\n"},
         {"gravitation",
          "too few values",
          {"1", "1", "", ""},
@@ -276,7 +276,7 @@ TEST(GravitationPages, WorkedSolutions) {
          "the memo's example",
          {"", "5,974e24", "6371"},
          "Gegeben:\n"
-         "  m = 5,974e24 kg\n"
+         "  m = 5,974 · 10²⁴ kg\n"
          "  r = 6371 km\n"
          "Gesucht:\n"
          "  g in m/s²\n"
@@ -284,8 +284,8 @@ TEST(GravitationPages, WorkedSolutions) {
          "  g = G · m / r²\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  g = 6,67259 · 10⁻¹⁷ · (5,974e24) / 6371² m/s²\n"
-         "  = 3,98621E8 / 6371² m/s²\n"
+         "  g = 6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴) / 6371² m/s²\n"
+         "  = 3,98621 · 10⁸ / 6371² m/s²\n"
          "Ergebnis:\n"
          "  g = 9,8207 m/s²\n"},
         {"fallbeschleunigung",
@@ -293,7 +293,7 @@ TEST(GravitationPages, WorkedSolutions) {
          {"9,80665", "5,974e24", ""},
          "Gegeben:\n"
          "  g = 9,80665 m/s²\n"
-         "  m = 5,974e24 kg\n"
+         "  m = 5,974 · 10²⁴ kg\n"
          "Gesucht:\n"
          "  r in km\n"
          "Formel:\n"
@@ -301,9 +301,9 @@ TEST(GravitationPages, WorkedSolutions) {
          "  r = √(G · m / g)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  r = √(6,67259 · 10⁻¹⁷ · (5,974e24) / 9,80665) km\n"
-         "  = √(3,98621E8 / 9,80665) km\n"
-         "  = √4,0648E7 km\n"
+         "  r = √(6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴) / 9,80665) km\n"
+         "  = √(3,98621 · 10⁸ / 9,80665) km\n"
+         "  = √(4,0648 · 10⁷) km\n"
          "Ergebnis:\n"
          "  r = 6375,5800 km\n"},
         {"fallbeschleunigung",
@@ -320,16 +320,16 @@ TEST(GravitationPages, WorkedSolutions) {
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
          "  m = 9,80665 · 6371² / (6,67259 · 10⁻¹⁷) kg\n"
-         "  = 10¹⁷ · 3,98048E8 / 6,67259 kg\n"
-         "  = 10¹⁷ · 5,96543E7 kg\n"
+         "  = 10¹⁷ · (3,98048 · 10⁸) / 6,67259 kg\n"
+         "  = 10¹⁷ · (5,96543 · 10⁷) kg\n"
          "Ergebnis:\n"
-         "  m = 5,96543E24 kg\n"},
+         "  m = 5,96543 · 10²⁴ kg\n"},
         {"fallbeschleunigung",
          "a negative acceleration under the root",
          {"-9,81", "5,974e24", ""},
          "Gegeben:\n"
-         "  g = -9,81 m/s²\n"
-         "  m = 5,974e24 kg\n"
+         "  g = −9,81 m/s²\n"
+         "  m = 5,974 · 10²⁴ kg\n"
          "Gesucht:\n"
          "  r in km\n"
          "Formel:\n"
@@ -337,9 +337,9 @@ TEST(GravitationPages, WorkedSolutions) {
          "  r = √(G · m / g)\n"
          "  G = 6,67259 · 10⁻¹⁷ N·km²/kg²\n"
          "Rechnung:\n"
-         "  r = √(6,67259 · 10⁻¹⁷ · (5,974e24) / (-9,81)) km\n"
-         "  = √(3,98621E8 / (-9,81)) km\n"
-         "  = √-4,06341E7 km\n"
+         "  r = √(6,67259 · 10⁻¹⁷ · (5,974 · 10²⁴) / (−9,81)) km\n"
+         "  = √(3,98621 · 10⁸ / (−9,81)) km\n"
+         "  = √(−4,06341 · 10⁷) km\n"
          "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
         {"fallbeschleunigung",
          "a text that is no number",
