@@ -99,14 +99,8 @@ constexpr std::string_view ValueOptions[] = {"--ort",   "--breite",   "--laenge"
 
 // A number with the regional separator or a point.
 double Number(const std::string& option, const std::string& text, char separator) {
-    for (const char candidate : {separator, '.'}) {
-        try {
-            const long double value = ParseNumber(text, candidate);
-            if (std::isfinite(static_cast<double>(value))) {
-                return static_cast<double>(value);
-            }
-        } catch (const Failure&) {
-        }
+    if (const std::optional<double> value = ReadSkyNumber(text, separator)) {
+        return *value;
     }
     throw UsageFailure(option + ": eine Zahl erwartet, nicht " + QuotedForMessage(text));
 }
@@ -259,12 +253,6 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
 
 // ---- Output -------------------------------------------------------------------------------
 
-// "52,5244° N, 13,4105° O"
-std::string CoordinatesText(const Place& place, const SkyTexts& f) {
-    return f.Angle(std::fabs(place.latitude), 4) + "° " + (place.latitude < 0 ? "S" : "N") + ", " +
-           f.Angle(std::fabs(place.longitude), 4) + "° " + (place.longitude < 0 ? "W" : "O");
-}
-
 constexpr std::size_t ColumnCount = 17;
 using Row = std::array<std::string, ColumnCount>;
 
@@ -397,7 +385,7 @@ void WriteTable(const SkyReport& report, const SkyTexts& f, std::ostream& out) {
 std::string HeaderLine(const SkyReport& report, const SkyTexts& f) {
     const Place& place = report.place;
     std::string name = place.name.empty() ? "Ort" : place.name;
-    return name + ", " + CoordinatesText(place, f) + ", " +
+    return name + ", " + CoordinatesText(place, f, 4) + ", " +
            FormatFixed(std::round(place.elevation), 15, 0, f.separator) + " m, " + f.zone.Name() +
            " (" + GermanZoneAbbreviation(report.offset) + ", " +
            UtcOffsetText(report.offset.utcOffset) + "), " + GermanDateText(report.local.date) +
@@ -432,11 +420,9 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
         const CivilDateTime local{request.date.value_or(now.date), request.time.value_or(now.time)};
         report = ReportSky(place, zone, local, objects);
     }
-    if (report.dubiousYear) {
+    if (const std::string note = LeapSecondsNote(report, settings.separator); !note.empty()) {
         // ERFA's "dubious year": a warning, the sky is computed all the same.
-        streams.Tell("Hinweis: Für " + std::to_string(report.local.date.year) +
-                     " kennt ERFA die Schaltsekunden nicht; gerechnet wird mit TT − UTC = " +
-                     FormatFixed(TtMinusUtc(report.instant), 15, 3, settings.separator) + " s");
+        streams.Tell(note);
     }
     const SkyTexts formats{settings.separator, zone, report.day};
     if (request.csv) {

@@ -59,16 +59,16 @@ std::string Visible(const ObjectReport& object, const SkyTexts&) {
 
 std::span<const SkyTableColumn> SkyTableColumns() {
     static constexpr SkyTableColumn columns[] = {
-        {"Objekt", Name, nullptr},
-        {"Art", Kind, nullptr},
-        {"Höhe (°)", Altitude, AltitudeValue},
-        {"Azimut (°)", Azimuth, AzimuthValue},
-        {"Richtung", Compass, AzimuthValue},
-        {"Aufgang", Times<&ObjectDay::rises>, FirstTime<&ObjectDay::rises>},
-        {"Kulmination", Times<&ObjectDay::culminations>, FirstTime<&ObjectDay::culminations>},
-        {"Kulminationshöhe (°)", CulminationAltitude, CulminationAltitudeValue},
-        {"Untergang", Times<&ObjectDay::sets>, FirstTime<&ObjectDay::sets>},
-        {"Sichtbarkeit", Visible, nullptr},
+        {"Objekt", false, Name, nullptr},
+        {"Art", false, Kind, nullptr},
+        {"Höhe (°)", true, Altitude, AltitudeValue},
+        {"Azimut (°)", true, Azimuth, AzimuthValue},
+        {"Richtung", false, Compass, AzimuthValue},
+        {"Aufgang", true, Times<&ObjectDay::rises>, FirstTime<&ObjectDay::rises>},
+        {"Kulmination", true, Times<&ObjectDay::culminations>, FirstTime<&ObjectDay::culminations>},
+        {"Kulminationshöhe (°)", true, CulminationAltitude, CulminationAltitudeValue},
+        {"Untergang", true, Times<&ObjectDay::sets>, FirstTime<&ObjectDay::sets>},
+        {"Sichtbarkeit", false, Visible, nullptr},
     };
     return columns;
 }

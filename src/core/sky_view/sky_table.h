@@ -15,6 +15,7 @@
 // refraction), angles to a tenth of a degree, times to the minute.
 struct SkyTableColumn {
     std::string_view heading;
+    bool numbers; // its texts are numbers or times, set flush right
     std::string (*text)(const ObjectReport& object, const SkyTexts& texts);
     std::optional<double> (*value)(const ObjectReport& object); // null: sorted by the texts
 };

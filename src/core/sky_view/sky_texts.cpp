@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numeric/failures.h"
 #include "numeric/numbers.h"
 
 std::string SkyTexts::Angle(double value, int decimals) const {
@@ -25,6 +26,35 @@ std::string SkyTexts::Clock(double utc, bool seconds) const {
         return ClockText(time);
     }
     return ClockText(time).substr(0, 5);
+}
+
+std::optional<double> ReadSkyNumber(const std::string& text, char separator) {
+    for (const char candidate : {separator, '.'}) {
+        try {
+            const auto value = static_cast<double>(ParseNumber(text, candidate));
+            if (std::isfinite(value)) {
+                return value;
+            }
+        } catch (const Failure&) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CoordinatesText(const Place& place, const SkyTexts& texts, int decimals) {
+    return texts.Angle(std::fabs(place.latitude), decimals) + "° " +
+           (place.latitude < 0 ? "S" : "N") + ", " +
+           texts.Angle(std::fabs(place.longitude), decimals) + "° " +
+           (place.longitude < 0 ? "W" : "O");
+}
+
+std::string LeapSecondsNote(const SkyReport& report, char separator) {
+    if (!report.dubiousYear) {
+        return {};
+    }
+    return "Hinweis: Für " + std::to_string(report.local.date.year) +
+           " kennt ERFA die Schaltsekunden nicht; gerechnet wird mit TT − UTC = " +
+           FormatFixed(TtMinusUtc(report.instant), 15, 3, separator) + " s";
 }
 
 std::string SiderealClockText(double hours) {

@@ -3,9 +3,11 @@
 // the window's line under the chart say about the sky.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "sky/places.h"
 #include "sky/sky_report.h"
 
 struct SkyTexts {
@@ -29,6 +31,17 @@ struct SkyTexts {
         return joined;
     }
 };
+
+// A typed number of degrees or metres: with the decimal separator of the regional settings or
+// a point, as the calculator's number rules read it; none for anything else or no finite value.
+std::optional<double> ReadSkyNumber(const std::string& text, char separator);
+
+// "52,5244° N, 13,4105° O" to the decimals.
+std::string CoordinatesText(const Place& place, const SkyTexts& texts, int decimals);
+
+// ERFA's warning for a year beyond its leap seconds, as a note: "Hinweis: Für 2030 kennt ERFA
+// die Schaltsekunden nicht; gerechnet wird mit TT − UTC = 69,184 s"; empty for other years.
+std::string LeapSecondsNote(const SkyReport& report, char separator);
 
 // The local sidereal time in hours as a clock reads it: "19:23:10".
 std::string SiderealClockText(double hours);
