@@ -35,8 +35,8 @@ QVariantMap ProgramSettingsGroup(const QString& group) {
 void WriteProgramSettingsGroup(const QString& group, const QVariantMap& values) {
     const QString file = ProgramSettingsFile();
     const auto failed = [&file](const char* why) {
-        return Failure("Die Einstellungen können nicht in " +
-                       QuotedForMessage(file.toStdString()) + " gespeichert werden: " + why);
+        return Failure("Die Einstellungen können nicht in " + QuotedForMessage(file.toStdString()) +
+                       " gespeichert werden: " + why);
     };
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         throw failed("Der Ordner kann nicht angelegt werden");
