@@ -18,6 +18,10 @@ public:
     // Turns the notebooks to the page and returns its widget, its controls made.
     QWidget* ShowPage(const PageDescription& page);
 
+signals:
+    // "Sternhimmel…": the sky window, which the application shows.
+    void skyWanted();
+
 private:
     QTabWidget* TabbedNotebook1 = nullptr; // the groups
 };
