@@ -130,7 +130,13 @@ void StartProgramOnce() {
         return;
     }
     started = true;
-    QStandardPaths::setTestModeEnabled(true);
+    // Each test run by CTest has a configuration folder of its own (XDG_CONFIG_HOME), where the
+    // program's settings file goes; Qt's test mode would put every test's into one folder,
+    // ~/.qttest, whatever XDG_CONFIG_HOME says. A test run by hand without it keeps to that
+    // folder, away from the user's own settings.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        QStandardPaths::setTestModeEnabled(true);
+    }
     // A large desktop font, as a pupil who needs large text sets it.
     if (const int points = qEnvironmentVariableIntValue("ZENITOR_TEST_DESKTOP_FONT_POINTS");
         points > 0) {
@@ -346,6 +352,49 @@ QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStr
     trigger();
     qApp->removeEventFilter(&answerer);
     return answerer.seen;
+}
+
+namespace {
+
+class OwnDialogAnswerer : public QObject {
+public:
+    OwnDialogAnswerer(QString objectName, std::function<void(QDialog&)> answer)
+        : objectName_(std::move(objectName)), answer_(std::move(answer)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog == nullptr || event->type() != QEvent::Show || answered_ ||
+            dialog->objectName() != objectName_) {
+            return false;
+        }
+        answered_ = true;
+        Watch().answered.append(dialog);
+        QPointer<QDialog> guard(dialog);
+        QMetaObject::invokeMethod(
+            dialog,
+            [this, guard] {
+                if (guard) {
+                    answer_(*guard);
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString objectName_;
+    std::function<void(QDialog&)> answer_;
+    bool answered_ = false;
+};
+
+} // namespace
+
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer) {
+    OwnDialogAnswerer answerer(objectName, answer);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
 }
 
 QByteArray FileBytes(const QString& path) {

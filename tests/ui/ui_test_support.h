@@ -14,7 +14,8 @@
 #include <QWidget>
 
 // Creates the program's windows with the program's own start-up, once per test program, with
-// isolated settings and the modal-dialog watchdog running. Call it from initTestCase.
+// isolated settings (the configuration folder XDG_CONFIG_HOME that CTest gives each test, else
+// Qt's test folder) and the modal-dialog watchdog running. Call it from initTestCase.
 void StartProgramOnce();
 
 // The top-level window with this objectName; aborts the test program when it is missing.
@@ -94,6 +95,12 @@ inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
 // anything (it is read and closed). Each is read the moment it is shown, and its answer queued,
 // so that the dialog's own event loop runs it first thing.
 QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
+
+// Runs the trigger and, once the program's own dialog of that objectName is shown, hands it to
+// `answer`, which fills it in and closes it, as its own event loop's first thing.
+class QDialog;
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer);
 
 // Every byte of the file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
