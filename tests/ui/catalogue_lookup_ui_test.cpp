@@ -104,15 +104,15 @@ private slots:
 
     void menuOffersBothAfterTheOthers() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7); // printing's two come after them
-        QCOMPARE(actions[3], form2->CatalogueLookupAction);
-        QCOMPARE(actions[4], form2->CatalogueCompareAction);
-        QCOMPARE(actions[3]->objectName(), QStringLiteral("CatalogueLookupAction"));
-        QCOMPARE(actions[4]->objectName(), QStringLiteral("CatalogueCompareAction"));
-        QCOMPARE(actions[3]->text(), QString::fromUtf8("Stern aus dem Katalog…"));
-        QCOMPARE(actions[4]->text(), QStringLiteral("Mit dem Katalog vergleichen"));
-        QVERIFY(actions[3]->isEnabled()); // no star file needed
-        QVERIFY(actions[4]->isEnabled());
+        QCOMPARE(actions.size(), 8); // printing's two come after them
+        QCOMPARE(actions[4], form2->CatalogueLookupAction);
+        QCOMPARE(actions[5], form2->CatalogueCompareAction);
+        QCOMPARE(actions[4]->objectName(), QStringLiteral("CatalogueLookupAction"));
+        QCOMPARE(actions[5]->objectName(), QStringLiteral("CatalogueCompareAction"));
+        QCOMPARE(actions[4]->text(), QString::fromUtf8("Stern aus dem Katalog…"));
+        QCOMPARE(actions[5]->text(), QStringLiteral("Mit dem Katalog vergleichen"));
+        QVERIFY(actions[4]->isEnabled()); // no star file needed
+        QVERIFY(actions[5]->isEnabled());
     }
 
     // "Übernehmen" fills name, constellation, spectral class, place, magnitude, distance and the

@@ -161,15 +161,15 @@ private slots:
 
     void theMenuEndsWithPrintingWhileAFileIsBound() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7);
+        QCOMPARE(actions.size(), 8);
         QCOMPARE(actions[0], form2->StarChartsAction);
-        QCOMPARE(actions[4], form2->CatalogueCompareAction);
-        QCOMPARE(actions[5], form2->PrintAction);
-        QCOMPARE(actions[6], form2->SavePdfAction);
-        QCOMPARE(actions[5]->text(), QString::fromUtf8("Drucken…"));
-        QCOMPARE(actions[6]->text(), QString::fromUtf8("Als PDF speichern…"));
-        QCOMPARE(actions[5]->objectName(), QStringLiteral("PrintAction"));
-        QCOMPARE(actions[6]->objectName(), QStringLiteral("SavePdfAction"));
+        QCOMPARE(actions[5], form2->CatalogueCompareAction);
+        QCOMPARE(actions[6], form2->PrintAction);
+        QCOMPARE(actions[7], form2->SavePdfAction);
+        QCOMPARE(actions[6]->text(), QString::fromUtf8("Drucken…"));
+        QCOMPARE(actions[7]->text(), QString::fromUtf8("Als PDF speichern…"));
+        QCOMPARE(actions[6]->objectName(), QStringLiteral("PrintAction"));
+        QCOMPARE(actions[7]->objectName(), QStringLiteral("SavePdfAction"));
         QVERIFY(!form2->PrintAction->isEnabled());
         QVERIFY(!form2->SavePdfAction->isEnabled());
 

@@ -63,13 +63,14 @@ private slots:
 
     void theMenuOffersBothAfterTheDiagrams() {
         const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7); // and the catalogue's two and printing's two
+        QCOMPARE(actions.size(), 8); // and the catalogue's two and printing's two
         QCOMPARE(actions[0], form2->StarChartsAction);
-        QCOMPARE(actions[1], Find<QMenu>(form2, "ExtrasMenu")
+        QCOMPARE(actions[1], form2->StarSkyAction);
+        QCOMPARE(actions[2], Find<QMenu>(form2, "ExtrasMenu")
                                  ->findChild<QAction*>(QStringLiteral("ExportCsvAction")));
-        QCOMPARE(actions[2], form2->ImportCsvAction);
-        QCOMPARE(actions[1]->text(), QString::fromUtf8("Als CSV exportieren…"));
-        QCOMPARE(actions[2]->text(), QString::fromUtf8("Aus CSV importieren…"));
+        QCOMPARE(actions[3], form2->ImportCsvAction);
+        QCOMPARE(actions[2]->text(), QString::fromUtf8("Als CSV exportieren…"));
+        QCOMPARE(actions[3]->text(), QString::fromUtf8("Aus CSV importieren…"));
         QVERIFY(!form2->ExportCsvAction->isEnabled()); // no file bound yet
         QVERIFY(form2->ImportCsvAction->isEnabled());
 
