@@ -358,16 +358,6 @@ bool SkyWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SkyWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!splitOnce_) {
-        splitOnce_ = true;
-        const int width = SkySplitter->width();
-        const int chart = std::min(SkySplitter->height(), width * 3 / 5);
-        SkySplitter->setSizes({chart, width - chart});
-    }
-}
-
 void SkyWindow::hideEvent(QHideEvent* event) {
     TimeLapseButton->setChecked(false);
     QWidget::hideEvent(event);

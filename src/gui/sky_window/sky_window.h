@@ -108,7 +108,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -143,7 +142,6 @@ private:
     // A refused local time's two instants, while offered.
     std::optional<std::pair<std::int64_t, std::int64_t>> choices_;
     bool shownOnce_ = false;
-    bool splitOnce_ = false; // the chart given a square's width when first shown
     QString lasting_;        // what the window cannot show at all: no places, no catalogue
     SkyTableModel* model_;
     SkyTableSorting* sorting_;

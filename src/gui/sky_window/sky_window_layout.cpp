@@ -69,10 +69,32 @@ QCheckBox* AddSwitch(QWidget* parent, const char* name, const QString& caption,
     return box;
 }
 
+// The chart a square as wide as it is high, the table beside it the rest, as the window grows
+// and shrinks; once the user has moved the handle, the splitter shares out as it would.
+class ChartSplitter : public QSplitter {
+public:
+    ChartSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
+        connect(this, &QSplitter::splitterMoved, this, [this] { moved_ = true; });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        if (!moved_ && count() == 2) {
+            const int room = width() - handleWidth();
+            const int chart = std::min(height(), room * 3 / 5);
+            setSizes({chart, room - chart});
+        }
+    }
+
+private:
+    bool moved_ = false;
+};
+
 } // namespace
 
 void SkyWindow::CreateControls() {
-    QWidget* form = AddScrollingContents(this, QSize());
+    QWidget* form = AddScrollingContents(this, QSize(0, 0));
 
     PlaceField = new PlaceSearchField(form);
     SetAccessibleText(PlaceField, QStringLiteral("Ort"),
@@ -193,7 +215,7 @@ void SkyWindow::CreateControls() {
     tableColumn->addWidget(SkyTable, 1);
     tableColumn->addWidget(StarFileLabel);
 
-    SkySplitter = new QSplitter(Qt::Horizontal, form);
+    SkySplitter = new ChartSplitter(form);
     SkySplitter->setObjectName(QStringLiteral("SkySplitter"));
     SkySplitter->setChildrenCollapsible(false);
     SkySplitter->addWidget(SkyChart);
