@@ -171,8 +171,7 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(steps.size()) * TimeLapseStepSeconds / 3600.0);
     PrintSpread("step", step);
     std::printf("  steps a second at most              %8.1f (the timer asks for %d)\n",
-                1000.0 * static_cast<double>(steps.size()) / total,
-                1000 / TimeLapseMilliseconds);
+                1000.0 * static_cast<double>(steps.size()) / total, 1000 / TimeLapseMilliseconds);
 
     // The real timer.
     const std::int64_t before = sky.Sky()->Utc();

@@ -170,11 +170,21 @@ std::vector<HorizonChartPainter::Marker> HorizonChartPainter::Markers(const QRec
 std::vector<HorizonChartPainter::PlacedName>
 HorizonChartPainter::Names(const std::vector<Marker>& markers, const QRectF& disc) const {
     // Each object's name as it would stand, and where its marker is, for the placement.
+    // A catalogue star that a pupils' star marks as well is named once, as the pupils' star.
+    const auto markedByPupils = [&](const Marker& star) {
+        return std::any_of(markers.begin(), markers.end(), [&](const Marker& other) {
+            return sky_.Shown().at(sky_.Chart().objects[other.row].index).fromStarFile &&
+                   std::hypot(other.at.x() - star.at.x(), other.at.y() - star.at.y()) <
+                       star.diameter / 2 + other.diameter / 2;
+        });
+    };
     std::vector<PlacedName> candidates;
     std::vector<NameToPlace> wanted;
     for (const Marker& marker : markers) {
         const ShownObject& shown = sky_.Shown().at(sky_.Chart().objects[marker.row].index);
-        const QString text = QString::fromStdString(shown.object.name);
+        const QString text = shown.catalogueStar != nullptr && markedByPupils(marker)
+                                 ? QString()
+                                 : QString::fromStdString(shown.object.name);
         QFont font = nameFont_;
         font.setBold(shown.fromStarFile);
         const QFontMetricsF metrics(font);
@@ -194,7 +204,7 @@ HorizonChartPainter::Names(const std::vector<Marker>& markers, const QRectF& dis
     std::vector<Box> taken;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         taken.push_back(wanted[index].point);
-        if (placed[index]) {
+        if (placed[index] && !candidates[index].text.isEmpty()) {
             candidates[index].box = RectOf(*placed[index]);
             names.push_back(candidates[index]);
             taken.push_back(*placed[index]);
