@@ -501,6 +501,27 @@ private slots:
         QVERIFY(!sky->MessageLabel->isVisible());
     }
 
+    // A catalogue that cannot be read is told; the sky goes on with the Sun, the Moon and the
+    // planets.
+    void aMissingCatalogueIsToldAndTheSolarSystemStays() {
+        const QTemporaryDir empty;
+        LookForSkyCatalogueIn(empty.path());
+        {
+            SkyWindow without;
+            QVERIFY(without.Sky() != nullptr);
+            QVERIFY2(without.MessageLabel->text().startsWith(
+                         QStringLiteral("Keine Sterne des Katalogs: ")),
+                     qPrintable(without.MessageLabel->text()));
+            QVERIFY(without.MessageLabel->text().contains(empty.path()));
+            QCOMPARE(without.Sky()->Report().objects.size(), SolarSystemObjects().size());
+            QVERIFY(without.Sky()->Chart().stars.empty());
+        }
+        LookForSkyCatalogueIn(QString());
+        SkyWindow with;
+        QVERIFY(with.Sky()->Report().objects.size() > SolarSystemObjects().size());
+        QVERIFY(with.MessageLabel->text().isEmpty());
+    }
+
     // Pictures: the save dialog asks before an existing file, a full disk leaves the old one
     // whole and nothing beside it. PDF: the dialog asks, the star file shown is never written
     // over, and the file holds the chart's heading and the table's objects.

@@ -134,7 +134,7 @@ void SkyWindow::ConnectHandlers() {
     // PgUp/PgDn an hour on or back, with Ctrl a day, wherever the focus is in the window: each
     // control hands the keys to eventFilter before it would take them itself.
     for (QWidget* control : findChildren<QWidget*>()) {
-        if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->window() == this) {
             control->installEventFilter(this);
         }
     }
@@ -447,6 +447,7 @@ void SkyWindow::OptionsChange() {
 }
 
 void SkyWindow::SaveImageClick() {
+    TimeLapseButton->setChecked(false); // the picture of one moment
     const QString path = ChoosePictureFile(this);
     if (!path.isEmpty()) {
         SaveChart(path);
@@ -471,10 +472,12 @@ QString Heading(const ShownSky& sky) {
 
 } // namespace
 
+// The chart, the line and the table of one moment: "Zeitraffer" stops first.
 void SkyWindow::PrintClick() {
     if (sky_ == nullptr) {
         return;
     }
+    TimeLapseButton->setChecked(false);
     SkyDocument document(*SkyChart, Heading(*sky_), InfoLine->text(), QDate::currentDate());
     ShowPrintPreview(this, document);
 }
@@ -483,6 +486,7 @@ void SkyWindow::SavePdfClick() {
     if (sky_ == nullptr) {
         return;
     }
+    TimeLapseButton->setChecked(false);
     SkyDocument document(*SkyChart, Heading(*sky_), InfoLine->text(), QDate::currentDate());
     SaveAsPdfWithDialog(this, document,
                         QDir::current().absoluteFilePath(QStringLiteral("sternhimmel.pdf")),

@@ -133,7 +133,8 @@ private:
 
     std::vector<Place> places_;
     std::unique_ptr<PlaceSearch> search_;
-    const SkyCatalogue* catalogue_ = nullptr; // null while it cannot be read
+    // The catalogue, null when it cannot be read; the background holds it for the window.
+    const SkyCatalogue* catalogue_ = nullptr;
     std::shared_ptr<const SkyBackground> background_;
     std::vector<SkyObject> fileStars_;
     std::string starFile_;
@@ -142,7 +143,7 @@ private:
     // A refused local time's two instants, while offered.
     std::optional<std::pair<std::int64_t, std::int64_t>> choices_;
     bool shownOnce_ = false;
-    QString lasting_;        // what the window cannot show at all: no places, no catalogue
+    QString lasting_; // what the window cannot show at all: no places, no catalogue
     SkyTableModel* model_;
     SkyTableSorting* sorting_;
     QTimer timeLapse_;
