@@ -18,6 +18,17 @@ std::optional<int> AnswerInformationOption(int argc, const char* const argv[]);
 // a text after it is left, to be refused as an unknown argument.
 std::optional<std::string> TakeStartMessage(int& argc, char* argv[]);
 
+// The fewest files the program must be allowed to hold open at once: the display, Qt's and
+// GLib's event loops (a pipe each, for every thread), fonts, file dialogs and star files. GLib
+// ends the program without a word when it cannot make the pipe of an event loop, and nothing
+// lets the program catch that, so the limit is looked at before Qt starts.
+inline constexpr unsigned long FewestOpenFiles = 64;
+
+// When the limit of open files (ulimit -n) is below FewestOpenFiles, raises it as far as the
+// system's hard limit allows (to 1024 at most); when that is still too few, says so in German
+// on standard error and returns the exit status 1.
+std::optional<int> RefuseTooFewOpenFiles();
+
 // Takes every "--sternhimmel" out of argc and argv; true when there was one: the program then
 // starts with the window "Sternhimmel" open beside the main window.
 bool TakeSkyWindowOption(int& argc, char* argv[]);

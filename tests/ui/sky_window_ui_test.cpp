@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -583,6 +584,14 @@ private slots:
         QCOMPARE(refused.size(), 3);
         QCOMPARE(refused[2].icon, QMessageBox::Critical);
         QCOMPARE(FileBytes(Path("sterne.txt")), starFile);
+        bool pictureRefused = false;
+        try {
+            sky->SaveChart(Path("sterne.txt"));
+        } catch (const Failure&) {
+            pictureRefused = true;
+        }
+        QVERIFY(pictureRefused);
+        QCOMPARE(FileBytes(Path("sterne.txt")), starFile);
         sky->ShowStarFile({});
 
         const QList<DialogSeen> previewed =
@@ -622,6 +631,23 @@ private slots:
         QCOMPARE(Shown(), before);
         sky->ShowStarFile({});
         QVERIFY(!sky->StarFileLabel->isVisible());
+    }
+
+    // "Drehbare Sternkarte…" opens the dialog for the place shown, the year of the date shown
+    // and the star file's stars.
+    void theRotatingStarChartIsOfferedForThePlaceShown() {
+        ShowAt("Graz", Local(2031, 2, 3, 21, 0));
+        sky->ShowStarFile(Path("sterne.txt").toStdString());
+        Click(sky->PlanisphereButton);
+        auto* dialog = sky->findChild<QDialog*>(QStringLiteral("PlanisphereDialog"));
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(Find<QLabel>(dialog, "SternkarteOrt")->text().contains(QStringLiteral("Graz")));
+        QCOMPARE(Find<QSpinBox>(dialog, "SternkarteJahr")->value(), 2031);
+        QVERIFY(Find<QCheckBox>(dialog, "SternkarteMitSternen")->isEnabled());
+        dialog->close();
+        sky->ShowStarFile({});
+        QTRY_VERIFY(sky->findChild<QDialog*>(QStringLiteral("PlanisphereDialog")) == nullptr);
     }
 
     // A double click on a day of the main window's calendar shows that day at 21:00; the

@@ -4,6 +4,7 @@
 
 #include "database/star_database.h"
 #include "stars/replacing.h"
+#include "stars/star_file_kinds.h"
 #include "stars/star_file_texts.h"
 
 DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::string& csvFile) {
@@ -31,6 +32,7 @@ DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedSt
     std::optional<HeldContents> held;
     DatabaseOutcome asking = RunCommand([&](DatabaseOutcome&) {
         held = ContentsToAgreeOn(starFile, csv.fileName, &database.StarFile);
+        CheckIsStarFile(starFile);
     });
     if (asking.failure) {
         return asking;

@@ -1,9 +1,8 @@
-// The stars the sky shows beside the Sun, the Moon and the planets, as objects of the sky: the
-// catalogue's stars and the records of a pupils' star file. zenitor-himmel and the window
-// "Sternhimmel" take them from here alike.
+// The objects the sky is shown with beside the Sun, the Moon and the planets: the catalogue's
+// bright stars, and the table of the window "Sternhimmel" with the pupils' stars of a star file
+// (read by ReadStarFileStars). zenitor-himmel and the window take them from here alike.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,22 +33,3 @@ struct ShownObject {
 // the stars of a star file, in this order. The catalogue must outlive what points into it.
 std::vector<ShownObject> ShownObjects(const std::vector<CatalogueStar>* catalogue,
                                       const std::vector<SkyObject>& fileStars);
-
-// A record left out because its right ascension or declination cannot be read.
-struct SkippedRecord {
-    std::size_t index = 0; // counted from 0, as the records of the file are
-    std::string name;      // as the record holds it
-    std::string reason;    // "Rektaszension „6h 45“ nicht lesbar"
-};
-
-// "Datensatz 3 „Kapella“ ausgelassen: Deklination „46 Grad“ nicht lesbar".
-std::string SkippedRecordText(const SkippedRecord& record);
-
-struct StarFileObjects {
-    std::vector<SkyObject> stars;       // in the file's order, deleted records left out
-    std::vector<SkippedRecord> skipped; // likewise
-};
-
-// Every record of the star file as a star at its right ascension and declination, read as the
-// star diagrams read them; a name's control characters become blanks. Raises IoFailure.
-StarFileObjects ObjectsOfStarFile(const std::string& fileName);

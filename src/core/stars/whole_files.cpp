@@ -36,7 +36,7 @@ void ReserveFor(std::string& bytes, const FileReader& reader) {
 } // namespace
 
 NoFileFailure::NoFileFailure(FileKind kind)
-    : IoFailure(star_file_system::AccessRefused, NoFileText(kind)) {}
+    : IoFailure(star_file_system::RefusalOfKind(kind), NoFileText(kind)) {}
 
 FileReader::FileReader(const std::string& fileName) {
     RaiseUnlessZero(star_file_system::OpenForReading(fileName, handle_));

@@ -13,7 +13,8 @@
 #include "stars/star_file_system.h"
 #include "stars/star_record.h"
 
-// Raised when a name to be read names a folder or a device: "Das ist ein Ordner, keine Datei".
+// Raised when a name to be read names a folder or a device: "Das ist ein Ordner, keine Datei";
+// its code is IsAFolder or IsADeviceOrPipe, by which a star file's reader tells it as such.
 class NoFileFailure : public IoFailure {
 public:
     explicit NoFileFailure(star_file_system::FileKind kind);

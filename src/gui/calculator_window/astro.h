@@ -18,11 +18,16 @@ public:
     // Turns the notebooks to the page and returns its widget, its controls made.
     QWidget* ShowPage(const PageDescription& page);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // "Sternhimmel…": the sky window, which the application shows.
     void skyWanted();
 
 private:
+    void GrowToFit(QWidget& contents);
+
     QTabWidget* TabbedNotebook1 = nullptr; // the groups
 };
 

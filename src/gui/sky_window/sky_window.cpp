@@ -23,6 +23,8 @@
 #include "installed_sky_catalogue.h"
 #include "picture_files.h"
 #include "place_search_field.h"
+#include "planisphere/star_file_stars.h"
+#include "planisphere_dialog.h"
 #include "program_files.h"
 #include "regional_settings.h"
 #include "sky_document.h"
@@ -165,6 +167,8 @@ void SkyWindow::ConnectHandlers() {
             [this] { Guarded([this] { PrintClick(); }); });
     connect(SavePdfButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { SavePdfClick(); }); });
+    connect(PlanisphereButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { PlanisphereClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -222,8 +226,8 @@ void SkyWindow::ShowSky() {
     model_->Show(sky_.get());
     SkyChart->Show(sky_.get(), ChosenOptions());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             DateField, TimeField, NowButton, DaySlider, TimeLapseButton, SaveImageButton,
-             PrintButton, SavePdfButton}) {
+             DateField, TimeField, NowButton, DaySlider, TimeLapseButton, PlanisphereButton,
+             SaveImageButton, PrintButton, SavePdfButton}) {
         control->setEnabled(sky_ != nullptr);
     }
     for (QPushButton* button : StepButtons) {
@@ -302,14 +306,11 @@ void SkyWindow::ShowStarFile(const std::string& fileName) {
     QString problem;
     if (!fileName.empty()) {
         try {
-            StarFileObjects file = ObjectsOfStarFile(fileName);
+            StarFileStars file = ReadStarFileStars(fileName);
             fileStars_ = std::move(file.stars);
-            for (const SkippedRecord& skipped : file.skipped) {
-                skippedRecords_.push_back(SkippedRecordText(skipped));
-            }
-        } catch (const IoFailure& failure) {
-            problem = QStringLiteral("Die Sterndatei ") + FromUtf8(QuotedForMessage(fileName)) +
-                      QStringLiteral(" kann nicht gelesen werden: ") +
+            skippedRecords_ = std::move(file.skipped);
+        } catch (const Failure& failure) {
+            problem = QStringLiteral("Die Sterndatei kann nicht gelesen werden: ") +
                       FromUtf8(failure.ShownMessage()) + QLatin1Char('.');
         }
     }
@@ -455,7 +456,7 @@ void SkyWindow::SaveImageClick() {
 }
 
 void SkyWindow::SaveChart(const QString& path) {
-    SavePicture(SkyChart, path, windowTitle());
+    SavePicture(SkyChart, path, windowTitle(), starFile_);
 }
 
 namespace {
@@ -491,4 +492,15 @@ void SkyWindow::SavePdfClick() {
     SaveAsPdfWithDialog(this, document,
                         QDir::current().absoluteFilePath(QStringLiteral("sternhimmel.pdf")),
                         starFile_);
+}
+
+// "Drehbare Sternkarte…": for the place shown, the year of the date shown and the star file's
+// stars, which the dialog never writes over.
+void SkyWindow::PlanisphereClick() {
+    if (sky_ == nullptr) {
+        return;
+    }
+    TimeLapseButton->setChecked(false);
+    ShowPlanisphereDialog(this,
+                          {sky_->Where(), sky_->Report().local.date.year, fileStars_, starFile_});
 }

@@ -67,9 +67,10 @@ public:
     void TimeLapseTick();
     void ChoiceClick(bool later); // one of the two instants of a refused local time
     void OptionsChange();
-    void SaveImageClick(); // "Bild speichern…"
-    void PrintClick();     // "Drucken…"
-    void SavePdfClick();   // "Als PDF speichern…"
+    void SaveImageClick();   // "Bild speichern…"
+    void PrintClick();       // "Drucken…"
+    void SavePdfClick();     // "Als PDF speichern…"
+    void PlanisphereClick(); // "Drehbare Sternkarte…"
 
     // Saves the chart as the path's ending asks for: SVG for ".svg", else PNG. Raises a Failure.
     void SaveChart(const QString& path);
@@ -98,9 +99,10 @@ public:
     QComboBox* MagnitudeLimitBox;
     QLabel* InfoLine;     // sidereal time, the Sun, the twilight, the Moon
     QLabel* MessageLabel; // what the window cannot show, and why
-    // The row of "Bild speichern…", "Drucken…", "Als PDF speichern…" and "Schließen"; further
-    // buttons ("Drehbare Sternkarte…") go in at its start.
+    // The row of "Drehbare Sternkarte…", "Bild speichern…", "Drucken…", "Als PDF speichern…"
+    // and "Schließen".
     QBoxLayout* ButtonRow;
+    QPushButton* PlanisphereButton; // the rotating star chart of the place shown
     QPushButton* SaveImageButton;
     QPushButton* PrintButton;
     QPushButton* SavePdfButton;

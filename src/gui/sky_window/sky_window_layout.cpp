@@ -262,6 +262,11 @@ void SkyWindow::CreateControls() {
     MessageLabel->setStyleSheet(QStringLiteral("color: #c00000"));
     MessageLabel->hide();
 
+    PlanisphereButton =
+        AddButton(form, "PlanisphereButton", QStringLiteral("Drehbare Sternkarte…"),
+                  QStringLiteral("Drehbare Sternkarte"),
+                  QStringLiteral("Schreibt eine drehbare Sternkarte für den Ort als PDF-Datei, zum "
+                                 "Ausschneiden"));
     SaveImageButton = AddButton(form, "SaveImageButton", QStringLiteral("Bild speichern…"),
                                 QStringLiteral("Bild speichern"),
                                 QStringLiteral("Speichert die Himmelskarte als PNG- oder "
@@ -310,6 +315,7 @@ void SkyWindow::CreateControls() {
     switchRow->addWidget(MagnitudeLimitBox);
     switchRow->addStretch();
     ButtonRow = new QHBoxLayout;
+    ButtonRow->addWidget(PlanisphereButton);
     ButtonRow->addStretch();
     for (QPushButton* button : {SaveImageButton, PrintButton, SavePdfButton, CloseButton}) {
         ButtonRow->addWidget(button);
@@ -334,7 +340,8 @@ void SkyWindow::SetTabOrder() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              DaySlider, TimeLapseButton, EarlierChoiceButton, LaterChoiceButton, SortBox, SkyTable,
              FiguresCheckBox, EclipticCheckBox, EquatorCheckBox, MeridianCheckBox,
-             MagnitudeLimitBox, SaveImageButton, PrintButton, SavePdfButton, CloseButton}) {
+             MagnitudeLimitBox, PlanisphereButton, SaveImageButton, PrintButton, SavePdfButton,
+             CloseButton}) {
         chain.push_back(control);
     }
     for (std::size_t next = 1; next < chain.size(); ++next) {

@@ -1,41 +1,10 @@
-// The stars of a star file and of the catalogue as objects of the sky.
+// The catalogue's bright stars and the window's table of objects.
 #include <gtest/gtest.h>
 
 #include "data_catalogue.h"
 #include "sky_view/star_objects.h"
-#include "star_test_files.h"
-#include "stars/star_file.h"
 
 namespace {
-
-TEST(StarObjects, AStarFilesRecordsBecomeStarsAndTheUnreadableAreNamed) {
-    const TemporaryFolder folder;
-    const std::string file = folder.File("klasse.txt");
-    StarRecord wega{};
-    wega.name.Set("Wega");
-    wega.rightAscension.Set("18h 36m 56s");
-    wega.declination.Set("38,78");
-    StarRecord noDeclination{};
-    noDeclination.name.Set("Kapella");
-    noDeclination.rightAscension.Set("5,28");
-    noDeclination.declination.Set("46 Grad");
-    StarRecord tabbed{};
-    tabbed.name.Set("Rigel\tB");
-    tabbed.rightAscension.Set("5.24");
-    tabbed.declination.Set("-8.2");
-    WriteBytes(file,
-               BytesOf(wega) + BytesOf(StarRecord{}) + BytesOf(noDeclination) + BytesOf(tabbed));
-    const StarFileObjects objects = ObjectsOfStarFile(file);
-    ASSERT_EQ(objects.stars.size(), 2u);
-    EXPECT_EQ(objects.stars[0].name, "Wega");
-    EXPECT_NEAR(objects.stars[0].rightAscension, 18 + 36 / 60.0 + 56 / 3600.0, 1e-12);
-    EXPECT_EQ(objects.stars[0].declination, 38.78);
-    EXPECT_EQ(objects.stars[1].name, "Rigel B");
-    ASSERT_EQ(objects.skipped.size(), 1u);
-    EXPECT_EQ(SkippedRecordText(objects.skipped[0]),
-              "Datensatz 2 „Kapella“ ausgelassen: Deklination „46 Grad“ nicht lesbar");
-    EXPECT_THROW(ObjectsOfStarFile(folder.File("fehlt.txt")), IoFailure);
-}
 
 TEST(StarObjects, TheBrightStarsComeBrightestFirstAfterTheSolarSystem) {
     const std::vector<SkyObject> objects = DefaultSkyObjects(DataCatalogue().stars);
@@ -52,6 +21,15 @@ TEST(StarObjects, TheBrightStarsComeBrightestFirstAfterTheSolarSystem) {
         }
         EXPECT_EQ(objects[9 + i].name, CatalogueStarObject(*bright[i]).name);
     }
+    // The window's table: the same, then the star file's stars, marked as theirs.
+    const std::vector<ShownObject> shown =
+        ShownObjects(&DataCatalogue().stars, {StarObject("Wega aus der Datei", 18.6, 38.8)});
+    ASSERT_EQ(shown.size(), objects.size() + 1);
+    EXPECT_EQ(shown[9].catalogueStar, bright[0]);
+    EXPECT_FALSE(shown[9].fromStarFile);
+    EXPECT_TRUE(shown.back().fromStarFile);
+    EXPECT_EQ(shown.back().catalogueStar, nullptr);
+    EXPECT_EQ(ShownObjects(nullptr, {}).size(), 9u);
 }
 
 } // namespace
