@@ -11,6 +11,8 @@ DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::str
     return RunCommand([&](DatabaseOutcome& outcome) {
         const std::string starFile = database.StarFile.BoundName();
         ContentsToAgreeOn(csvFile, starFile, &database.StarFile); // the dialog has asked already
+        // The bound name may name a pipe by now, put there by another program: never waited for.
+        CheckIsStarFile(starFile);
         const std::size_t written = ExportStarFileToCsv(starFile, csvFile);
         outcome.told = WrittenRecordsText(written, csvFile);
     });

@@ -130,7 +130,7 @@ void ForEachRecord(const std::string& fileName,
 }
 
 std::vector<StarRecord> ReadEveryRecord(const std::string& fileName) {
-    FileReader reader(fileName);
+    FileReader reader(fileName, FileReader::PlainOnly{});
     std::vector<StarRecord> records;
     records.reserve(static_cast<std::size_t>(reader.ReportedSize()) / sizeof(StarRecord));
     ForEachRecordOf(reader, [&](const StarRecord& record) { records.push_back(record); });

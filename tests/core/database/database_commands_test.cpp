@@ -1101,6 +1101,23 @@ const CommandCase ExchangeCases[] = {
                 [](TestWindow& w, const std::string& path) { ImportCA(w, path, path); },
                 "„FOLDER/stars.txt“ ist eine CSV-Datei und keine Sterndatei", std::nullopt,
                 [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    // Another program put a named pipe in place of the open star file: the export says so at
+    // once rather than waiting for a writer, and writes nothing.
+    CommandCase{"ExportingAStarFileThatIsAPipeByNowIsRefusedAtOnce", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    WriteBytes(path, ABC);
+                    w.Open(path);
+                    fs::remove(path);
+                    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                },
+                [](TestWindow& w, const std::string& path) {
+                    w.Apply(ExportBoundStarFile(w.database, Beside(path, "liste.csv")));
+                },
+                "„FOLDER/stars.txt“ ist ein Gerät oder eine Pipe, keine Sterndatei", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.told.empty());
+                    EXPECT_FALSE(fs::exists(Beside(w.database.StarFile.BoundName(), "liste.csv")));
+                }},
     CommandCase{"ExportingOverTheOpenStarFileIsRefused", ABC, Open,
                 [](TestWindow& w, const std::string& path) {
                     ExpectRefused<StarFileInUseFailure>(

@@ -86,6 +86,20 @@ TEST(ReadingANamedPipe, WaitsForItsWriterAndReadsToTheEnd) {
     EXPECT_EQ(bytes, PipedBytes);
 }
 
+// The window reads its star file by name for the diagrams and the printed list: a named pipe that
+// another program put in its place is refused at once, not waited for until a writer comes.
+TEST(ReadingTheRecordsOfAStarFile, RefusesANamedPipeWithoutWaitingForItsWriter) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.File("sterne.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        ReadEveryRecord(fifo);
+        ADD_FAILURE() << "read";
+    } catch (const IoFailure& failure) {
+        EXPECT_STREQ(failure.what(), "Das ist eine Pipe, keine Datei");
+    }
+}
+
 struct Refusal {
     const char* name;
     std::string path;
