@@ -405,6 +405,7 @@ private slots:
             QVERIFY(sky->LocalTimeMessage->text().contains(sky->EarlierChoiceButton->text()));
             QVERIFY(sky->LocalTimeMessage->text().contains(sky->LaterChoiceButton->text()));
             QCOMPARE(Shown(), before);
+            QCOMPARE(sky->TimeField->time(), QTime(2, 30)); // as asked for, until chosen
             Click(sky->LaterChoiceButton);
             QCOMPARE(Shown(), failure.Later());
         }
@@ -428,6 +429,7 @@ private slots:
         Click(StepButton(sky, "+1 Tag"));
         QVERIFY(sky->LocalTimeMessage->isVisible());
         QCOMPARE(Shown(), saturday);
+        QCOMPARE(sky->DateField->date(), QDate(2024, 3, 31));
         Click(sky->EarlierChoiceButton);
         QCOMPARE(LocalClockWithZone(vienna, Shown()), std::string("01:30 MEZ"));
     }

@@ -199,11 +199,19 @@ void SkyWindow::MoveToLocalTime(const CivilDateTime& local) {
     try {
         MoveTo(InstantOfLocalTime(sky_->Zone(), local));
     } catch (const LocalTimeFailure& failure) {
-        // Both instants offered; the sky stays where it was until one is chosen.
+        // Both instants offered; the sky stays where it was until one is chosen, the fields
+        // show the time asked for (as typed, where it was typed: nothing moves under the
+        // cursor).
         TimeLapseButton->setChecked(false);
-        ShowSky();
+        {
+            const QSignalBlocker dateBlocker(DateField);
+            const QSignalBlocker timeBlocker(TimeField);
+            DateField->setDate(QDate(local.date.year, local.date.month, local.date.day));
+            TimeField->setTime(QTime(local.time.hour, local.time.minute, local.time.second));
+        }
         choices_ = {failure.Earlier(), failure.Later()};
         LocalTimeMessage->setText(FromUtf8(failure.ShownMessage()) + QLatin1Char('.'));
+        LocalTimeMessage->setAccessibleName(LocalTimeMessage->text());
         EarlierChoiceButton->setText(FromUtf8(LocalClockWithZone(sky_->Zone(), failure.Earlier())));
         LaterChoiceButton->setText(FromUtf8(LocalClockWithZone(sky_->Zone(), failure.Later())));
         EarlierChoiceButton->setAccessibleName(QStringLiteral("Gemeint ist ") +
@@ -214,7 +222,6 @@ void SkyWindow::MoveToLocalTime(const CivilDateTime& local) {
                  LocalTimeMessage, EarlierChoiceButton, LaterChoiceButton}) {
             control->show();
         }
-        EarlierChoiceButton->setFocus();
     }
 }
 
