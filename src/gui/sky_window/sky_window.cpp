@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSplitter>
 #include <QTableView>
 #include <QTimeEdit>
 
@@ -31,7 +30,6 @@
 #include "sky_place_settings.h"
 #include "sky_table_model.h"
 #include "sky_view/sky_texts.h"
-#include "stars/star_file.h"
 #include "stars/windows1252.h"
 #include "typed_place_dialog.h"
 #include "window_look.h"
