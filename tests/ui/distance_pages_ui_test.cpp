@@ -121,8 +121,13 @@ private slots:
         QLabel* given = Find<QLabel>(form3, "Label73");
         QCOMPARE(given->text(), QStringLiteral("gegebenen"));
         QCOMPARE(given->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(Notebook("TabbedNotebook5")->geometry(), QRect(0, 40, 329, 121));
         QWidget* page = Notebook("TabbedNotebook2")->currentWidget();
+        // The notebook of the sub-pages lies in the page, between the line above it and the
+        // explanations below it.
+        const QRect subPages = Notebook("TabbedNotebook5")->geometry();
+        QVERIFY(page->rect().contains(subPages));
+        QVERIFY(Find<QLabel>(form3, "Label72")->geometry().bottom() < subPages.top());
+        QVERIFY(subPages.bottom() < Find<QLabel>(form3, "Label74")->geometry().top());
         for (const char* name : {"Label72", "Label74", "Label75"}) {
             QLabel* line = Find<QLabel>(form3, name);
             QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), name);

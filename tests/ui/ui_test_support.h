@@ -1,6 +1,7 @@
 // The fixture every window test program shares: the program's windows created once, widgets
-// found by objectName, a watchdog against unexpected modal dialogs, and the failure box read
-// and closed by the test.
+// found by objectName, the failure box read and closed by the test, and a watchdog: a modal
+// dialog that nobody answers, or that stays open after its answer, fails the running test at
+// once with its title and text and is closed, so that the program goes on.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,7 @@
 #include <QWidget>
 
 // Creates the program's windows with the program's own start-up, once per test program, with
-// isolated settings (the configuration folder XDG_CONFIG_HOME that CTest gives each test, else
-// Qt's test folder) and the modal-dialog watchdog running. Call it from initTestCase.
+// isolated settings and the modal-dialog watchdog running. Call it from initTestCase.
 void StartProgramOnce();
 
 // The top-level window with this objectName; aborts the test program when it is missing.
@@ -74,7 +74,8 @@ struct QuestionBoxSeen : FailureBoxSeen {
 };
 
 // Runs the trigger expecting one question box and answers it with the button of that text
-// ("Ja", "Nein"), so the trigger returns.
+// ("Ja", "Nein"), so the trigger returns; a box without that button fails the test and is
+// rejected.
 QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);
 
 // What a dialog showed before the test answered it.
