@@ -134,7 +134,7 @@ private slots:
         sky = qobject_cast<SkyWindow*>(Window("SkyWindow"));
         QVERIFY(sky != nullptr);
         QTRY_VERIFY(sky->isVisible());
-        QVERIFY(sky->Sky() != nullptr);
+        QVERIFY2(sky->Sky() != nullptr, qPrintable(sky->MessageLabel->text()));
     }
 
     void cleanupTestCase() { folder.Leave(); }
@@ -293,8 +293,8 @@ private slots:
         ShowAt("Berlin", Local(2024, 8, 12, 21, 0));
         const HorizonChart& chart = sky->Sky()->Chart();
         const SkyFrame frame(ObserverAt(DataPlace("Berlin")), InstantOfUtc(Shown()));
-        const auto onChart = [&](int hr) -> const ChartStar* {
-            for (const ChartStar& star : chart.stars) {
+        const auto onChart = [&](int hr) -> const HorizonStar* {
+            for (const HorizonStar& star : chart.stars) {
                 if (star.star->star->hr == hr) {
                     return &star;
                 }
@@ -306,9 +306,9 @@ private slots:
             const ApparentPlace core = frame.PlaceOf(
                 StarObject({}, star.position.rightAscension, star.position.declination));
             QVERIFY(core.refractedAltitude > 0);
-            const ChartStar* shown = onChart(hr);
+            const HorizonStar* shown = onChart(hr);
             QVERIFY2(shown != nullptr, qPrintable(QString::number(hr)));
-            const ChartPoint expected = HorizonChartPoint(core.refractedAltitude, core.azimuth);
+            const HorizonPoint expected = HorizonChartPoint(core.refractedAltitude, core.azimuth);
             QVERIFY(std::hypot(shown->at.x - expected.x, shown->at.y - expected.y) < 1e-4);
         }
         for (const int hr : {2491, 1713}) { // Sirius, Rigel
@@ -325,7 +325,7 @@ private slots:
             return sky->SkyChart->property(what).toInt();
         };
         int brightEnough = 0;
-        for (const ChartStar& star : chart.stars) {
+        for (const HorizonStar& star : chart.stars) {
             brightEnough += star.star->magnitude <= 5.0 ? 1 : 0;
         }
         sky->MagnitudeLimitBox->setCurrentIndex(sky->MagnitudeLimitBox->findData(5.0));
@@ -343,7 +343,7 @@ private slots:
         sky->FiguresCheckBox->setChecked(true);
         sky->MagnitudeLimitBox->setCurrentIndex(sky->MagnitudeLimitBox->findData(6.5));
         int toSixAndAHalf = 0;
-        for (const ChartStar& star : chart.stars) {
+        for (const HorizonStar& star : chart.stars) {
             toSixAndAHalf += star.star->magnitude <= 6.5 ? 1 : 0;
         }
         QVERIFY(toSixAndAHalf > 2 * brightEnough);
@@ -351,11 +351,12 @@ private slots:
         sky->MagnitudeLimitBox->setCurrentIndex(sky->MagnitudeLimitBox->findData(5.0));
 
         // Pointing at Wega: its name, place, events, and what the catalogue says of it.
-        const ChartStar* wega = onChart(7001);
-        const QRectF disc = HorizonChartPainter(*sky->Sky(), sky->SkyChart->Options(),
-                                                ChartColours::For(false, Qt::white, Qt::black),
-                                                sky->SkyChart->font())
-                                .Disc(sky->SkyChart->rect());
+        const HorizonStar* wega = onChart(7001);
+        const QRectF disc =
+            HorizonChartPainter(*sky->Sky(), sky->SkyChart->Options(),
+                                HorizonChartColours::For(false, Qt::white, Qt::black),
+                                sky->SkyChart->font())
+                .Disc(sky->SkyChart->rect());
         const QPointF at = disc.center() + QPointF(wega->at.x, wega->at.y) * disc.width() / 2;
         const QString tip = sky->SkyChart->TipAt(at);
         QVERIFY2(tip.startsWith(QStringLiteral("Wega\nHöhe ")), qPrintable(tip));
@@ -570,7 +571,7 @@ private slots:
         }
         // The chart as vectors and text: most constellations above the horizon named.
         int named = 0;
-        for (const ChartLabel& label : sky->Sky()->Chart().labels) {
+        for (const HorizonLabel& label : sky->Sky()->Chart().labels) {
             named += pages[0].contains(QString::fromUtf8(label.name.data(),
                                                          static_cast<qsizetype>(label.name.size())))
                          ? 1

@@ -37,7 +37,7 @@ double SeenAltitude(double altitude) {
 // A direction of date at the moment: its altitude as seen, and where it stands on the chart.
 struct Seen {
     double altitude;
-    ChartPoint at;
+    HorizonPoint at;
 };
 
 class SkyTurn {
@@ -52,7 +52,7 @@ public:
         return {altitude, HorizonChartPoint(altitude, place.azimuth)};
     }
 
-    Seen operator()(const ChartDirections::Direction& d) const {
+    Seen operator()(const HorizonDirections::Direction& d) const {
         return (*this)(d.rightAscension, d.declination);
     }
 
@@ -64,7 +64,7 @@ private:
 // Adds the line's strokes that have an end above the horizon, in runs.
 class LineRuns {
 public:
-    explicit LineRuns(ChartLine& line) : line_(line) {}
+    explicit LineRuns(HorizonLine& line) : line_(line) {}
 
     void Add(const Seen& point) {
         const bool above = point.altitude > 0.0;
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    ChartLine& line_;
+    HorizonLine& line_;
     std::optional<Seen> previous_;
     bool previousAbove_ = false;
     bool inRun_ = false;
@@ -107,29 +107,29 @@ double MoonLitAngle(const ApparentPlace& moon, const ApparentPlace& sun) {
         step[i] = m[i] + LitSideStep * (s[i] - along * m[i]);
     }
     const HorizontalPlace moonPlace = PlaceOfUnit(m);
-    const ChartPoint from = HorizonChartPoint(moonPlace.altitude, moonPlace.azimuth);
+    const HorizonPoint from = HorizonChartPoint(moonPlace.altitude, moonPlace.azimuth);
     const HorizontalPlace towards = PlaceOfUnit(step);
-    const ChartPoint to = HorizonChartPoint(towards.altitude, towards.azimuth);
+    const HorizonPoint to = HorizonChartPoint(towards.altitude, towards.azimuth);
     return std::atan2(to.y - from.y, to.x - from.x);
 }
 
 } // namespace
 
-ChartPoint HorizonChartPoint(double altitude, double azimuth) {
+HorizonPoint HorizonChartPoint(double altitude, double azimuth) {
     const double radius = (90.0 - altitude) / 90.0;
     const double a = azimuth / DegreesPerRadian;
     // East (90°) on the left, north (0°) at the top.
     return {-radius * std::sin(a), -radius * std::cos(a)};
 }
 
-HorizontalPlace HorizontalOfChartPoint(ChartPoint point) {
+HorizontalPlace HorizontalOfChartPoint(HorizonPoint point) {
     const double radius = std::hypot(point.x, point.y);
     return {90.0 - 90.0 * radius,
             NormalizedDegrees(std::atan2(-point.x, -point.y) * DegreesPerRadian)};
 }
 
-ChartDirections::ChartDirections(std::shared_ptr<const SkyBackground> background,
-                                 const SkyFrame& frame)
+HorizonDirections::HorizonDirections(std::shared_ptr<const SkyBackground> background,
+                                     const SkyFrame& frame)
     : background_(std::move(background)) {
     const auto dated = [&frame](const SkyPosition& position) {
         const ApparentPlace place =
@@ -155,29 +155,29 @@ ChartDirections::ChartDirections(std::shared_ptr<const SkyBackground> background
     }
 }
 
-HorizonChart MakeHorizonChart(const ChartDirections& directions, const SkyReport& report) {
+HorizonChart MakeHorizonChart(const HorizonDirections& directions, const SkyReport& report) {
     const SkyTurn turn(report.apparentSiderealTime, report.place.latitude);
     HorizonChart chart;
-    for (const ChartDirections::Star& star : directions.Stars()) {
+    for (const HorizonDirections::Star& star : directions.Stars()) {
         const Seen seen = turn(star.direction);
         if (seen.altitude > 0.0) {
             chart.stars.push_back({seen.at, star.star});
         }
     }
-    for (const std::vector<ChartDirections::Direction>& piece : directions.Figures()) {
+    for (const std::vector<HorizonDirections::Direction>& piece : directions.Figures()) {
         LineRuns runs(chart.figures);
-        for (const ChartDirections::Direction& point : piece) {
+        for (const HorizonDirections::Direction& point : piece) {
             runs.Add(turn(point));
         }
     }
-    for (const ChartDirections::Label& label : directions.Labels()) {
+    for (const HorizonDirections::Label& label : directions.Labels()) {
         const Seen seen = turn(label.direction);
         if (seen.altitude > 0.0) {
             chart.labels.push_back({label.name, seen.at});
         }
     }
     LineRuns ecliptic(chart.ecliptic);
-    for (const ChartDirections::Direction& point : directions.Ecliptic()) {
+    for (const HorizonDirections::Direction& point : directions.Ecliptic()) {
         ecliptic.Add(turn(point));
     }
     // The equator of date: declination 0 at every hour angle (sidereal time 0, the hour angle
@@ -203,9 +203,9 @@ HorizonChart MakeHorizonChart(const ChartDirections& directions, const SkyReport
     return chart;
 }
 
-std::vector<ChartPoint> MoonLitOutline(ChartPoint middle, double radius, double litAngle,
-                                       double litFraction, int steps) {
-    std::vector<ChartPoint> outline;
+std::vector<HorizonPoint> MoonLitOutline(HorizonPoint middle, double radius, double litAngle,
+                                         double litFraction, int steps) {
+    std::vector<HorizonPoint> outline;
     if (litFraction <= 0.0 || steps < 2) {
         return outline;
     }

@@ -39,7 +39,7 @@ void ShownSky::MakeDay(const CivilDate& date) {
     DayReport day = ReportDay(place_, zone_, date, objects_);
     const double middle =
         (static_cast<double>(day.day.begin) + static_cast<double>(day.day.end)) / 2;
-    directions_ = std::make_unique<ChartDirections>(
+    directions_ = std::make_unique<HorizonDirections>(
         background_, SkyFrame(ObserverAt(place_), InstantOfUtc(middle)));
     day_ = std::move(day);
 }

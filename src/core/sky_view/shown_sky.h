@@ -50,7 +50,7 @@ private:
     std::shared_ptr<const SkyBackground> background_;
     std::int64_t utc_ = 0;
     DayReport day_;
-    std::unique_ptr<ChartDirections> directions_;
+    std::unique_ptr<HorizonDirections> directions_;
     SkyReport report_;
     HorizonChart chart_;
 };

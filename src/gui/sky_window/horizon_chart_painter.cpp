@@ -76,7 +76,7 @@ QString FromUtf8(std::string_view text) {
 
 } // namespace
 
-ChartColours ChartColours::For(bool dark, const QColor& outside, const QColor& text) {
+HorizonChartColours HorizonChartColours::For(bool dark, const QColor& outside, const QColor& text) {
     if (dark) {
         return {QColor(18, 22, 36),
                 outside,
@@ -117,8 +117,8 @@ ChartColours ChartColours::For(bool dark, const QColor& outside, const QColor& t
             false};
 }
 
-HorizonChartPainter::HorizonChartPainter(const ShownSky& sky, const ChartOptions& options,
-                                         ChartColours colours, const QFont& font)
+HorizonChartPainter::HorizonChartPainter(const ShownSky& sky, const HorizonChartOptions& options,
+                                         HorizonChartColours colours, const QFont& font)
     : sky_(sky), options_(options), colours_(std::move(colours)),
       scale_(std::max<qreal>(0.5, QFontInfo(font).pixelSize() / DesignedFontPixels)),
       nameFont_(ScaledFont(font, 11.5 * scale_, false, false)),
@@ -133,14 +133,14 @@ QRectF HorizonChartPainter::Disc(const QRectF& area) const {
     return {middle.x() - radius, middle.y() - radius, 2 * radius, 2 * radius};
 }
 
-QPointF HorizonChartPainter::Pixel(const ChartPoint& point, const QRectF& disc) const {
+QPointF HorizonChartPainter::Pixel(const HorizonPoint& point, const QRectF& disc) const {
     const qreal radius = disc.width() / 2;
     return disc.center() + QPointF(point.x * radius, point.y * radius);
 }
 
 std::vector<HorizonChartPainter::Marker> HorizonChartPainter::Markers(const QRectF& disc) const {
     std::vector<Marker> markers;
-    const std::vector<ChartObject>& objects = sky_.Chart().objects;
+    const std::vector<HorizonObject>& objects = sky_.Chart().objects;
     for (std::size_t row = 0; row < objects.size(); ++row) {
         const ShownObject& shown = sky_.Shown().at(objects[row].index);
         qreal diameter = PlanetDiameter;
@@ -212,7 +212,7 @@ HorizonChartPainter::Names(const std::vector<Marker>& markers, const QRectF& dis
     }
     if (options_.figures) {
         const QFontMetricsF labelMetrics(labelFont_);
-        for (const ChartLabel& label : sky_.Chart().labels) {
+        for (const HorizonLabel& label : sky_.Chart().labels) {
             const QString text = FromUtf8(label.name);
             const QPointF at = Pixel(label.at, disc);
             const qreal width = labelMetrics.horizontalAdvance(text) + 1;
@@ -233,9 +233,9 @@ HorizonChartPainter::Names(const std::vector<Marker>& markers, const QRectF& dis
 int HorizonChartPainter::PaintLines(QPainter& painter, const QRectF& disc) const {
     const HorizonChart& chart = sky_.Chart();
     int pieces = 0;
-    const auto draw = [&](const ChartLine& line, const QPen& pen) {
+    const auto draw = [&](const HorizonLine& line, const QPen& pen) {
         QPainterPath path;
-        for (const std::vector<ChartPoint>& piece : line) {
+        for (const std::vector<HorizonPoint>& piece : line) {
             path.moveTo(Pixel(piece.front(), disc));
             for (std::size_t next = 1; next < piece.size(); ++next) {
                 path.lineTo(Pixel(piece[next], disc));
@@ -267,7 +267,7 @@ int HorizonChartPainter::PaintLines(QPainter& painter, const QRectF& disc) const
 int HorizonChartPainter::PaintStars(QPainter& painter, const QRectF& disc,
                                     DotStamps& stamps) const {
     int drawn = 0;
-    for (const ChartStar& star : sky_.Chart().stars) {
+    for (const HorizonStar& star : sky_.Chart().stars) {
         if (star.star->magnitude > options_.magnitudeLimit) {
             continue; // faintest first: the brighter ones follow
         }
@@ -287,7 +287,7 @@ void HorizonChartPainter::PaintMoon(QPainter& painter, const Marker& marker) con
     const ObjectReport& moon = sky_.Report().objects.at(sky_.Chart().objects[marker.row].index);
     const double lit = moon.moonPhase ? moon.moonPhase->illuminatedFraction : 0.0;
     QPolygonF outline;
-    for (const ChartPoint& point :
+    for (const HorizonPoint& point :
          MoonLitOutline({marker.at.x(), marker.at.y()}, radius, sky_.Chart().moonLitAngle, lit,
                         MoonOutlineSteps)) {
         outline << QPointF(point.x, point.y);
@@ -358,7 +358,7 @@ void HorizonChartPainter::PaintFrame(QPainter& painter, const QRectF& disc) cons
     const QFontMetricsF metrics(compassFont_);
     for (const Compass& point : CompassPoints) {
         const QString letter = QString::fromLatin1(point.letter);
-        const ChartPoint on = HorizonChartPoint(0, point.azimuth);
+        const HorizonPoint on = HorizonChartPoint(0, point.azimuth);
         const qreal away = radius + metrics.height() * 0.65;
         const QPointF at = disc.center() + QPointF(on.x * away, on.y * away);
         const qreal width = metrics.horizontalAdvance(letter);
@@ -368,9 +368,9 @@ void HorizonChartPainter::PaintFrame(QPainter& painter, const QRectF& disc) cons
     }
 }
 
-ChartDrawn HorizonChartPainter::Paint(QPainter& painter, const QRectF& area,
-                                      DotStamps& stamps) const {
-    ChartDrawn drawn;
+HorizonChartDrawn HorizonChartPainter::Paint(QPainter& painter, const QRectF& area,
+                                             DotStamps& stamps) const {
+    HorizonChartDrawn drawn;
     const QRectF disc = Disc(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -400,9 +400,9 @@ ChartDrawn HorizonChartPainter::Paint(QPainter& painter, const QRectF& area,
     return drawn;
 }
 
-PointedAt HorizonChartPainter::At(QPointF point, const QRectF& area) const {
+HorizonPointedAt HorizonChartPainter::At(QPointF point, const QRectF& area) const {
     const QRectF disc = Disc(area);
-    PointedAt pointed;
+    HorizonPointedAt pointed;
     const auto distance = [&point](QPointF at) {
         return std::hypot(at.x() - point.x(), at.y() - point.y());
     };
@@ -420,7 +420,7 @@ PointedAt HorizonChartPainter::At(QPointF point, const QRectF& area) const {
     if (pointed.object != nullptr) {
         return pointed;
     }
-    for (const ChartStar& star : sky_.Chart().stars) {
+    for (const HorizonStar& star : sky_.Chart().stars) {
         if (star.star->magnitude > options_.magnitudeLimit) {
             continue;
         }

@@ -21,7 +21,7 @@ class DotStamps;
 class QPainter;
 
 // What the user switches on and off.
-struct ChartOptions {
+struct HorizonChartOptions {
     double magnitudeLimit = DefaultMagnitudeLimit;
     bool figures = true; // the constellations' figures and names
     bool ecliptic = true;
@@ -30,7 +30,7 @@ struct ChartOptions {
 };
 
 // How many of each were drawn by the last paint.
-struct ChartDrawn {
+struct HorizonChartDrawn {
     int stars = 0;   // of the catalogue
     int lines = 0;   // pieces of figures, ecliptic, equator and the meridian
     int names = 0;   // of objects and constellations
@@ -39,33 +39,33 @@ struct ChartDrawn {
 
 // What lies under a point of the chart: an object of the report, else a catalogue star, else
 // nothing.
-struct PointedAt {
+struct HorizonPointedAt {
     const ObjectReport* object = nullptr;
     const ShownObject* shown = nullptr;  // of the object
     const CatalogueStar* star = nullptr; // a star of the background, when no object
 };
 
 // The colours of a light chart (the printed look) and of a dark one.
-struct ChartColours {
+struct HorizonChartColours {
     QColor sky, outside, rim, circles, text, stars, figures, names, ecliptic, equator, meridian;
     QColor sun, sunRim, moonLit, moonDark, planet, pupils;
     bool dark;
-    static ChartColours For(bool dark, const QColor& outside, const QColor& text);
+    static HorizonChartColours For(bool dark, const QColor& outside, const QColor& text);
 };
 
 class HorizonChartPainter {
 public:
     // The font's pixel size scales the chart's dots, lines and texts (a 12-pixel font: 1).
-    HorizonChartPainter(const ShownSky& sky, const ChartOptions& options, ChartColours colours,
-                        const QFont& font);
+    HorizonChartPainter(const ShownSky& sky, const HorizonChartOptions& options,
+                        HorizonChartColours colours, const QFont& font);
 
     // The disc of the sky in the area: a square in its middle, less a margin for the compass
     // points.
     QRectF Disc(const QRectF& area) const;
 
-    ChartDrawn Paint(QPainter& painter, const QRectF& area, DotStamps& stamps) const;
+    HorizonChartDrawn Paint(QPainter& painter, const QRectF& area, DotStamps& stamps) const;
 
-    PointedAt At(QPointF point, const QRectF& area) const;
+    HorizonPointedAt At(QPointF point, const QRectF& area) const;
 
 private:
     struct Marker {
@@ -81,7 +81,7 @@ private:
         bool italic; // a constellation's
     };
 
-    QPointF Pixel(const ChartPoint& point, const QRectF& disc) const;
+    QPointF Pixel(const HorizonPoint& point, const QRectF& disc) const;
     std::vector<Marker> Markers(const QRectF& disc) const;
     std::vector<PlacedName> Names(const std::vector<Marker>& markers, const QRectF& disc) const;
     int PaintLines(QPainter& painter, const QRectF& disc) const;
@@ -91,8 +91,8 @@ private:
     void PaintFrame(QPainter& painter, const QRectF& disc) const;
 
     const ShownSky& sky_;
-    ChartOptions options_;
-    ChartColours colours_;
+    HorizonChartOptions options_;
+    HorizonChartColours colours_;
     qreal scale_;
     QFont nameFont_;
     QFont labelFont_;

@@ -30,7 +30,7 @@ HorizonChartView::HorizonChartView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void HorizonChartView::Show(const ShownSky* sky, const ChartOptions& options) {
+void HorizonChartView::Show(const ShownSky* sky, const HorizonChartOptions& options) {
     sky_ = sky;
     options_ = options;
     update();
@@ -46,13 +46,14 @@ QSize HorizonChartView::minimumSizeHint() const {
     return {side, side};
 }
 
-ChartColours HorizonChartView::ShownColours() const {
-    return ChartColours::For(IsDarkPalette(palette()), palette().color(QPalette::Window),
-                             palette().color(QPalette::Text));
+HorizonChartColours HorizonChartView::ShownColours() const {
+    return HorizonChartColours::For(IsDarkPalette(palette()), palette().color(QPalette::Window),
+                                    palette().color(QPalette::Text));
 }
 
-ChartDrawn HorizonChartView::PaintChart(QPainter& painter, const QRectF& area,
-                                        const ChartColours& colours, const QFont& font) {
+HorizonChartDrawn HorizonChartView::PaintChart(QPainter& painter, const QRectF& area,
+                                               const HorizonChartColours& colours,
+                                               const QFont& font) {
     if (sky_ == nullptr) {
         return {};
     }
@@ -61,7 +62,7 @@ ChartDrawn HorizonChartView::PaintChart(QPainter& painter, const QRectF& area,
 
 void HorizonChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const ChartColours colours = ShownColours();
+    const HorizonChartColours colours = ShownColours();
     painter.fillRect(rect(), colours.outside);
     drawn_ = PaintChart(painter, rect(), colours, font());
 }
@@ -70,7 +71,7 @@ QString HorizonChartView::TipAt(QPointF point) const {
     if (sky_ == nullptr) {
         return {};
     }
-    const PointedAt pointed =
+    const HorizonPointedAt pointed =
         HorizonChartPainter(*sky_, options_, ShownColours(), font()).At(point, rect());
     const char separator = RegionalDecimalSeparator();
     const SkyTexts texts{separator, sky_->Zone(), sky_->Day().day};

@@ -24,14 +24,14 @@ public:
     explicit HorizonChartView(QWidget* parent = nullptr);
 
     // The sky to draw (null: none), which must stay until the next call.
-    void Show(const ShownSky* sky, const ChartOptions& options);
+    void Show(const ShownSky* sky, const HorizonChartOptions& options);
 
     const ShownSky* Sky() const { return sky_; }
-    const ChartOptions& Options() const { return options_; }
+    const HorizonChartOptions& Options() const { return options_; }
 
     // Paints the chart into the area with the colours and font given: the printed chart.
-    ChartDrawn PaintChart(QPainter& painter, const QRectF& area, const ChartColours& colours,
-                          const QFont& font);
+    HorizonChartDrawn PaintChart(QPainter& painter, const QRectF& area,
+                                 const HorizonChartColours& colours, const QFont& font);
 
     // What pointing at the point shows; empty where nothing is.
     QString TipAt(QPointF point) const;
@@ -49,10 +49,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ChartColours ShownColours() const;
+    HorizonChartColours ShownColours() const;
 
     const ShownSky* sky_ = nullptr;
-    ChartOptions options_;
-    ChartDrawn drawn_;
+    HorizonChartOptions options_;
+    HorizonChartDrawn drawn_;
     DotStamps stamps_;
 };

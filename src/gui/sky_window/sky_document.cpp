@@ -119,7 +119,7 @@ void SkyDocument::PaintBody(QPainter& painter, int page, const QRectF& body) {
         chartFont.setPixelSize(12);
         // Paper: dark on white whatever the desktop's palette.
         chart_.PaintChart(painter, QRectF(0, 0, PaintedSide, PaintedSide),
-                          ChartColours::For(false, Qt::white, Qt::black), chartFont);
+                          HorizonChartColours::For(false, Qt::white, Qt::black), chartFont);
         painter.restore();
         top += chartSide_;
         painter.setPen(Qt::black);

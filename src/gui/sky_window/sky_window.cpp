@@ -280,8 +280,8 @@ void SkyWindow::ShowMessage(const QString& text) {
     MessageLabel->setVisible(!shown.isEmpty());
 }
 
-ChartOptions SkyWindow::ChosenOptions() const {
-    ChartOptions options;
+HorizonChartOptions SkyWindow::ChosenOptions() const {
+    HorizonChartOptions options;
     options.magnitudeLimit = MagnitudeLimitBox->currentData().toDouble();
     options.figures = FiguresCheckBox->isChecked();
     options.ecliptic = EclipticCheckBox->isChecked();

@@ -129,7 +129,7 @@ private:
     void ShowSky();
     void ShowMessage(const QString& text);
     void ShowStarFileLine(const QString& problem);
-    ChartOptions ChosenOptions() const;
+    HorizonChartOptions ChosenOptions() const;
     // The objects of the table: the Sun, the Moon, the planets, the bright stars, the file's.
     std::vector<ShownObject> Objects() const;
 

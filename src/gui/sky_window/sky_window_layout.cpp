@@ -224,7 +224,7 @@ void SkyWindow::CreateControls() {
     SkySplitter->setStretchFactor(1, 1);
 
     const int iconHeight = fontMetrics().height();
-    const ChartColours look = ChartColours::For(false, Qt::white, Qt::black);
+    const HorizonChartColours look = HorizonChartColours::For(false, Qt::white, Qt::black);
     FiguresCheckBox = AddSwitch(form, "FiguresCheckBox", QStringLiteral("S&ternbilder"),
                                 QStringLiteral("Figuren und Namen der Sternbilder"));
     FiguresCheckBox->setIcon(LineIcon(look.figures, Qt::SolidLine, iconHeight));

@@ -28,7 +28,7 @@ class Projection : public testing::TestWithParam<ProjectionCase> {};
 // The zenith in the middle, the horizon at radius 1, north up, east on the left.
 TEST_P(Projection, PutsTheZenithInTheMiddleNorthUpAndEastLeft) {
     const ProjectionCase& c = GetParam();
-    const ChartPoint point = HorizonChartPoint(c.altitude, c.azimuth);
+    const HorizonPoint point = HorizonChartPoint(c.altitude, c.azimuth);
     EXPECT_NEAR(point.x, c.x, 1e-12);
     EXPECT_NEAR(point.y, c.y, 1e-12);
     const HorizontalPlace back = HorizontalOfChartPoint(point);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, Projection,
                                          ProjectionCase{60, 90, -1.0 / 3.0, 0},
                                          ProjectionCase{-18, 0, 0, -1.2}));
 
-double Distance(ChartPoint a, ChartPoint b) {
+double Distance(HorizonPoint a, HorizonPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -67,7 +67,7 @@ protected:
         const SkyFrame middle(ObserverAt(place), InstantOfUtc((static_cast<double>(day.day.begin) +
                                                                static_cast<double>(day.day.end)) /
                                                               2));
-        directions = std::make_unique<ChartDirections>(background, middle);
+        directions = std::make_unique<HorizonDirections>(background, middle);
         chart = MakeHorizonChart(*directions, report);
         frame = std::make_unique<SkyFrame>(ObserverAt(place), InstantOfUtc(utc));
     }
@@ -78,8 +78,8 @@ protected:
             StarObject({}, star.position.rightAscension, star.position.declination));
     }
 
-    const ChartStar* ChartStarOf(int hr) const {
-        for (const ChartStar& star : chart.stars) {
+    const HorizonStar* ChartStarOf(int hr) const {
+        for (const HorizonStar& star : chart.stars) {
             if (star.star->star->hr == hr) {
                 return &star;
             }
@@ -94,7 +94,7 @@ protected:
     std::int64_t utc = 0;
     SkyReport report;
     std::shared_ptr<const SkyBackground> background;
-    std::unique_ptr<ChartDirections> directions;
+    std::unique_ptr<HorizonDirections> directions;
     HorizonChart chart;
     std::unique_ptr<SkyFrame> frame;
 };
@@ -104,7 +104,7 @@ protected:
 // horizon on the chart.
 TEST_F(AugustEvening, TheCataloguesStarsStandWhereTheCorePutsThem) {
     for (const int hr : {7001, 7924, 424}) { // Wega, Deneb, Polaris
-        const ChartStar* star = ChartStarOf(hr);
+        const HorizonStar* star = ChartStarOf(hr);
         ASSERT_NE(star, nullptr) << hr;
         const ApparentPlace core = CorePlace(*star->star->star);
         EXPECT_GT(core.refractedAltitude, 40.0) << hr;
@@ -119,7 +119,7 @@ TEST_F(AugustEvening, TheCataloguesStarsStandWhereTheCorePutsThem) {
     std::size_t above = 0;
     for (const BackgroundStar& star : background->stars) {
         const ApparentPlace core = CorePlace(*star.star);
-        const ChartStar* shown = ChartStarOf(star.star->hr);
+        const HorizonStar* shown = ChartStarOf(star.star->hr);
         if (std::fabs(core.refractedAltitude) < 0.01) {
             continue; // on the horizon: either way
         }
@@ -145,7 +145,7 @@ TEST_F(AugustEvening, TheObjectsOfTheReportAboveTheHorizonAreOnTheChart) {
         }
         ASSERT_LT(next, chart.objects.size());
         EXPECT_EQ(chart.objects[next].index, index);
-        const ChartPoint at = HorizonChartPoint(p.refractedAltitude, p.azimuth);
+        const HorizonPoint at = HorizonChartPoint(p.refractedAltitude, p.azimuth);
         EXPECT_EQ(chart.objects[next].at.x, at.x);
         EXPECT_EQ(chart.objects[next].at.y, at.y);
         ++next;
@@ -159,9 +159,9 @@ TEST_F(AugustEvening, TheObjectsOfTheReportAboveTheHorizonAreOnTheChart) {
 // Every stroke of a line has an end above the horizon (radius below 1), so nothing of the
 // chart's lines is wasted below it; the equator reaches 90° − 52,52° in the south.
 TEST_F(AugustEvening, LinesAreCutToTheSkyAboveTheHorizon) {
-    for (const ChartLine* line : {&chart.figures, &chart.ecliptic, &chart.equator}) {
+    for (const HorizonLine* line : {&chart.figures, &chart.ecliptic, &chart.equator}) {
         ASSERT_FALSE(line->empty());
-        for (const std::vector<ChartPoint>& piece : *line) {
+        for (const std::vector<HorizonPoint>& piece : *line) {
             ASSERT_GE(piece.size(), 2u);
             for (std::size_t k = 1; k < piece.size(); ++k) {
                 const double nearer = std::min(std::hypot(piece[k - 1].x, piece[k - 1].y),
@@ -172,8 +172,8 @@ TEST_F(AugustEvening, LinesAreCutToTheSkyAboveTheHorizon) {
     }
     double highest = -90;
     double azimuthOfHighest = 0;
-    for (const std::vector<ChartPoint>& piece : chart.equator) {
-        for (const ChartPoint& point : piece) {
+    for (const std::vector<HorizonPoint>& piece : chart.equator) {
+        for (const HorizonPoint& point : piece) {
             const HorizontalPlace seen = HorizontalOfChartPoint(point);
             if (seen.altitude > highest) {
                 highest = seen.altitude;
@@ -188,7 +188,7 @@ TEST_F(AugustEvening, LinesAreCutToTheSkyAboveTheHorizon) {
 
 TEST_F(AugustEvening, ConstellationNamesOnlyAboveTheHorizon) {
     bool lyra = false;
-    for (const ChartLabel& label : chart.labels) {
+    for (const HorizonLabel& label : chart.labels) {
         EXPECT_LT(std::hypot(label.at.x, label.at.y), 1.0) << label.name;
         lyra = lyra || label.name == "Leier";
         EXPECT_NE(label.name, "Großer Hund");
@@ -205,17 +205,17 @@ struct MoonCase {
 // at the quarters; a crescent lies on the lit side, a gibbous Moon reaches over the middle.
 TEST(MoonOutline, ShowsTheLitPartOnTheSunsSide) {
     EXPECT_TRUE(MoonLitOutline({0, 0}, 1, 0, 0, 16).empty());
-    for (const ChartPoint& p : MoonLitOutline({5, 5}, 2, 0.3, 1, 16)) {
+    for (const HorizonPoint& p : MoonLitOutline({5, 5}, 2, 0.3, 1, 16)) {
         EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 2, 1e-12);
     }
     const double up = -std::acos(0.0); // towards the top of the chart
     for (const double fraction : {0.5, 0.2}) {
-        for (const ChartPoint& p : MoonLitOutline({0, 0}, 1, up, fraction, 17)) {
+        for (const HorizonPoint& p : MoonLitOutline({0, 0}, 1, up, fraction, 17)) {
             EXPECT_LE(p.y, 1e-12) << fraction; // on the upper side only
         }
     }
     double lowest = -1;
-    for (const ChartPoint& p : MoonLitOutline({0, 0}, 1, up, 0.8, 17)) {
+    for (const HorizonPoint& p : MoonLitOutline({0, 0}, 1, up, 0.8, 17)) {
         lowest = std::max(lowest, p.y);
     }
     EXPECT_NEAR(lowest, 0.6, 1e-12); // the terminator 2 · 0,8 − 1 of the radius beyond the middle
@@ -230,12 +230,12 @@ TEST(MoonOutline, TheLitSideFacesTheSun) {
     ASSERT_GT(report.objects[0].place.refractedAltitude, 0);
     ASSERT_GT(report.objects[1].place.refractedAltitude, 0);
     const std::shared_ptr<const SkyBackground> none = std::make_shared<const SkyBackground>();
-    const ChartDirections directions(none, SkyFrame(ObserverAt(berlin), report.instant));
+    const HorizonDirections directions(none, SkyFrame(ObserverAt(berlin), report.instant));
     const HorizonChart chart = MakeHorizonChart(directions, report);
     ASSERT_EQ(chart.objects.size(), 2u);
     // A small step on the chart in the lit side's direction goes along the great circle from
     // the Moon to the Sun, towards the Sun.
-    const ChartPoint moon = chart.objects[1].at;
+    const HorizonPoint moon = chart.objects[1].at;
     const auto unit = [](const HorizontalPlace& p) {
         const double h = p.altitude * M_PI / 180;
         const double a = p.azimuth * M_PI / 180;
