@@ -22,6 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void ForgetSizesUpTo(QWidget& page, QWidget& contents);
     void GrowToFit(QWidget& contents);
 
     QTabWidget* TabbedNotebook1 = nullptr; // the groups
