@@ -207,6 +207,9 @@ QWidget* Window(const char* name) {
 }
 
 void FailMissingWidget(const QWidget* window, const char* name) {
+    if (window == nullptr) {
+        qFatal("%s is sought in a window that is not there", name);
+    }
     qFatal("%s has no widget named %s of the expected kind", qPrintable(window->objectName()),
            name);
 }

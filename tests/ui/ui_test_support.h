@@ -24,9 +24,9 @@ QWidget* Window(const char* name);
 [[noreturn]] void FailMissingWidget(const QWidget* window, const char* name);
 
 // The widget of this kind and objectName inside the window; aborts the test program when it is
-// missing, since every later step would be meaningless.
+// missing or there is no window to look in, since every later step would be meaningless.
 template <class T> T* Find(QWidget* window, const char* name) {
-    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    T* widget = window != nullptr ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (widget == nullptr) {
         FailMissingWidget(window, name);
     }

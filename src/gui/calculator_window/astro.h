@@ -26,6 +26,7 @@ signals:
     void skyWanted();
 
 private:
+    static void ForgetSizesUpTo(QWidget& page, QWidget& contents);
     void GrowToFit(QWidget& contents);
 
     QTabWidget* TabbedNotebook1 = nullptr; // the groups

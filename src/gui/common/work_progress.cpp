@@ -41,7 +41,6 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, std::size_t st
     dialog_->setValue(0);
     dialog_->show();
     QCoreApplication::processEvents();
-    sinceUpdate_.start();
 }
 
 WorkProgress::~WorkProgress() = default;
@@ -57,10 +56,13 @@ void WorkProgress::Begin(const QString& label, std::size_t steps) {
 }
 
 void WorkProgress::Advance(std::size_t done) {
-    if (dialog_ == nullptr || sinceUpdate_.elapsed() < UpdateMilliseconds) {
+    // The first step looks at once: an "Abbrechen" chosen as the dialog appeared is not lost
+    // with work that ends before the next update.
+    if (dialog_ == nullptr ||
+        (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < UpdateMilliseconds)) {
         return;
     }
-    sinceUpdate_.restart();
+    sinceUpdate_.start();
     dialog_->setValue(Scaled(done, steps_));
     QCoreApplication::processEvents(); // the click on "Abbrechen"
     if (dialog_->wasCanceled()) {
