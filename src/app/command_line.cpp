@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view HelpText =
-    "Aufruf: zenitor [--help | --version]\n"
+    "Aufruf: zenitor [--help | --version] [--sternhimmel]\n"
     "\n"
     "Zenitor, Astronomie für die Schule: Kalender, kleine Sterndatenbank und Stern-Rechner.\n"
     "Die Sterndatenbank liest und schreibt die Sterndateien, deren Namen im Fenster\n"
@@ -20,6 +20,9 @@ constexpr std::string_view HelpText =
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
     "  --version  zeigt die Versionsnummer und endet\n"
+    "  --sternhimmel\n"
+    "             öffnet beim Start auch das Fenster \"Sternhimmel\": der Himmel über\n"
+    "             dem zuletzt gewählten Ort, jetzt\n"
     "  --startmeldung TEXT\n"
     "             zeigt TEXT beim Start in einem Meldungsfenster (für den Starter des\n"
     "             Startmenüs, der selbst kein Fenster zeigen kann)\n"
@@ -57,6 +60,23 @@ std::optional<std::string> TakeStartMessage(int& argc, char* argv[]) {
         }
     }
     return std::nullopt;
+}
+
+bool TakeSkyWindowOption(int& argc, char* argv[]) {
+    bool taken = false;
+    for (int index = 1; index < argc;) {
+        if (std::string_view(argv[index]) == SkyWindowOption) {
+            // argv[argc] stays the null pointer that ends the list.
+            for (int moved = index; moved + 1 <= argc; ++moved) {
+                argv[moved] = argv[moved + 1];
+            }
+            --argc;
+            taken = true;
+        } else {
+            ++index;
+        }
+    }
+    return taken;
 }
 
 std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) {

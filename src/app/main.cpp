@@ -40,10 +40,14 @@ int main(int argc, char* argv[]) {
         // Qt takes its own options out of argc and argv.
         QApplication application(argc, argv);
         const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
+        const bool skyWindow = TakeSkyWindowOption(argc, argv);
         if (const std::optional<int> status = RejectRemainingArguments(argc, argv)) {
             return *status;
         }
         CreateWindows();
+        if (skyWindow) {
+            ShowSkyWindow();
+        }
         if (startMessage) {
             ShowStartMessage(QString::fromLocal8Bit(*startMessage));
         }

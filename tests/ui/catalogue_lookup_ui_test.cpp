@@ -176,6 +176,9 @@ private slots:
             return QApplication::focusWidget() == SearchEdit() &&
                    SearchEdit()->selectedText() == QStringLiteral("Beteigeuze");
         };
+        QVERIFY(OpenLookup() != nullptr);
+        TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));
+        Click(TakeOverButton());
         QTRY_VERIFY(searchSelected()); // after "Übernehmen"
 
         form2->activateWindow();
@@ -214,6 +217,7 @@ private slots:
              "\nEntfernung unsicher (Parallaxe 2,84 ± 8,92 mas): das Feld „Entfernung“ bleibt "
              "leer."},
         };
+        QVERIFY(OpenLookup() != nullptr);
         for (const auto& c : cases) {
             TypeInto(SearchEdit(), QString::fromUtf8(c.typed));
             Click(TakeOverButton());
@@ -231,6 +235,7 @@ private slots:
     void sixStarsFromTheCatalogueMakeAWholeDiagram() {
         TypeInto(form2->Edit7, QStringLiteral("klasse.txt"));
         Click(form2->Button3); // "Neue Datei anlegen"
+        QVERIFY(OpenLookup() != nullptr);
         bool first = true;
         for (const char* name : {"Beteigeuze", "Sirius", "Wega", "Deneb", "Polarstern", "Rigel"}) {
             TypeInto(SearchEdit(), QString::fromUtf8(name));

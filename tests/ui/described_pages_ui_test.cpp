@@ -7,6 +7,7 @@
 // row of tabs of the calculator shows its tabs whole.
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -310,6 +311,27 @@ private slots:
             Click(Named<QPushButton>(page, description.startButton));
             QApplication::processEvents();
             ExpectNothingOverlaps(page, QString::fromUtf8(row.what));
+        }
+    }
+
+    // In a calculator of its own, so that no page shown before has widened it: each page is as
+    // wide as its layout needs the moment it is first shown, before any event has run, and what
+    // "Start" writes never makes it need more (nor the window grow on a click).
+    void eachPageIsAsWideAsItNeedsAtOnce() {
+        for (const StartCase& row : kCases) {
+            TForm3 calculator;
+            calculator.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+            const PageDescription& description = *FindPage(row.page);
+            QWidget* page = calculator.ShowPage(description);
+            const QString where = QString::fromUtf8(row.what);
+            const int needed = page->minimumSizeHint().width();
+            QVERIFY2(page->width() >= needed, qPrintable(where));
+            Enter(page, description, row.typed);
+            Click(Named<QPushButton>(page, description.startButton));
+            // What the layout needs now, as it learns it with the next round of events.
+            page->layout()->activate();
+            QVERIFY2(page->minimumSizeHint().width() == needed, qPrintable(where));
         }
     }
 

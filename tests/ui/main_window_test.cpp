@@ -96,6 +96,31 @@ private slots:
         QVERIFY(enabled != disabled);
     }
 
+    // The drawn icons stand on a transparent ground at every size and in both modes, so that
+    // the button's face shows around the cross and the desktop's panel around the window's
+    // icon, never what the pixmap's memory held before.
+    void drawnIconsLeaveTheirGroundTransparent_data() {
+        QTest::addColumn<QIcon>("icon");
+        QTest::newRow("window") << form1->windowIcon();
+        QTest::newRow("Schließen") << Find<QPushButton>(form1, "BitBtn1")->icon();
+        QTest::newRow("calendar arrow")
+            << QApplication::style()->standardIcon(QStyle::SP_ArrowLeft);
+    }
+
+    void drawnIconsLeaveTheirGroundTransparent() {
+        QFETCH(QIcon, icon);
+        for (const int size : {16, 32, 48}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                const QImage image = icon.pixmap(size, mode).toImage();
+                const QString where = QStringLiteral("%1 px, mode %2").arg(size).arg(mode);
+                QVERIFY2(image.hasAlphaChannel(), qPrintable(where));
+                for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, size - 1)}) {
+                    QVERIFY2(qAlpha(image.pixel(corner)) == 0, qPrintable(where));
+                }
+            }
+        }
+    }
+
     void tabOrderRunsFromTheCalendarToTheCloseButton() {
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1));

@@ -163,6 +163,9 @@ private slots:
             QWidget* worksheet = Find<QWidget>(form3, "Aufgabenblatt");
             QCOMPARE(QApplication::focusWidget(), worksheet);
             QTest::keyClick(worksheet, Qt::Key_Tab);
+            QWidget* sky = Find<QWidget>(form3, "SternhimmelButton");
+            QCOMPARE(QApplication::focusWidget(), sky);
+            QTest::keyClick(sky, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
         }
         SetPanelShown(false);

@@ -313,6 +313,7 @@ private slots:
     // A chart no longer shown is freed: after "Aktualisieren", after the window is opened again
     // and after "Bereiche" draws the diagram anew, the charts shown before are gone.
     void chartsNoLongerShownAreFreed() {
+        QVERIFY(OpenCharts());
         auto* sky = qobject_cast<QChartView*>(SkyChartView());
         auto* diagram = qobject_cast<QChartView*>(DiagramView());
         QVERIFY(sky != nullptr && diagram != nullptr);
@@ -341,6 +342,7 @@ private slots:
     // A file of more than 20,000 stars is read under a progress dialog; its "Abbrechen" leaves
     // the window showing what it showed, and the file as it was.
     void cancelledReadingLeavesTheWindowAsItWas() {
+        QVERIFY(OpenCharts());
         const std::string many = folder.filePath(QStringLiteral("viele.txt")).toStdString();
         std::vector<StarRecord> records(60'000, ReadEveryRecord(fileName.toStdString()).front());
         WriteEveryRecord(many, records);

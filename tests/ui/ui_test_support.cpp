@@ -229,6 +229,9 @@ QWidget* Window(const char* name) {
 }
 
 void FailMissingWidget(const QWidget* window, const char* name) {
+    if (window == nullptr) {
+        qFatal("%s is sought in a window that is not there", name);
+    }
     qFatal("%s has no widget named %s of the expected kind", qPrintable(window->objectName()),
            name);
 }
@@ -417,6 +420,45 @@ QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStr
     trigger();
     qApp->removeEventFilter(&answerer);
     return answerer.seen;
+}
+
+namespace {
+
+class OwnDialogAnswerer : public QObject {
+public:
+    OwnDialogAnswerer(QString objectName, std::function<void(QDialog&)> answer)
+        : objectName_(std::move(objectName)), answer_(std::move(answer)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog == nullptr || event->type() != QEvent::Show || answered_ ||
+            dialog->objectName() != objectName_) {
+            return false;
+        }
+        answered_ = true;
+        QPointer<QDialog> guard(dialog);
+        QueueAnswer(dialog, [answer = answer_, guard] {
+            if (guard) {
+                answer(*guard);
+            }
+        });
+        return false;
+    }
+
+private:
+    QString objectName_;
+    std::function<void(QDialog&)> answer_;
+    bool answered_ = false;
+};
+
+} // namespace
+
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer) {
+    OwnDialogAnswerer answerer(objectName, answer);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
 }
 
 QByteArray FileBytes(const QString& path) {

@@ -24,9 +24,9 @@ QWidget* Window(const char* name);
 [[noreturn]] void FailMissingWidget(const QWidget* window, const char* name);
 
 // The widget of this kind and objectName inside the window; aborts the test program when it is
-// missing, since every later step would be meaningless.
+// missing or there is no window to look in, since every later step would be meaningless.
 template <class T> T* Find(QWidget* window, const char* name) {
-    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    T* widget = window != nullptr ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (widget == nullptr) {
         FailMissingWidget(window, name);
     }
@@ -101,6 +101,12 @@ inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
 // anything (it is read and closed). Each is read the moment it is shown, and its answer queued,
 // so that the dialog's own event loop runs it first thing.
 QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
+
+// Runs the trigger and, once the program's own dialog of that objectName is shown, hands it to
+// `answer`, which fills it in and closes it, as its own event loop's first thing.
+class QDialog;
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer);
 
 // Every byte of the file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);

@@ -4,6 +4,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -16,6 +17,21 @@ public:
         painter->save();
         paint_(*painter, rect, mode);
         painter->restore();
+    }
+    // Qt's own pixmap() paints into a pixmap it never clears, so that whatever its memory held
+    // shows around what is drawn: a black or speckled square behind the cross on "Schließen",
+    // and in the corners of the window's icon. Here it is cleared first.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.isEmpty()) {
+            return QPixmap();
+        }
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        return pixmap;
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
     QIconEngine* clone() const override { return new PaintedIconEngine(paint_, sizes_); }

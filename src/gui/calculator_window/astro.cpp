@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "calculator_notebooks.h"
+#include "failure_box.h"
 #include "notebook_pages.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
@@ -31,14 +32,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     contents->installEventFilter(this);
     GrowToFit(*contents);
     connect(notebooks.pages, &NotebookPages::built, this, [this, contents](QWidget* page) {
-        // The layouts between the new page and the window count it only once they forget
-        // what they knew.
-        for (QWidget* widget = page; widget != nullptr && widget != contents;
-             widget = widget->parentWidget()) {
-            if (widget->layout() != nullptr) {
-                widget->layout()->invalidate();
-            }
-        }
+        ForgetSizesUpTo(*page, *contents);
         GrowToFit(*contents);
     });
     // Below the notebook: the worked solution of the page that is shown, and beside its button
@@ -46,6 +40,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
     OpenWorksheetDialogBy(
         *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
+    QPushButton* sky =
+        solution->AddButtonBeside("SternhimmelButton", QString::fromUtf8("Sternhimmel…"));
+    sky->setToolTip(QString::fromUtf8("Zeigt den Himmel über dem Ort mit Auf- und Untergängen"));
+    connect(sky, &QPushButton::clicked, this, [this] { RunGuarded([this] { emit skyWanted(); }); });
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
@@ -54,6 +52,22 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         GrowToFit(*static_cast<QWidget*>(watched));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::ForgetSizesUpTo(QWidget& page, QWidget& contents) {
+    // Left to the events, each level would learn what the one below needs only from the next
+    // round of events, and the page would be shown narrower than its layout meanwhile. So every
+    // widget from the new page up to the contents forgets its sizes now: its own layout's and
+    // the ones its parent's layout keeps of it (a notebook has no layout, only the latter).
+    for (QWidget* widget = &page; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->layout() != nullptr) {
+            widget->layout()->invalidate();
+        }
+        widget->updateGeometry();
+        if (widget == &contents) {
+            break;
+        }
+    }
 }
 
 void TForm3::GrowToFit(QWidget& contents) {

@@ -21,7 +21,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // "Sternhimmel…": the sky window, which the application shows.
+    void skyWanted();
+
 private:
+    static void ForgetSizesUpTo(QWidget& page, QWidget& contents);
     void GrowToFit(QWidget& contents);
 
     QTabWidget* TabbedNotebook1 = nullptr; // the groups

@@ -111,7 +111,10 @@ QLabel* AddMessageLine(QWidget& page, const PageControl& control) {
     QPalette palette = message->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     message->setPalette(palette);
+    // It takes the width of the column and asks for none of its own, so that a message shown
+    // neither widens the page nor moves the results beside it; every message's words are short.
     message->setWordWrap(true);
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return message;
 }
 
@@ -149,8 +152,11 @@ void LayOutFromDescription(const PageDescription& page, QWidget& pageWidget) {
         }
         QLabel* result = AddText(pageWidget, std::string(label.name), QString(), LabelLook::Bold);
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // A text result ("geht auf und unter") wraps in its column rather than widening the page.
+        // At least as wide as the widest number, whatever it shows, so that a result written
+        // never makes the page need more width; a text result ("geht auf und unter") wraps in
+        // its column rather than widening the page.
         result->setWordWrap(true);
+        result->setMinimumWidth(result->fontMetrics().horizontalAdvance(kWidestNumber));
         AddRow(*results, pageWidget, label, result);
     }
 

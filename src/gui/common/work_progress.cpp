@@ -42,7 +42,6 @@ void WorkProgress::Show() {
     dialog_->setValue(0);
     dialog_->show();
     QCoreApplication::processEvents();
-    sinceUpdate_.start();
 }
 
 void WorkProgress::Advance(std::size_t done) {
@@ -64,12 +63,14 @@ void WorkProgress::Advance(std::size_t done) {
         shown_ = false;
         return;
     }
+    // The first step shows the dialog and looks at once: an "Abbrechen" chosen as the dialog
+    // appeared is not lost with work that ends before the next update.
     if (dialog_ == nullptr) {
         Show();
-    } else if (sinceUpdate_.elapsed() < UpdateMilliseconds) {
+    } else if (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < UpdateMilliseconds) {
         return;
     }
-    sinceUpdate_.restart();
+    sinceUpdate_.start();
     dialog_->setValue(Scaled(done, steps_));
     QCoreApplication::processEvents(); // the click on "Abbrechen"
     if (dialog_->wasCanceled()) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int DarkBelowLightness = 128;
 constexpr const char* DarkProperty = "zenitorDarkPalette";
 
 QColor Mixed(const QColor& a, const QColor& b) {
@@ -16,10 +15,6 @@ QColor Mixed(const QColor& a, const QColor& b) {
 }
 
 } // namespace
-
-bool IsDarkPalette(const QPalette& palette) {
-    return palette.color(QPalette::Base).lightness() < DarkBelowLightness;
-}
 
 bool IsDarkChart(const QChart* chart) {
     return chart->property(DarkProperty).toBool();
