@@ -4,7 +4,11 @@
 // the names and back into the file's order, and turning to each tab, every step until what it
 // shows is painted. Offscreen.
 //
-//   star_charts_window_benchmark [STARS [REPETITIONS]]     (default 100000 stars, 5 times)
+//   star_charts_window_benchmark [STARS [REPETITIONS [unplaceable]]]
+//                                                   (default 100000 stars, 5 times)
+//
+// With "unplaceable" no star of the file can be placed on either chart (its right ascension and
+// spectral class do not read), so that both lists of the stars left out hold every star.
 //
 // Prints for each step the median, the least and the most of its repetitions (the first
 // opening of the run, which also loads what the window needs, apart), and the memory the open
@@ -150,7 +154,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int stars = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100'000;
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const VariedStarFile file(stars);
+    const bool unplaceable = argc > 3 && std::string(argv[3]) == "unplaceable";
+    const VariedStarFile file(stars, {}, unplaceable ? UnplaceableStar : VariedStar);
     {
         const VariedStarFile small(100, "-small");
         TForm2 form;
@@ -222,8 +227,8 @@ int main(int argc, char* argv[]) {
         times["tab HR-Diagramm"].push_back(
             Milliseconds([&] { ShowTab(window, DiagramPage(window)); }));
     }
-    std::printf("The star diagrams window on %d stars, offscreen, %d repetitions (ms):\n", stars,
-                repetitions);
+    std::printf("The star diagrams window on %d stars%s, offscreen, %d repetitions (ms):\n", stars,
+                unplaceable ? " that no chart can place" : "", repetitions);
     std::printf("  %-28s %9.1f\n", "first opening of the run", first);
     std::printf("  %-28s %9s %9s %9s\n", "", "median", "least", "most");
     for (const std::string& step : steps) {

@@ -5,7 +5,11 @@
 // cache; the figures are the wall-clock time and the processor time (user and system) of the
 // finished process, the median, least and most of the repetitions, and the ratio of the medians
 // to the yardstick's; and the peak memory. import writes its star file and flushes it to the
-// disk, which the wall-clock time includes and the processor time hardly does.
+// disk, which the wall-clock time includes and the processor time hardly does. It is measured
+// three ways: into a new star file (the one before removed, untimed); the same under
+// `eatmydata` (Debian's package of that name), which makes the flush to the disk a no-op, so
+// that the difference is the flush (skipped where eatmydata is not installed); and with
+// --ersetzen over the star file of the run before, which adds removing the old 169 MB.
 //
 //   star_tool_speed_benchmark [REPETITIONS [RECORDS]]     (default 7 times, 1000000 records)
 //
@@ -118,7 +122,11 @@ int main(int argc, char* argv[]) {
     Measured list{"zenitor-sterne list", {}};
     Measured exported{"zenitor-sterne export (stdout)", {}};
     Measured wc{"wc -l CSVDATEI", {}};
+    Measured importNew{"zenitor-sterne import (new file)", {}};
+    Measured importUnflushed{"  the same, not flushed (eatmydata)", {}};
     Measured import{"zenitor-sterne import --ersetzen", {}};
+    const bool eatmydata = std::system("command -v eatmydata >/dev/null 2>&1") == 0;
+    std::error_code ignored;
     // Once before, so that every file is in the page cache.
     RunProgram({"cat", starFile, csvFile});
     for (int run = 0; run < repetitions; ++run) {
@@ -126,6 +134,13 @@ int main(int argc, char* argv[]) {
         list.runs.push_back(RunProgram({tool, "list", starFile}));
         exported.runs.push_back(RunProgram({tool, "export", starFile}));
         wc.runs.push_back(RunProgram({"wc", "-l", csvFile}));
+        fs::remove(imported, ignored);
+        importNew.runs.push_back(RunProgram({tool, "import", csvFile, imported}));
+        if (eatmydata) {
+            fs::remove(imported, ignored);
+            importUnflushed.runs.push_back(
+                RunProgram({"eatmydata", tool, "import", csvFile, imported}));
+        }
         import.runs.push_back(RunProgram({tool, "import", csvFile, imported, "--ersetzen"}));
     }
     std::printf("zenitor-sterne on %d records (%.0f MB star file, %.0f MB CSV), %d repetitions:\n",
@@ -137,8 +152,13 @@ int main(int argc, char* argv[]) {
     Print(list, cat);
     Print(exported, cat);
     Print(wc, wc);
+    Print(importNew, wc);
+    if (eatmydata) {
+        Print(importUnflushed, wc);
+    } else {
+        std::printf("  (eatmydata is not installed: import not measured without its flush)\n");
+    }
     Print(import, wc);
-    std::error_code ignored;
     fs::remove_all(folder, ignored);
     return 0;
 }

@@ -26,9 +26,18 @@ inline StarRecord VariedStar(int number) {
     return record;
 }
 
+// A star that neither chart can place: its right ascension and its spectral class do not read.
+inline StarRecord UnplaceableStar(int number) {
+    StarRecord record = VariedStar(number);
+    record.rightAscension.Set("?");
+    record.spectralClass.Set("Q");
+    return record;
+}
+
 class VariedStarFile {
 public:
-    explicit VariedStarFile(int stars, const std::string& suffix = {}) {
+    explicit VariedStarFile(int stars, const std::string& suffix = {},
+                            StarRecord (*star)(int) = VariedStar) {
         path_ = (std::filesystem::temp_directory_path() /
                  ("zenitor-charts-bench-" + std::to_string(::getpid()) + suffix + ".dat"))
                     .string();
@@ -36,7 +45,7 @@ public:
         file.BindName(path_);
         Checked(file, [&] { file.CreateEmpty(); });
         for (int number = 0; number < stars; ++number) {
-            Checked(file, [&] { file.WriteNext(VariedStar(number)); });
+            Checked(file, [&] { file.WriteNext(star(number)); });
         }
         Checked(file, [&] { file.CloseStarFile(); });
     }

@@ -14,11 +14,12 @@ packages=(cmake make g++ libcsv-dev liberfa-dev tzdata qt6-base-dev qt6-charts-d
           fonts-dejavu-core xvfb xauth dpkg-dev file)
 # poppler-utils: pdftotext reads the text of the worksheets the tests write.
 # python3-ephem (PyEphem) is the sky tests' independent reference.
+# eatmydata lets star_tool_speed_benchmark measure an import without its flush to the disk.
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
                locales libcap2-bin e2fsprogs xdotool imagemagick x11-utils clang-format
                lintian desktop-file-utils devscripts appstream poppler-utils
-               dbus at-spi2-core python3-pyatspi python3-ephem)
+               dbus at-spi2-core python3-pyatspi python3-ephem eatmydata)
 fi
 
 missing=()

@@ -192,7 +192,7 @@ int Export(const std::vector<std::string>& files, bool replace, const Streams& s
 int Import(const std::vector<std::string>& files, bool replace, const Streams& streams) {
     const std::string& csvFile = files[0];
     const std::string& starFile = files[1];
-    const std::string bytes = OnFile(csvFile, [&] { return ReadStarCsvBytes(csvFile); });
+    const StarCsvBytes bytes = OnFile(csvFile, [&] { return ReadStarCsvBytes(csvFile); });
     HeldContents held;
     std::exception_ptr targetFailure;
     bool mayWrite = false;

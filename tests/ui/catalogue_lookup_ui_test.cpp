@@ -3,6 +3,7 @@
 // Katalog vergleichen" checks the fields against the catalogue; a catalogue that cannot be read
 // gives its message. The tests share the one window, in a temporary folder that is the current
 // folder; each opens the dialog it needs, with the catalogue of data/.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(charts != nullptr);
         QWidget* window = charts->Window();
         QTRY_VERIFY(window->isVisible());
-        QCOMPARE(Find<QListWidget>(window, "DiagramLeftOutList")->count(), 0);
+        QCOMPARE(Find<QAbstractItemView>(window, "DiagramLeftOutList")->model()->rowCount(), 0);
         int drawn = -1;
         for (QGraphicsItem* item : Find<QGraphicsView>(window, "DiagramView")->scene()->items()) {
             const QGraphicsObject* object = item->toGraphicsObject();

@@ -5,21 +5,27 @@
 // window, in a temporary folder that is the current folder; each opens the star file it prints.
 #include <algorithm>
 #include <cerrno>
+#include <numeric>
 #include <set>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "Unit2.h"
@@ -29,6 +35,7 @@
 #include "solution_printing.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
+#include "star_list_document.h"
 #include "star_test_files.h"
 #include "stars/star_file_system.h"
 #include "stars/whole_files.h"
@@ -86,6 +93,9 @@ std::vector<int> StarNumbers(const QString& page) {
 }
 
 constexpr int FixtureRecords = 40;
+
+// A list of more pages than are printed without a progress dialog.
+constexpr int LongListRecords = 3000;
 
 // Every seventh record of the fixture is deleted, as "gesuchten DS löschen" deletes it.
 bool IsDeletedInFixture(int number) {
@@ -264,6 +274,123 @@ private slots:
         QCOMPARE(FolderFiles(), files);
     }
 
+    // A list of many pages is saved under a progress dialog, page by page: whole when left to
+    // run; "Abbrechen" leaves the file as it was and nothing beside it.
+    void aLongListIsSavedWholeUnderItsProgressDialog() {
+        std::vector<StarRecord> records;
+        for (int number = 1; number <= LongListRecords; ++number) {
+            records.push_back(NumberedStar(number));
+        }
+        WriteEveryRecord(Path("lang.txt").toStdString(), records);
+        OpenStarFile(QStringLiteral("lang.txt"));
+        QVERIFY(ProgressShownBy(
+            [&] { AnswerDialogs([&] { form2->SavePdfAction->trigger(); }, {Path("lang.pdf")}); }));
+        const QStringList pages = PdfPageTexts(Path("lang.pdf"));
+        QVERIFY2(pages.size() > 50, qPrintable(QString::number(pages.size())));
+        std::vector<int> listed;
+        for (int page = 0; page < pages.size(); ++page) {
+            QVERIFY(pages[page].contains(
+                QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages.size())));
+            const std::vector<int> onPage = StarNumbers(pages[page]);
+            listed.insert(listed.end(), onPage.begin(), onPage.end());
+        }
+        std::vector<int> expected(LongListRecords);
+        std::iota(expected.begin(), expected.end(), 1);
+        QCOMPARE(listed, expected);
+    }
+
+    void aCancelledListLeavesTheFileAndTheFolderAsTheyWere() {
+        QVERIFY(WriteFileBytes(Path("lang.pdf"), "alt"));
+        const QStringList files = FolderFiles();
+        QVERIFY(CancelProgressOf([&] {
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
+                          {Path("lang.pdf"), YesButtonAnswer});
+        }));
+        QCOMPARE(FileBytes(Path("lang.pdf")), QByteArray("alt"));
+        QCOMPARE(FolderFiles(), files);
+    }
+
+    // "Abbrechen" while the preview of a long list is painted closes the preview.
+    void aCancelledPreviewCloses() {
+        const QStringList files = FolderFiles();
+        QList<DialogSeen> seen;
+        QVERIFY(CancelProgressOf([&] {
+            seen = AnswerDialogs([&] { form2->PrintAction->trigger(); },
+                                 {QStringLiteral("Schließen")});
+        }));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].kind, QStringLiteral("preview"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(FolderFiles(), files);
+    }
+
+    // kill -9 cannot be caught: the temporary file of the PDF stays, but the target is the old
+    // file, whole. A program that saves a list of 100,000 stars is killed once its temporary
+    // file holds the first pages.
+    void killedWhileSavingTheListLeavesTheTarget() {
+        std::vector<StarRecord> records;
+        for (int number = 1; number <= 100'000; ++number) {
+            records.push_back(NumberedStar(number));
+        }
+        WriteEveryRecord(Path("gross.txt").toStdString(), records);
+        QVERIFY(WriteFileBytes(Path("gross.pdf"), "alt"));
+        const QStringList files = FolderFiles();
+        QProcess writer;
+        writer.start(QStringLiteral(ZENITOR_LIST_PDF_WRITER),
+                     {Path("gross.txt"), Path("gross.pdf")});
+        QVERIFY(writer.waitForStarted());
+        QElapsedTimer waiting;
+        waiting.start();
+        QFileInfoList temporary;
+        while (writer.state() == QProcess::Running && waiting.elapsed() < 60'000) {
+            temporary = QDir(folder.path())
+                            .entryInfoList({QStringLiteral(".gross.pdf.neu-*")},
+                                           QDir::Files | QDir::Hidden);
+            if (!temporary.isEmpty() && temporary.first().size() > 0) {
+                break;
+            }
+            QThread::msleep(1);
+        }
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(!temporary.isEmpty() && temporary.first().size() > 0,
+                 "the program was not killed while it wrote");
+        QCOMPARE(FileBytes(Path("gross.pdf")), QByteArray("alt"));
+        QStringList left = FolderFiles();
+        for (const QString& file : files) {
+            left.removeOne(file);
+        }
+        QCOMPARE(left, QStringList{temporary.first().fileName()});
+        QFile::remove(temporary.first().filePath());
+    }
+
+    // The columns are measured from a sample of the rows; a text outside it that is wider than
+    // all of the sample's widens its column: no text reaches into the next column.
+    void aWideTextOutsideTheSampleWidensItsColumn() {
+        std::vector<StarRecord> records(3000, NumberedStar(1));
+        for (StarRecord& record : records) {
+            record.name.Set(std::string(20, 'i')); // the longest names by their characters
+        }
+        const QString wide = QStringLiteral("WWWWWWWWWWWWWW");
+        records[1500].name.Set(wide.toStdString());
+        StarListDocument list(std::move(records), "breit.txt", QDate(2025, 1, 1));
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        QPainter painter(&writer);
+        QFont font = painter.font();
+        font.setPointSizeF(10);
+        painter.setFont(font);
+        list.Layout(painter, QSizeF(writer.width(), writer.height()));
+        const QFontMetricsF metrics(list.Font(), &writer);
+        QVERIFY2(list.Padding() + metrics.horizontalAdvance(wide) <= list.ColumnWidths()[1],
+                 qPrintable(QStringLiteral("%1 in %2")
+                                .arg(metrics.horizontalAdvance(wide))
+                                .arg(list.ColumnWidths()[1])));
+        painter.end();
+    }
+
     void bothDiagramsOnAPageEachAsVectorsAndText() {
         OpenStarFile(QStringLiteral("sterne.txt"));
         QWidget* charts = ChartsWindow();
@@ -325,9 +452,9 @@ private slots:
         QStringList shown[2];
         const char* lists[] = {"SkyLeftOutList", "DiagramLeftOutList"};
         for (int chart = 0; chart < 2; ++chart) {
-            auto* list = Find<QListWidget>(charts, lists[chart]);
-            for (int row = 0; row < list->count(); ++row) {
-                shown[chart].append(list->item(row)->text());
+            const QAbstractItemModel* list = Find<QAbstractItemView>(charts, lists[chart])->model();
+            for (int row = 0; row < list->rowCount(); ++row) {
+                shown[chart].append(list->index(row, 0).data().toString());
             }
         }
         // The fixture's right ascensions run past 24 h, its subclasses past 9.
@@ -368,6 +495,34 @@ private slots:
                           {QStringLiteral("Schließen")});
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].pages, static_cast<int>(pages.size()));
+        charts->close();
+    }
+
+    // A file whose stars no chart can place lists them all, on pages of their own: the PDF of
+    // the diagrams is long work then, and "Abbrechen" leaves the file as it was.
+    void aCancelledPdfOfTheDiagramsLeavesTheFile() {
+        std::vector<StarRecord> records;
+        for (int number = 1; number <= LongListRecords; ++number) {
+            StarRecord record = NumberedStar(number);
+            record.rightAscension.Set("?");
+            record.spectralClass.Set("Q");
+            records.push_back(record);
+        }
+        WriteEveryRecord(Path("ungenau.txt").toStdString(), records);
+        OpenStarFile(QStringLiteral("ungenau.txt"));
+        QWidget* charts = ChartsWindow();
+        QVERIFY(charts != nullptr);
+        QTRY_VERIFY(charts->isVisible());
+        QCOMPARE(Find<QAbstractItemView>(charts, "SkyLeftOutList")->model()->rowCount(),
+                 LongListRecords);
+        QVERIFY(WriteFileBytes(Path("ungenau-diagramme.pdf"), "alt"));
+        const QStringList files = FolderFiles();
+        QVERIFY(CancelProgressOf([&] {
+            AnswerDialogs([&] { Click(Find<QPushButton>(charts, "SavePdfButton")); },
+                          {Path("ungenau-diagramme.pdf"), YesButtonAnswer});
+        }));
+        QCOMPARE(FileBytes(Path("ungenau-diagramme.pdf")), QByteArray("alt"));
+        QCOMPARE(FolderFiles(), files);
         charts->close();
     }
 

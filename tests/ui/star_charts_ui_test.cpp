@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -57,10 +56,10 @@ int StarPoints(QGraphicsView* view) {
     return points;
 }
 
-QStringList Lines(const QListWidget* list) {
+QStringList Lines(const QAbstractItemView* list) {
     QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        lines << list->model()->index(row, 0).data().toString();
     }
     return lines;
 }
@@ -114,8 +113,10 @@ private:
     QTabWidget* ChartTabs() { return Control<QTabWidget>("ChartTabs"); }
     QGraphicsView* SkyChartView() { return Control<QGraphicsView>("SkyChartView"); }
     QGraphicsView* DiagramView() { return Control<QGraphicsView>("DiagramView"); }
-    QListWidget* SkyLeftOutList() { return Control<QListWidget>("SkyLeftOutList"); }
-    QListWidget* DiagramLeftOutList() { return Control<QListWidget>("DiagramLeftOutList"); }
+    QAbstractItemView* SkyLeftOutList() { return Control<QAbstractItemView>("SkyLeftOutList"); }
+    QAbstractItemView* DiagramLeftOutList() {
+        return Control<QAbstractItemView>("DiagramLeftOutList");
+    }
     QLabel* FileMessageLabel() { return Control<QLabel>("FileMessageLabel"); }
 
     // "Beispieldatei", then "Sterndiagramme…": the window, shown, with the file read afresh.

@@ -36,6 +36,9 @@ const QByteArray CsvHeader =
     "Gr\xC3\xB6\xC3\x9F"
     "enklasse;Entfernung (pc);N\xC3\xB6rdl.Sternhimmel\r\n";
 
+// More lines than are imported without a progress dialog.
+constexpr int LongCsvStars = 120'000;
+
 } // namespace
 
 class StarCsvUiTest : public QObject {
@@ -206,6 +209,44 @@ private slots:
                                               "überschrieben; bitte eine andere Zieldatei nennen.")
                                    .arg(Path("zwei.csv")));
         QCOMPARE(FileBytes(Path("zwei.csv")), before);
+    }
+
+    // A file of more than 100,000 lines is checked, and then written, under a progress dialog
+    // each; whole when left to run, and "Abbrechen" in either leaves the star file as it was
+    // and nothing beside it.
+    void aLongFileIsImportedWholeUnderItsProgressDialogs() {
+        QByteArray csv = CsvHeader;
+        for (int star = 1; star <= LongCsvStars; ++star) {
+            csv += "Stern " + QByteArray::number(star) + ";Leier;A0V;18,62;38,78;0,03;7,68;ja\r\n";
+        }
+        WriteFile("lang.csv", csv);
+        QVERIFY(ProgressShownBy([&] {
+            AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                          {Path("lang.csv"), Path("lang.txt"), QStringLiteral("OK")});
+        }));
+        QCOMPARE(FileBytes(Path("lang.txt")).size(), qsizetype{LongCsvStars} * 169);
+    }
+
+    void aCancelledImportLeavesTheStarFileAndTheFolderAsTheyWere_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("checking") << QStringLiteral("Die CSV-Datei wird geprüft");
+        QTest::newRow("writing") << QStringLiteral("Die Sterne werden geschrieben");
+    }
+
+    void aCancelledImportLeavesTheStarFileAndTheFolderAsTheyWere() {
+        QFETCH(QString, part);
+        const QByteArray before = FileBytes(Path("kopie.txt"));
+        const QStringList files =
+            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY(CancelProgressOf(
+            [&] {
+                AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
+                              {Path("lang.csv"), Path("kopie.txt"), QStringLiteral("Ja")});
+            },
+            part));
+        QCOMPARE(FileBytes(Path("kopie.txt")), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 files);
     }
 
     // Closed, the star file stays bound and can be exported, but not onto itself, even after

@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -155,28 +156,49 @@ bool IsGermanLocale() {
 
 } // namespace
 
-bool CancelProgressOf(const std::function<void()>& trigger) {
-    bool cancelled = false;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&cancelled] {
+namespace {
+
+// Runs the trigger while the progress dialogs of its work are expected; every millisecond
+// `look` is shown the one on the screen.
+void RunExpectingProgress(const std::function<void()>& trigger,
+                          const std::function<void(QProgressDialog& progress)>& look) {
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&look] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (cancelled || modal == nullptr ||
-            modal->objectName() != QStringLiteral("WorkProgressDialog")) {
-            return;
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (progress != nullptr && modal->objectName() == QStringLiteral("WorkProgressDialog")) {
+            look(*progress);
         }
-        for (auto* button : modal->findChildren<QPushButton*>()) {
+    });
+    Watch().progressExpected = true;
+    looker.start(1);
+    trigger();
+    looker.stop();
+    Watch().progressExpected = false;
+}
+
+} // namespace
+
+bool CancelProgressOf(const std::function<void()>& trigger, const QString& label) {
+    bool cancelled = false;
+    RunExpectingProgress(trigger, [&](QProgressDialog& progress) {
+        if (cancelled || !progress.labelText().startsWith(label)) {
+            return; // another part of the work
+        }
+        for (auto* button : progress.findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Abbrechen")) {
                 cancelled = true;
                 button->click();
             }
         }
     });
-    Watch().progressExpected = true;
-    canceller.start(1);
-    trigger();
-    canceller.stop();
-    Watch().progressExpected = false;
     return cancelled;
+}
+
+bool ProgressShownBy(const std::function<void()>& trigger) {
+    bool shown = false;
+    RunExpectingProgress(trigger, [&](QProgressDialog&) { shown = true; });
+    return shown;
 }
 
 void StartProgramOnce() {
@@ -376,8 +398,8 @@ private:
         seen.append(read);
         QPointer<QPrintPreviewDialog> guard(preview);
         QueueAnswer(preview, [this, guard, index] {
-            if (!guard) {
-                return;
+            if (!guard || !guard->isVisible()) {
+                return; // closed already, as a cancelled painting closes it
             }
             if (auto* pages = guard->findChild<QPrintPreviewWidget*>()) {
                 pages->updatePreview();

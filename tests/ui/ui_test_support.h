@@ -34,8 +34,13 @@ template <class T> T* Find(QWidget* window, const char* name) {
 }
 
 // Runs the trigger (a click that starts long work) and presses "Abbrechen" in the work's
-// progress dialog as soon as it appears; true when it appeared with that button.
-bool CancelProgressOf(const std::function<void()>& trigger);
+// progress dialog as soon as it appears; true when it appeared with that button. With a label,
+// only a dialog whose text begins so (a part of the work) is cancelled; the others run on.
+bool CancelProgressOf(const std::function<void()>& trigger, const QString& label = {});
+
+// Runs the trigger, letting the progress dialogs of its work run to their end; true when one
+// appeared.
+bool ProgressShownBy(const std::function<void()>& trigger);
 
 // What a failure box showed before the test closed it with "OK".
 struct FailureBoxSeen {

@@ -20,9 +20,10 @@ DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::str
 
 namespace {
 
-DatabaseOutcome Import(const CheckedStarCsv& csv, const std::string& starFile) {
+DatabaseOutcome Import(const CheckedStarCsv& csv, const std::string& starFile,
+                       const std::function<void(std::size_t done)>& progress) {
     return RunCommand([&](DatabaseOutcome& outcome) {
-        ImportStarCsv(csv, starFile);
+        ImportStarCsv(csv, starFile, progress);
         outcome.told = WrittenRecordsText(csv.records, starFile);
     });
 }
@@ -30,7 +31,8 @@ DatabaseOutcome Import(const CheckedStarCsv& csv, const std::string& starFile) {
 } // namespace
 
 DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedStarCsv& csv,
-                                   const std::string& starFile) {
+                                   const std::string& starFile,
+                                   std::function<void(std::size_t done)> progress) {
     std::optional<HeldContents> held;
     DatabaseOutcome asking = RunCommand([&](DatabaseOutcome&) {
         held = ContentsToAgreeOn(starFile, csv.fileName, &database.StarFile);
@@ -40,11 +42,11 @@ DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedSt
         return asking;
     }
     if (!held) {
-        return Import(csv, starFile);
+        return Import(csv, starFile, progress);
     }
-    asking.question =
-        DatabaseQuestion{ReplacingQuestionText(starFile, *held),
-                         [&csv, starFile](StarDatabase&) { return Import(csv, starFile); },
-                         {}};
+    asking.question = DatabaseQuestion{
+        ReplacingQuestionText(starFile, *held),
+        [&csv, starFile, progress](StarDatabase&) { return Import(csv, starFile, progress); },
+        {}};
     return asking;
 }

@@ -2,6 +2,8 @@
 // user has chosen the files: what they do to the files and what the window tells afterwards.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "database/database_outcome.h"
@@ -18,6 +20,8 @@ DatabaseOutcome ExportBoundStarFile(const StarDatabase& database, const std::str
 // "Aus CSV importieren…": the checked CSV file becomes the chosen star file. A star file that
 // holds something is replaced only after a question as "Neue Datei anlegen" asks it, and never
 // while the database has it open or when it is the CSV file itself. The question's answer reads
-// `csv`, which is not copied: answer it while `csv` lives.
+// `csv`, which is not copied: answer it while `csv` lives. `progress` is ImportStarCsv's: when
+// it raises WorkCancelled, that passes on (no failure) and the star file stays as it was.
 DatabaseOutcome ImportIntoStarFile(const StarDatabase& database, const CheckedStarCsv& csv,
-                                   const std::string& starFile);
+                                   const std::string& starFile,
+                                   std::function<void(std::size_t done)> progress = {});

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
 
 #include <csv.h>
 
+#include "exchange/csv_line_splitter.h"
 #include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
 #include "numeric/utf8_text.h"
@@ -41,16 +43,16 @@ char SeparatorOf(std::string_view text) {
     return firstLine.find(';') != std::string_view::npos ? ';' : ',';
 }
 
-std::string AsciiLowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return lower;
+// The texts are equal but for the case of ASCII letters; `lower` is in lower case.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+    return text.size() == lower.size() &&
+           std::equal(text.begin(), text.end(), lower.begin(), [](char c, char l) {
+               return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == l;
+           });
 }
 
 bool IsNorthText(std::string_view field) {
-    const std::string lower = AsciiLowerCase(field);
-    return lower == CsvNorthYes || lower == CsvNorthNo;
+    return EqualsIgnoringCase(field, CsvNorthYes) || EqualsIgnoringCase(field, CsvNorthNo);
 }
 
 std::string FieldCountText(std::size_t count) {
@@ -105,12 +107,27 @@ std::size_t SkipEmptyLines(std::string_view text, std::size_t start, std::int64_
     return at;
 }
 
-// Feeds the text to libcsv one physical line at a time, so that each star line is known by the
-// line it starts on, and checks every row as it ends.
+// Every byte of the record 0, text by text: a few stores each, where zeroing the record whole
+// is a slow string instruction.
+void Clear(StarRecord& record) {
+    for (RecordText* text : record.Texts()) {
+        *text = RecordText{};
+    }
+    record.northFlag = 0;
+}
+
+// How often the reading tells its progress: every so many lines.
+constexpr std::int64_t ProgressLines = 4096;
+
+// Reads the text one physical line at a time, so that each star line is known by the line it
+// starts on, and checks every row as it ends. Most lines are split by CsvLineSplitter; any
+// other line, and every line of a row that a quoted field spreads over several, is fed to
+// libcsv.
 class Reader {
 public:
-    Reader(bool utf8, const std::function<void(const StarRecord&)>& record, std::size_t listed)
-        : utf8_(utf8), record_(record), listed_(listed) {}
+    Reader(bool utf8, const std::function<void(const StarRecord&)>& record, std::size_t listed,
+           std::function<void(std::size_t done)> progress)
+        : utf8_(utf8), record_(record), listed_(listed), progress_(std::move(progress)) {}
 
     CsvProblems Read(std::string_view text) {
         csv_parser parser{};
@@ -122,10 +139,16 @@ public:
         csv_set_delim(&parser, static_cast<unsigned char>(separator));
         // Blanks belong to the texts: nothing is trimmed.
         csv_set_space_func(&parser, [](unsigned char) { return 0; });
+        CsvLineSplitter splitter(separator, utf8_);
         std::int64_t line = 1;
+        std::int64_t nextProgress = ProgressLines;
         std::size_t start = 0;
         try {
             while (start < text.size()) {
+                if (progress_ && line >= nextProgress) {
+                    progress_(start);
+                    nextProgress = line + ProgressLines;
+                }
                 // A row not yet begun begins on this line or a later one; an empty line
                 // between rows is nothing to libcsv.
                 if (parser.pstate == RowNotBegun) {
@@ -134,6 +157,16 @@ public:
                         continue;
                     }
                     rowLine_ = line;
+                    if (const std::size_t end = splitter.Split(text, start, fields_, asciiLine_);
+                        end != 0) {
+                        CheckRow();
+                        asciiLine_ = false;
+                        start = end;
+                        ++line;
+                        continue;
+                    }
+                    fields_.Clear();
+                    asciiLine_ = false;
                 }
                 const std::size_t end = EndOfLine(text, start);
                 const std::string_view utf8 = LineAsUtf8(text.substr(start, end - start), line);
@@ -144,6 +177,9 @@ public:
                 }
                 start = end;
                 ++line;
+            }
+            if (progress_) {
+                progress_(text.size());
             }
         } catch (...) {
             csv_free(&parser);
@@ -175,14 +211,14 @@ private:
         }
         while (true) {
             const std::size_t end = line.find(separator);
-            fields_.emplace_back(line.substr(0, end));
+            fields_.Add(std::string_view(line.substr(0, end)));
             if (end == std::string_view::npos) {
                 break;
             }
             line.remove_prefix(end + 1);
         }
         CheckRow();
-        fields_.clear();
+        fields_.Clear();
     }
 
     void Feed(csv_parser& parser, std::string_view chunk) {
@@ -221,15 +257,28 @@ private:
         return converted_;
     }
 
+    // libcsv's fields live in its buffer only during the call: they are kept in fed_ until
+    // their row ends.
     static void OnField(void* data, std::size_t length, void* self) {
         auto& reader = *static_cast<Reader*>(self);
-        reader.fields_.emplace_back(length == 0 ? "" : static_cast<const char*>(data), length);
+        if (length > 0) {
+            reader.fed_.append(static_cast<const char*>(data), length);
+        }
+        reader.fedEnds_.push_back(reader.fed_.size());
     }
 
     static void OnRowEnd(int, void* self) {
         auto& reader = *static_cast<Reader*>(self);
+        reader.fields_.Clear();
+        std::size_t begin = 0;
+        for (const std::size_t end : reader.fedEnds_) {
+            reader.fields_.Add(std::string_view(reader.fed_.data() + begin, end - begin));
+            begin = end;
+        }
         reader.CheckRow();
-        reader.fields_.clear();
+        reader.fields_.Clear();
+        reader.fed_.clear();
+        reader.fedEnds_.clear();
     }
 
     void Problem(std::int64_t line, std::string text) {
@@ -240,7 +289,7 @@ private:
     }
 
     void CheckRow() {
-        if (fields_.size() == 1 && IsBlank(fields_[0])) {
+        if (fields_.Count() == 1 && IsBlank(fields_[0])) {
             return; // a line of blanks only
         }
         if (!headerSeen_) {
@@ -252,33 +301,36 @@ private:
     }
 
     void CheckHeader() {
-        if (fields_.size() != StarCsvColumnCount) {
-            Problem(rowLine_, "Kopfzeile mit " + FieldCountText(fields_.size()));
+        if (fields_.Count() != StarCsvColumnCount) {
+            Problem(rowLine_, "Kopfzeile mit " + FieldCountText(fields_.Count()));
         } else if (IsNorthText(fields_[StarCsvFlagColumn])) {
             Problem(rowLine_, "Kopfzeile fehlt, die erste Zeile ist schon ein Stern");
         }
     }
 
     void CheckStar() {
-        if (fields_.size() != StarCsvColumnCount) {
-            Problem(rowLine_, FieldCountText(fields_.size()));
+        if (fields_.Count() != StarCsvColumnCount) {
+            Problem(rowLine_, FieldCountText(fields_.Count()));
             return;
         }
-        StarRecord record{};
-        if (std::all_of(fields_.begin(), fields_.end(),
-                        [](const std::string& field) { return field.empty(); })) {
+        StarRecord record;
+        Clear(record);
+        const auto held = fields_.Held();
+        if (std::all_of(held.begin(), held.end(),
+                        [](std::string_view field) { return field.empty(); })) {
             Hand(record); // blanked
             return;
         }
         const std::size_t problemsBefore = problems_.count;
         const auto texts = record.Texts();
         for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-            const std::string_view text = WithoutFormulaGuard(fields_[column]);
-            if (CheckText(text, StarCsvColumns[column].problem)) {
-                texts[column]->Set(text);
+            std::string_view text = fields_[column];
+            if (!text.empty() && text.front() == '\'') {
+                text = WithoutFormulaGuard(text);
             }
+            Store(*texts[column], text, StarCsvColumns[column].problem);
         }
-        const std::string& north = fields_[StarCsvFlagColumn];
+        const std::string_view north = fields_[StarCsvFlagColumn];
         if (!IsNorthText(north)) {
             Problem(rowLine_, std::string(StarCsvColumns[StarCsvFlagColumn].problem) + " " +
                                   (north.empty() ? "leer" : Quoted(north)) + " statt „" +
@@ -286,7 +338,7 @@ private:
                                   "“");
         }
         if (problems_.count == problemsBefore) {
-            record.SetNorth(AsciiLowerCase(north) == CsvNorthYes);
+            record.SetNorth(EqualsIgnoringCase(north, CsvNorthYes));
             Hand(record);
         }
     }
@@ -295,6 +347,26 @@ private:
     void Hand(const StarRecord& record) {
         if (!problems_.Any()) {
             record_(record);
+        }
+    }
+
+    // The text into the record's text, when a star file can hold it; else a problem.
+    void Store(RecordText& stored, std::string_view text, std::string_view column) {
+        constexpr auto Capacity = static_cast<std::size_t>(RecordText::Capacity);
+        if (asciiLine_ || IsPrintableAscii(text)) {
+            if (text.size() <= Capacity) {
+                stored.length = static_cast<unsigned char>(text.size());
+                std::memcpy(stored.chars, text.data(), text.size());
+                return;
+            }
+        } else if (const std::size_t length = IntoWindows1252(text, stored.chars, Capacity);
+                   length != std::string_view::npos) {
+            stored.length = static_cast<unsigned char>(length);
+            return;
+        }
+        if (CheckText(text, column)) { // else it tells the problem
+            stored = RecordText{};
+            stored.Set(text);
         }
     }
 
@@ -316,10 +388,17 @@ private:
     const std::function<void(const StarRecord&)>& record_;
     const std::size_t listed_;
     CsvProblems problems_;
-    std::vector<std::string> fields_;
+    const std::function<void(std::size_t done)> progress_;
+    // The fields of the row being checked: views into the text, into the splitter's texts,
+    // into converted_ or into fed_.
+    RowFields fields_;
+    std::string fed_;
+    std::vector<std::size_t> fedEnds_;
     std::string converted_;
     std::int64_t rowLine_ = 1;
     bool headerSeen_ = false;
+    // The fields being checked are printable ASCII, every one.
+    bool asciiLine_ = false;
 };
 
 std::string ProblemCountText(std::size_t count) {
@@ -346,7 +425,8 @@ std::string CsvProblem::Shown() const {
 }
 
 CsvProblems ReadStarCsv(std::string_view bytes,
-                        const std::function<void(const StarRecord&)>& record, std::size_t listed) {
+                        const std::function<void(const StarRecord&)>& record, std::size_t listed,
+                        const std::function<void(std::size_t done)>& progress) {
     if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
         return {{{1, "UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}}, 1};
     }
@@ -354,8 +434,11 @@ CsvProblems ReadStarCsv(std::string_view bytes,
     if (utf8) {
         bytes.remove_prefix(Utf8ByteOrderMark.size());
     }
+    const std::size_t skipped = utf8 ? Utf8ByteOrderMark.size() : 0;
     utf8 = utf8 || HoldsMultiByteUtf8(bytes);
-    return Reader(utf8, record, listed).Read(bytes);
+    const auto told = [&](std::size_t done) { progress(skipped + done); };
+    return Reader(utf8, record, listed, progress ? told : std::function<void(std::size_t)>())
+        .Read(bytes);
 }
 
 StarCsvReading ReadStarCsv(std::string_view bytes) {
@@ -374,8 +457,9 @@ StarCsvFailure::StarCsvFailure(std::string_view fileName, const CsvProblems& pro
     : Failure(FailureText(fileName, problems)) {}
 
 void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
-                      const std::function<void(const StarRecord&)>& each) {
-    const CsvProblems problems = ReadStarCsv(bytes, each, ListedCsvProblems);
+                      const std::function<void(const StarRecord&)>& each,
+                      const std::function<void(std::size_t done)>& progress) {
+    const CsvProblems problems = ReadStarCsv(bytes, each, ListedCsvProblems, progress);
     if (problems.Any()) {
         throw StarCsvFailure(fileName, problems);
     }

@@ -44,8 +44,11 @@ struct CsvProblems {
 // when typed into the window. Each star's record goes to `record` as its line is read, until
 // the first problem is found; records handed out before it are of no use then. At most
 // `listed` problems are kept, the others only counted, so that memory does not grow with them.
+// `progress` (when given) is told the bytes gone through every few thousand lines and at the
+// end; it may raise WorkCancelled to stop the reading.
 CsvProblems ReadStarCsv(std::string_view bytes,
-                        const std::function<void(const StarRecord&)>& record, std::size_t listed);
+                        const std::function<void(const StarRecord&)>& record, std::size_t listed,
+                        const std::function<void(std::size_t done)>& progress = {});
 
 struct StarCsvReading {
     std::vector<StarRecord> records; // one per star line, in order; none when there are problems
@@ -65,9 +68,10 @@ public:
 };
 
 // Hands every record of a CSV text to `each` as it is read, and raises StarCsvFailure when any
-// line fails; the records handed out before are then of no use.
+// line fails; the records handed out before are then of no use. `progress` as ReadStarCsv's.
 void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
-                      const std::function<void(const StarRecord&)>& each);
+                      const std::function<void(const StarRecord&)>& each,
+                      const std::function<void(std::size_t done)>& progress = {});
 
 // The records of a CSV text, all or nothing: raises StarCsvFailure when any line fails.
 std::vector<StarRecord> StarRecordsOfCsv(std::string_view bytes, std::string_view fileName);

@@ -10,6 +10,7 @@
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
 #include "stars/star_file_kinds.h"
+#include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -19,6 +20,10 @@ namespace {
 constexpr std::size_t CsvBlockBytes = std::size_t{1} << 16;
 
 constexpr std::size_t ReadBlockBytes = std::size_t{1} << 20;
+
+// From this size on the bytes of a CSV file are read into large pages, where the system has
+// them: a million stars' 60 MB then take some 30 page faults instead of 15,000.
+constexpr std::size_t LargeBufferBytes = std::size_t{4} << 20;
 
 // The number (from 1) of the line that begins at `start`: LF, CRLF and a lone CR end lines.
 std::size_t LineNumberAt(std::string_view bytes, std::size_t start) {
@@ -32,27 +37,31 @@ std::size_t LineNumberAt(std::string_view bytes, std::size_t start) {
     return line;
 }
 
-// Looks through the bytes read last for a line longer than the longest: LF found fast, a
-// long stretch without one looked through for carriage returns, which end lines too.
+// Looks through the bytes read last for a line longer than the longest. Each step looks for
+// the last LF within the longest line's length after the line's start, from the back, so that
+// it reads a few bytes of a file of short lines; a long stretch without one is looked through
+// for carriage returns, which end lines too.
 class LineLengthCheck {
 public:
     // The bytes up to `end` are read; raises CsvTooLargeFailure.
     void Check(std::string_view bytes, std::size_t end, std::string_view fileName) {
         const char* const data = bytes.data();
-        while (searched_ < end) {
-            const void* found = std::memchr(data + searched_, '\n', end - searched_);
+        while (lineStart_ + LongestCsvLine < end) {
+            // The line may end at lineStart_ + LongestCsvLine at the latest.
+            if (const void* found = ::memrchr(data + lineStart_, '\n', LongestCsvLine + 1)) {
+                lineStart_ = static_cast<std::size_t>(static_cast<const char*>(found) - data) + 1;
+                continue;
+            }
+            const std::size_t after = lineStart_ + LongestCsvLine + 1;
+            const void* found = std::memchr(data + after, '\n', end - after);
             const std::size_t stop =
                 found == nullptr ? end
                                  : static_cast<std::size_t>(static_cast<const char*>(found) - data);
-            if (stop - lineStart_ > LongestCsvLine) {
-                CheckStretch(bytes, stop, fileName);
-            }
+            CheckStretch(bytes, stop, fileName);
             if (found == nullptr) {
-                searched_ = end;
                 return;
             }
             lineStart_ = stop + 1;
-            searched_ = stop + 1;
         }
     }
 
@@ -76,7 +85,6 @@ private:
     }
 
     std::size_t lineStart_ = 0;
-    std::size_t searched_ = 0;
 };
 
 } // namespace
@@ -84,30 +92,52 @@ private:
 CsvTooLargeFailure::CsvTooLargeFailure(std::string_view fileName, const std::string& what)
     : Failure("Die CSV-Datei " + QuotedForMessage(fileName) + " wurde nicht übernommen: " + what) {}
 
-std::string ReadStarCsvBytes(const std::string& csvFile) {
+StarCsvBytes::StarCsvBytes(std::string_view bytes) {
+    Reserve(bytes.size());
+    std::memcpy(FreeSpace(), bytes.data(), bytes.size());
+    Grown(bytes.size());
+}
+
+void StarCsvBytes::Reserve(std::size_t capacity) {
+    if (capacity <= capacity_) {
+        return;
+    }
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (capacity >= LargeBufferBytes) {
+        star_file_system::AdviseLargePages(data.get(), capacity);
+    }
+    if (size_ > 0) {
+        std::memcpy(data.get(), data_.get(), size_);
+    }
+    data_ = std::move(data);
+    capacity_ = capacity;
+}
+
+StarCsvBytes ReadStarCsvBytes(const std::string& csvFile) {
     FileReader reader(csvFile);
-    std::string bytes;
+    StarCsvBytes bytes;
     const auto reported = static_cast<std::uint64_t>(reader.ReportedSize());
     if (reported > LargestCsvFile) {
         throw CsvTooLargeFailure(csvFile, "sie ist größer als 1 GiB");
     }
-    bytes.reserve(static_cast<std::size_t>(reported) + 1);
+    // Room for the reported size and one byte more, so that the read finding the end needs
+    // no more; a pipe's bytes get room as they come, twice as much each time.
+    bytes.Reserve(static_cast<std::size_t>(reported) + 1);
     LineLengthCheck lines;
-    std::size_t filled = 0;
     while (true) {
-        if (filled > LargestCsvFile) {
+        if (bytes.Size() > LargestCsvFile) {
             throw CsvTooLargeFailure(csvFile, "sie ist größer als 1 GiB");
         }
-        const std::size_t wanted = std::max(ReadBlockBytes, bytes.capacity() - filled);
-        bytes.resize(filled + wanted);
-        const std::size_t got = reader.Read(bytes.data() + filled, wanted);
-        filled += got;
-        lines.Check(bytes, filled, csvFile);
+        bytes.Reserve(
+            std::max(bytes.Size() + ReadBlockBytes, bytes.Free() == 0 ? 2 * bytes.Size() : 0));
+        const std::size_t wanted = bytes.Free();
+        const std::size_t got = reader.Read(bytes.FreeSpace(), wanted);
+        bytes.Grown(got);
+        lines.Check(bytes.View(), bytes.Size(), csvFile);
         if (got < wanted) {
             break; // the end of the file
         }
     }
-    bytes.resize(filled);
     return bytes;
 }
 
@@ -142,18 +172,53 @@ std::size_t ExportStarFileToCsv(const std::string& starFile, const std::string& 
     return records;
 }
 
-CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
-    CheckedStarCsv csv{csvFile, ReadStarCsvBytes(csvFile), 0};
-    ForEachStarOfCsv(csv.bytes, csvFile, [&](const StarRecord&) { ++csv.records; });
+namespace {
+
+std::size_t LineCount(std::string_view bytes) {
+    const auto lineFeeds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    std::size_t loneReturns = 0;
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data();
+         (at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at))));
+         ++at) {
+        loneReturns += at + 1 == end || at[1] != '\n' ? 1 : 0;
+    }
+    const bool unended = !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
+    return lineFeeds + loneReturns + (unended ? 1 : 0);
+}
+
+} // namespace
+
+CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile) {
+    CheckedStarCsv csv{csvFile, ReadStarCsvBytes(csvFile), 0, 0};
+    csv.lines = LineCount(csv.bytes);
     return csv;
 }
 
-void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
+void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress) {
+    std::size_t records = 0;
+    ForEachStarOfCsv(
+        csv.bytes, csv.fileName, [&](const StarRecord&) { ++records; }, progress);
+    csv.records = records;
+}
+
+CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
+    CheckedStarCsv csv = ReadStarCsvToCheck(csvFile);
+    CheckStarCsv(csv);
+    return csv;
+}
+
+void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
+                   const std::function<void(std::size_t done)>& progress) {
     CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
-    ForEachStarOfCsv(csv.bytes, csv.fileName, [&](const StarRecord& record) {
-        replacement.Write(std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
-    });
+    ForEachStarOfCsv(
+        csv.bytes, csv.fileName,
+        [&](const StarRecord& record) {
+            replacement.Write(
+                std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
+        },
+        progress);
     replacement.Finish();
 }
 

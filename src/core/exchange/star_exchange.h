@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,22 +44,61 @@ public:
     CsvTooLargeFailure(std::string_view fileName, const std::string& what);
 };
 
+// The bytes of a CSV file read whole, in memory that is not cleared before the file is read
+// into it: of a million stars some 60 MB, which clearing first would touch once more.
+class StarCsvBytes {
+public:
+    StarCsvBytes() = default;
+    explicit StarCsvBytes(std::string_view bytes); // a copy
+
+    std::string_view View() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return View(); } // NOLINT: read as a text everywhere
+    std::size_t Size() const { return size_; }
+
+    // Room for `capacity` bytes in all, the bytes so far kept; then Free() more may be read
+    // into FreeSpace() and Grown by.
+    void Reserve(std::size_t capacity);
+    char* FreeSpace() { return data_.get() + size_; }
+    std::size_t Free() const { return capacity_ - size_; }
+    void Grown(std::size_t read) { size_ += read; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // Every byte of the CSV file, read in turn to its end (pipes too) within those bounds. Raises
 // IoFailure or CsvTooLargeFailure.
-std::string ReadStarCsvBytes(const std::string& csvFile);
+StarCsvBytes ReadStarCsvBytes(const std::string& csvFile);
 
-// A CSV file read whole and checked line by line: its name, its bytes and the number of
-// records they give. Raises IoFailure or StarCsvFailure.
+// A CSV file read whole and checked line by line: its name, its bytes, its lines and the
+// number of records they give.
 struct CheckedStarCsv {
     std::string fileName;
-    std::string bytes;
+    StarCsvBytes bytes;
+    std::size_t lines = 0; // LF, CRLF and a lone CR end lines; a last line without one counts
     std::size_t records = 0;
 };
+
+// The CSV file read whole within those bounds and its lines counted, its records not yet
+// (CheckStarCsv), so that a long check can be shown. Raises IoFailure or CsvTooLargeFailure.
+CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile);
+
+// Checks every line of the CSV file read, counting its records. `progress` (when given) is
+// told the bytes gone through, the last time all of them, and may raise WorkCancelled to stop.
+// Raises StarCsvFailure.
+void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress = {});
+
+// Both. Raises IoFailure, CsvTooLargeFailure or StarCsvFailure.
 CheckedStarCsv CheckStarCsvFile(const std::string& csvFile);
 
 // Writes the records of a checked CSV file as the whole new content of the star file, one by
-// one as they are read. Raises IoFailure.
-void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile);
+// one as they are read; `progress` as CheckStarCsv's. The star file is replaced only once every
+// record is on the disk: a failure, or WorkCancelled raised by `progress`, leaves it as it was
+// and no temporary file behind. Raises IoFailure.
+void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
+                   const std::function<void(std::size_t done)>& progress = {});
 
 // The records of the CSV file, all checked and held. Raises IoFailure or StarCsvFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);

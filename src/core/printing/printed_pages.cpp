@@ -32,8 +32,15 @@ DocumentNotSavedFailure::DocumentNotSavedFailure(const std::string& fileName,
               " konnte nicht gespeichert werden: " + cause) {}
 
 void SaveDocumentFile(const std::string& fileName, const std::string& bytes) {
+    SaveDocumentFile(fileName, [&](FileReplacement& file) { file.Write(bytes); });
+}
+
+void SaveDocumentFile(const std::string& fileName,
+                      const std::function<void(FileReplacement& file)>& write) {
     try {
-        ReplaceWholeFile(fileName, bytes);
+        FileReplacement file(fileName);
+        write(file);
+        file.Finish();
     } catch (const IoFailure& failure) {
         throw DocumentNotSavedFailure(fileName, failure.what());
     }

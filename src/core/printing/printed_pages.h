@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "numeric/failures.h"
+
+class FileReplacement;
 
 // The lines of one page: `count` lines from line `first` on.
 struct PageSpan {
@@ -38,3 +41,11 @@ public:
 // an existing file stays as it was and no part of the new one is left. Raises
 // DocumentNotSavedFailure.
 void SaveDocumentFile(const std::string& fileName, const std::string& bytes);
+
+// The same for a document written piece by piece as it is made: `write` writes it into the
+// replacement of the file (a temporary file beside it), which is put in place once `write` has
+// returned and every byte is on the disk. Whatever `write` raises (WorkCancelled when the user
+// stops it) leaves the file as it was and nothing else; a failure of the file raises
+// DocumentNotSavedFailure.
+void SaveDocumentFile(const std::string& fileName,
+                      const std::function<void(FileReplacement& file)>& write);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -727,6 +729,21 @@ int TryLockForAppending(int handle, bool& taken) {
 
 int UnlockAfterAppending(int handle) {
     return ::flock(handle, LOCK_UN) < 0 ? CodeOfSystemError(errno) : 0;
+}
+
+void AdviseLargePages(void* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (start + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = (start + size) / pageSize * pageSize;
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // only advice
+    }
+#else
+    static_cast<void>(data);
+    static_cast<void>(size);
+#endif
 }
 
 void InjectWriteFaultForTesting(std::size_t bytes, int error) {

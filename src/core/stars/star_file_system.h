@@ -163,6 +163,11 @@ void RemoveTemporaryFilesOnSignals();
 int TryLockForAppending(int handle, bool& taken);
 int UnlockAfterAppending(int handle);
 
+// Memory of many MiB about to be filled (a large file read whole) may be given large pages,
+// where the system has them: a fault per 2 MiB instead of one per 4 KiB. Only advice: nothing
+// changes when the system ignores it.
+void AdviseLargePages(void* data, std::size_t size);
+
 // For tests: the next write system call stores at most `bytes` bytes and then fails with the
 // system error `error`.
 void InjectWriteFaultForTesting(std::size_t bytes, int error);

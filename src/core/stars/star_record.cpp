@@ -51,5 +51,5 @@ bool IsDeleted(const StarRecord& record) {
 
 void StarRecord::SetNorth(bool north) {
     northFlag = north ? 1 : 0;
-    northText.Set(north ? "ja" : "nein");
+    northText.Set(north ? std::string_view("ja") : std::string_view("nein"));
 }

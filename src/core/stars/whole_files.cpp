@@ -151,6 +151,10 @@ FileReplacement::FileReplacement(const std::string& fileName) {
 }
 
 void FileReplacement::Write(std::string_view bytes) {
+    if (collected_.empty() && bytes.size() >= BlockBytes) {
+        RaiseUnlessZero(replacement_.Write(bytes.data(), bytes.size())); // no copy of a block
+        return;
+    }
     collected_.append(bytes);
     if (collected_.size() >= BlockBytes) {
         WriteCollected();

@@ -279,6 +279,22 @@ std::string QuotedForMessage(std::string_view utf8) {
     return "„" + ShownInMessage(utf8) + "“";
 }
 
+std::size_t IntoWindows1252(std::string_view utf8, unsigned char* out, std::size_t capacity) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(utf8, at, codePoint);
+        const char byte = IsControl(codePoint) ? ' ' : ByteOf(codePoint);
+        if (length == 0 || count == capacity || (byte == Unknown && codePoint != U'?')) {
+            return std::string_view::npos;
+        }
+        out[count++] = static_cast<unsigned char>(byte);
+        at += length;
+    }
+    return count;
+}
+
 std::string ControlsAsBlanks(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

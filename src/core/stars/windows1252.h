@@ -37,6 +37,12 @@ std::string FirstCharacterOutsideWindows1252(std::string_view utf8);
 // tabs, line breaks, ...) becomes a blank. Everything else stays as it is.
 std::string ControlsAsBlanks(std::string_view utf8);
 
+// The UTF-8 text as a star text keeps it (ControlsAsBlanks, then Windows-1252) written into
+// `out`, in one pass: the number of bytes written, or npos when the text has more than
+// `capacity` characters, a character Windows-1252 lacks or a byte that starts no valid
+// character; then what `out` holds is of no use.
+std::size_t IntoWindows1252(std::string_view utf8, unsigned char* out, std::size_t capacity);
+
 // A text as a message shows it: every control character (C0, DEL and C1: ESC, NUL, line breaks,
 // ...) and every byte that starts no valid character written as "\x1B", so that no message can
 // steer a terminal or break a line. Everything else stays as it is.

@@ -25,12 +25,13 @@ int Scaled(std::size_t done, std::size_t steps) {
 } // namespace
 
 WorkProgress::WorkProgress(QWidget* parent, const QString& label, std::size_t steps, bool shown)
-    : steps_(steps) {
-    if (!shown) {
-        return;
-    }
-    dialog_ = std::make_unique<QProgressDialog>(label, QStringLiteral("Abbrechen"), 0,
-                                                Scaled(steps, steps), parent);
+    : parent_(parent), label_(label), steps_(steps), shown_(shown) {}
+
+WorkProgress::~WorkProgress() = default;
+
+void WorkProgress::Show() {
+    dialog_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("Abbrechen"), 0,
+                                                Scaled(steps_, steps_), parent_);
     dialog_->setObjectName(QStringLiteral("WorkProgressDialog"));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     // Nothing else of the program can be used meanwhile: the work reads what it shows.
@@ -43,23 +44,30 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, std::size_t st
     QCoreApplication::processEvents();
 }
 
-WorkProgress::~WorkProgress() = default;
-
-void WorkProgress::Begin(const QString& label, std::size_t steps) {
-    steps_ = steps;
-    if (dialog_ != nullptr) {
-        dialog_->setLabelText(label);
-        dialog_->setMaximum(Scaled(steps, steps));
-        dialog_->setValue(0);
-        Advance(0);
-    }
-}
-
 void WorkProgress::Advance(std::size_t done) {
-    // The first step looks at once: an "Abbrechen" chosen as the dialog appeared is not lost
-    // with work that ends before the next update.
-    if (dialog_ == nullptr ||
-        (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < UpdateMilliseconds)) {
+    if (!shown_) {
+        return;
+    }
+    if (done >= steps_) {
+        // Done: the dialog goes before what the work tells at its end, but a click on
+        // "Abbrechen" not yet seen still counts, for a work that goes on with another part.
+        if (dialog_ != nullptr) {
+            QCoreApplication::processEvents();
+            const bool cancelled = dialog_->wasCanceled();
+            dialog_.reset();
+            shown_ = false;
+            if (cancelled) {
+                throw WorkCancelled();
+            }
+        }
+        shown_ = false;
+        return;
+    }
+    // The first step shows the dialog and looks at once: an "Abbrechen" chosen as the dialog
+    // appeared is not lost with work that ends before the next update.
+    if (dialog_ == nullptr) {
+        Show();
+    } else if (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < UpdateMilliseconds) {
         return;
     }
     sinceUpdate_.start();

@@ -32,6 +32,7 @@
 #include "star_list_document.h"
 #include "stars/whole_files.h"
 #include "window_look.h"
+#include "work_progress.h"
 
 TForm2* Form2 = nullptr;
 
@@ -257,18 +258,29 @@ void TForm2::ExportCsvClick() {
     binder_->Apply(ExportBoundStarFile(database_, csvFile), database_);
 }
 
-// "Aus CSV importieren…": the CSV file is checked whole before a star file is asked for.
+// "Aus CSV importieren…": the CSV file is checked whole before a star file is asked for. A file
+// of many lines is checked and written under a progress dialog each; "Abbrechen" leaves every
+// file as it was (WorkCancelled).
 void TForm2::ImportCsvClick() {
     const std::string csvFile = ChooseCsvFileToRead(this);
     if (csvFile.empty()) {
         return;
     }
-    const CheckedStarCsv csv = CheckStarCsvFile(csvFile);
+    CheckedStarCsv csv = ReadStarCsvToCheck(csvFile);
+    const bool longWork = csv.lines > LongWorkCsvLines;
+    {
+        WorkProgress checking(this, QStringLiteral("Die CSV-Datei wird geprüft …"),
+                              csv.bytes.Size(), longWork);
+        CheckStarCsv(csv, checking.Callback());
+    }
     const std::string starFile = ChooseStarFileToWrite(this);
     if (starFile.empty()) {
         return;
     }
-    binder_->Apply(ImportIntoStarFile(database_, csv, starFile), database_);
+    // Shown from the first record written on, after the question whether to replace the file.
+    WorkProgress writing(this, QStringLiteral("Die Sterne werden geschrieben …"), csv.bytes.Size(),
+                         longWork);
+    binder_->Apply(ImportIntoStarFile(database_, csv, starFile, writing.Callback()), database_);
 }
 
 // "Stern aus dem Katalog…": the catalogue is read when first asked for (a catalogue that cannot

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -14,7 +15,10 @@
 #include "file_dialogs.h"
 #include "printed_document.h"
 #include "printing/printed_pages.h"
+#include "replacement_device.h"
 #include "stars/replacing.h"
+#include "stars/whole_files.h"
+#include "work_progress.h"
 
 namespace {
 
@@ -75,9 +79,26 @@ private:
     qreal footerHeight_;
 };
 
+// Keeps a widget and its children from painting while it lives.
+class PaintingHeldBack {
+public:
+    explicit PaintingHeldBack(QWidget& widget)
+        : widget_(widget), enabled_(widget.updatesEnabled()) {
+        widget_.setUpdatesEnabled(false);
+    }
+    ~PaintingHeldBack() { widget_.setUpdatesEnabled(enabled_); }
+    PaintingHeldBack(const PaintingHeldBack&) = delete;
+    PaintingHeldBack& operator=(const PaintingHeldBack&) = delete;
+
+private:
+    QWidget& widget_;
+    bool enabled_;
+};
+
 } // namespace
 
-void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device) {
+void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device, QWidget* progressParent,
+                   QPrinter* printing, const std::function<void()>& eachPage) {
     QPainter painter;
     if (!painter.begin(&device)) {
         throw Failure("Das Dokument „" + document.Title().toStdString() +
@@ -89,34 +110,62 @@ void PaintDocument(PrintedDocument& document, QPagedPaintDevice& device) {
     const QRectF body = frame.Body();
     painter.setFont(BodyFont());
     const int pages = document.Layout(painter, body.size());
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0) {
-            device.newPage();
+    WorkProgress progress(
+        progressParent, QStringLiteral("„%1“ wird ausgegeben …").arg(document.Title()),
+        static_cast<std::size_t>(pages),
+        progressParent != nullptr && static_cast<std::size_t>(pages) > LongWorkPdfPages);
+    try {
+        for (int index = 0; index < pages; ++index) {
+            progress.Advance(static_cast<std::size_t>(index));
+            if (index > 0) {
+                device.newPage();
+            }
+            frame.Paint(document, index, pages);
+            painter.save();
+            painter.setFont(BodyFont());
+            document.PaintBody(painter, index, body);
+            painter.restore();
+            if (eachPage) {
+                eachPage();
+            }
         }
-        frame.Paint(document, index, pages);
-        painter.save();
-        painter.setFont(BodyFont());
-        document.PaintBody(painter, index, body);
-        painter.restore();
+    } catch (const WorkCancelled&) {
+        if (printing != nullptr) {
+            printing->abort(); // before the painter ends: the pages so far are not printed
+        }
+        throw;
     }
     painter.end();
 }
 
+namespace {
+
+// The document as a PDF written onto the device; `eachPage` as PaintDocument's.
+void WritePdf(PrintedDocument& document, QIODevice& device, QWidget* progressParent,
+              const std::function<void()>& eachPage = {}) {
+    QPdfWriter writer(&device);
+    writer.setTitle(document.Title());
+    writer.setCreator(QGuiApplication::applicationDisplayName());
+    writer.setPageLayout(PageLayoutOf(document));
+    PaintDocument(document, writer, progressParent, nullptr, eachPage);
+}
+
+} // namespace
+
 std::string PdfOf(PrintedDocument& document) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(document.Title());
-        writer.setCreator(QGuiApplication::applicationDisplayName());
-        writer.setPageLayout(PageLayoutOf(document));
-        PaintDocument(document, writer);
-    }
+    WritePdf(document, buffer, nullptr);
     return buffer.data().toStdString();
 }
 
-void SaveAsPdf(PrintedDocument& document, const std::string& fileName) {
-    SaveDocumentFile(fileName, PdfOf(document));
+void SaveAsPdf(PrintedDocument& document, const std::string& fileName, QWidget* progressParent) {
+    SaveDocumentFile(fileName, [&](FileReplacement& file) {
+        ReplacementDevice device(file);
+        // A full disk stops the painting at the page it meets, not after the last.
+        WritePdf(document, device, progressParent, [&] { device.RaiseFailure(); });
+        device.RaiseFailure();
+    });
 }
 
 void ShowPrintPreview(QWidget* parent, PrintedDocument& document) {
@@ -127,7 +176,27 @@ void ShowPrintPreview(QWidget* parent, PrintedDocument& document) {
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&document](QPrinter* target) { RunGuarded([&] { PaintDocument(document, *target); }); });
+        [&document, &preview,
+         previewEngine = static_cast<QPrintEngine*>(nullptr)](QPrinter* target) mutable {
+            // The preview paints first, onto an engine of its own; any later
+            // painting onto another engine prints.
+            if (previewEngine == nullptr) {
+                previewEngine = target->printEngine();
+            }
+            const bool prints = target->printEngine() != previewEngine;
+            // While the progress dialog lets events through, the preview must not
+            // paint the pages it is about to replace.
+            const PaintingHeldBack heldBack(preview);
+            RunGuarded([&] {
+                try {
+                    PaintDocument(document, *target, &preview, prints ? target : nullptr);
+                } catch (const WorkCancelled&) {
+                    // Nothing to preview or print: the preview closes.
+                    QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+                    throw;
+                }
+            });
+        });
     preview.exec();
 }
 
@@ -141,5 +210,5 @@ void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QStri
         return;
     }
     MayReplace(fileName, readFile, [](const HeldContents&) { return true; });
-    SaveAsPdf(document, fileName);
+    SaveAsPdf(document, fileName, parent);
 }

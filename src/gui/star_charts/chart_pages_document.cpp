@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "charts/star_charts.h"
+#include "left_out_list_model.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ void LayOutNow(QChart& chart) {
 } // namespace
 
 ChartPagesDocument::ChartPagesDocument(std::array<QChartView*, 2> views,
-                                       std::array<QStringList, 2> leftOut, QString heading,
-                                       QDate date)
-    : views_(views), leftOut_(std::move(leftOut)), heading_(std::move(heading)), date_(date) {}
+                                       std::array<const LeftOutListModel*, 2> leftOut,
+                                       QString heading, QDate date)
+    : views_(views), leftOut_(leftOut), heading_(std::move(heading)), date_(date) {}
 
 // Each chart's page holds as many lines of its list as its share of the page takes, after the
 // caption; the rest follow on pages of lines alone.
@@ -41,7 +42,7 @@ int ChartPagesDocument::Layout(QPainter& painter, QSizeF body) {
     };
     pages_.clear();
     for (std::size_t chart = 0; chart < views_.size(); ++chart) {
-        const auto lines = static_cast<std::size_t>(leftOut_.at(chart).size());
+        const auto lines = static_cast<std::size_t>(leftOut_.at(chart)->rowCount());
         const std::size_t underChart = std::min(lines, fitting(body.height() * MostListShare));
         pages_.push_back({chart, true, {0, underChart}});
         if (lines > underChart) {
@@ -98,9 +99,9 @@ void ChartPagesDocument::PaintList(QPainter& painter, const Page& page, const QR
         top += lineHeight_;
     };
     line(QString::fromUtf8(LeftOutCaption));
-    const QStringList& lines = leftOut_.at(page.chart);
+    const LeftOutListModel& lines = *leftOut_.at(page.chart);
     for (std::size_t index = page.lines.first; index < page.lines.first + page.lines.count;
          ++index) {
-        line(lines.at(static_cast<qsizetype>(index)));
+        line(lines.Line(index));
     }
 }

@@ -9,18 +9,19 @@
 #include <vector>
 
 #include <QFont>
-#include <QStringList>
 
 #include "printed_document.h"
 #include "printing/printed_pages.h"
 
+class LeftOutListModel;
 class QChartView;
 
 class ChartPagesDocument : public PrintedDocument {
 public:
-    // The lines "nicht darstellbar" of each chart, in the order of the views.
-    ChartPagesDocument(std::array<QChartView*, 2> views, std::array<QStringList, 2> leftOut,
-                       QString heading, QDate date);
+    // The lists "nicht darstellbar" of each chart, in the order of the views; their lines are
+    // read as the pages are painted, so the lists must stay as they are meanwhile.
+    ChartPagesDocument(std::array<QChartView*, 2> views,
+                       std::array<const LeftOutListModel*, 2> leftOut, QString heading, QDate date);
 
     QString Title() const override { return heading_; }
     QString Heading() const override { return heading_; }
@@ -43,7 +44,7 @@ private:
     void PaintList(QPainter& painter, const Page& page, const QRectF& area) const;
 
     std::array<QChartView*, 2> views_;
-    std::array<QStringList, 2> leftOut_;
+    std::array<const LeftOutListModel*, 2> leftOut_;
     QString heading_;
     QDate date_;
     // Of the last layout.

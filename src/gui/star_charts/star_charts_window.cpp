@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -33,6 +33,7 @@
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "hr_regions_item.h"
+#include "left_out_list_model.h"
 #include "page_keys.h"
 #include "picture_files.h"
 #include "point_names.h"
@@ -92,14 +93,6 @@ void ShowChart(QChartView* view, QChart* chart) {
     view->setChart(chart);
 }
 
-void ShowLeftOut(QListWidget* list, const StarCharts& charts,
-                 const std::vector<LeftOutStar>& stars) {
-    list->clear();
-    for (const LeftOutStar& star : stars) {
-        list->addItem(FromUtf8(charts.LeftOutLine(star)));
-    }
-}
-
 struct GroupLook {
     LuminosityGroup group;
     const char* legend;
@@ -139,10 +132,11 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     TurnPagesWithCtrlPageKeys(ChartTabs);
     ChartTabs->tabBar()->setAccessibleName(QStringLiteral("Diagramme"));
     ChartTabs->addTab(AddChartPage("SkyChartPage", "Sternkarte", SkyChartView, "SkyChartView",
-                                   SkyLeftOutList, "SkyLeftOutList"),
+                                   SkyLeftOutList, "SkyLeftOutList", &StarCharts::skyLeftOut),
                       QStringLiteral("Sternkarte"));
     ChartTabs->addTab(AddChartPage("DiagramPage", "Hertzsprung-Russell-Diagramm", DiagramView,
-                                   "DiagramView", DiagramLeftOutList, "DiagramLeftOutList"),
+                                   "DiagramView", DiagramLeftOutList, "DiagramLeftOutList",
+                                   &StarCharts::diagramLeftOut),
                       QStringLiteral("Hertzsprung-Russell-Diagramm"));
     TablePage = new StarTablePage;
     ChartTabs->addTab(TablePage, QStringLiteral("Tabelle"));
@@ -191,8 +185,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
-                                        const char* viewName, QListWidget*& leftOut,
-                                        const char* listName) {
+                                        const char* viewName, QListView*& leftOut,
+                                        const char* listName,
+                                        LeftOutListModel::LeftOutStars stars) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(pageName));
     view = new QChartView(page);
@@ -206,8 +201,12 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
         QStringLiteral("Bild der Sterne; ihre Werte stehen im Reiter „Tabelle“."));
     auto* caption = new QLabel(QString::fromUtf8(LeftOutCaption), page);
     caption->setObjectName(QString::fromLatin1(listName) + QStringLiteral("Caption"));
-    leftOut = new QListWidget(page);
+    leftOut = new QListView(page);
     leftOut->setObjectName(QString::fromLatin1(listName));
+    leftOut->setModel(new LeftOutListModel(stars, leftOut));
+    // Every line one line high: the view lays out a million without measuring each.
+    leftOut->setUniformItemSizes(true);
+    leftOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
     leftOut->setAccessibleName(QStringLiteral("nicht darstellbar: ") + QString::fromUtf8(title));
     caption->setBuddy(leftOut);
     leftOut->setMaximumHeight(90);
@@ -246,8 +245,9 @@ void StarChartsWindow::Refresh() {
     charts_ = std::move(charts);
     DrawSkyChart(*charts_);
     DrawDiagram(*charts_);
-    ShowLeftOut(SkyLeftOutList, *charts_, charts_->skyLeftOut);
-    ShowLeftOut(DiagramLeftOutList, *charts_, charts_->diagramLeftOut);
+    for (QListView* list : {SkyLeftOutList, DiagramLeftOutList}) {
+        LeftOutOf(list).Show(charts_);
+    }
     TablePage->Show(charts_);
 }
 
@@ -377,17 +377,14 @@ void StarChartsWindow::SaveVisibleChart(const QString& path) {
 }
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {
-    std::array<QStringList, 2> leftOut;
-    for (const auto& [lines, stars] : {std::pair{&leftOut[0], &charts_->skyLeftOut},
-                                       std::pair{&leftOut[1], &charts_->diagramLeftOut}}) {
-        for (const LeftOutStar& star : *stars) {
-            lines->append(FromUtf8(charts_->LeftOutLine(star)));
-        }
-    }
     return ChartPagesDocument(
-        {SkyChartView, DiagramView}, std::move(leftOut),
+        {SkyChartView, DiagramView}, {&LeftOutOf(SkyLeftOutList), &LeftOutOf(DiagramLeftOutList)},
         QString::fromStdString(StarFileHeading(database_.StarFile.BoundName())),
         QDate::currentDate());
+}
+
+LeftOutListModel& StarChartsWindow::LeftOutOf(const QListView* list) {
+    return *static_cast<LeftOutListModel*>(list->model());
 }
 
 void StarChartsWindow::PrintClick() {

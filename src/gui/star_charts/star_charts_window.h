@@ -10,6 +10,7 @@
 
 #include "charts/star_charts.h"
 #include "failure_box.h"
+#include "left_out_list_model.h"
 #include "star_diagrams.h"
 
 class ChartPagesDocument;
@@ -19,7 +20,7 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTabWidget;
 class SkyBackgroundItem;
@@ -51,8 +52,8 @@ public:
     QTabWidget* ChartTabs;
     QChartView* SkyChartView;
     QChartView* DiagramView;
-    QListWidget* SkyLeftOutList;
-    QListWidget* DiagramLeftOutList;
+    QListView* SkyLeftOutList; // a LeftOutListModel each
+    QListView* DiagramLeftOutList;
     StarTablePage* TablePage; // "Tabelle"
     QPushButton* RefreshButton;
     QPushButton* SaveImageButton;
@@ -72,7 +73,9 @@ private:
         RunGuarded([this] { (this->*Handler)(); });
     }
     QWidget* AddChartPage(const char* pageName, const char* title, QChartView*& view,
-                          const char* viewName, QListWidget*& leftOut, const char* listName);
+                          const char* viewName, QListView*& leftOut, const char* listName,
+                          LeftOutListModel::LeftOutStars stars);
+    static LeftOutListModel& LeftOutOf(const QListView* list);
     void AddChartOptions(); // in star_charts_options.cpp, with their handlers
     void ChartTabChange();  // "Bild speichern…" saves a chart, so only while one is shown
     void DrawSkyChart(const StarCharts& charts);

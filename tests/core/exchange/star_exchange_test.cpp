@@ -1,6 +1,7 @@
 // Star files to CSV and back: round trips that keep every record, and writes that meet real
 // faults (a full disk, no right to write, a missing folder) and leave the target exactly as it
 // was, with no temporary file behind.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -110,6 +111,57 @@ INSTANTIATE_TEST_SUITE_P(
                     InjectedFault{"QuotaExceeded", 1, EDQUOT, "Zu wenig Speicherplatz"},
                     InjectedFault{"InputOutputError", 169, EIO, "E/A-Fehler 1005"}),
     [](const testing::TestParamInfo<InjectedFault>& info) { return info.param.name; });
+
+// An import told its progress: the bytes gone through, rising, the last time all of them; one
+// stopped halfway (WorkCancelled, as "Abbrechen" raises it) leaves the star file as it was and
+// no temporary file.
+std::string CsvOfStars(int stars) {
+    std::string text = StarCsvHead();
+    for (int star = 0; star < stars; ++star) {
+        AppendStarCsvLine(text, NumberedStar(star));
+    }
+    return text;
+}
+
+TEST(ImportProgress, IsToldRisingToTheWholeFile) {
+    TemporaryFolder folder;
+    WriteBytes(folder.File("liste.csv"), CsvOfStars(20'000));
+    CheckedStarCsv csv = ReadStarCsvToCheck(folder.File("liste.csv"));
+    EXPECT_EQ(csv.lines, 20'001u);
+    std::vector<std::size_t> told;
+    CheckStarCsv(csv, [&](std::size_t done) { told.push_back(done); });
+    EXPECT_EQ(csv.records, 20'000u);
+    ASSERT_GE(told.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), csv.bytes.Size());
+}
+
+TEST(ImportProgress, StoppedHalfwayLeavesTheStarFileAndNoTemporaryFile) {
+    TemporaryFolder folder;
+    WriteBytes(folder.File("liste.csv"), CsvOfStars(20'000));
+    WriteBytes(folder.File("ziel.txt"), RecordsBytes(1, 3));
+    const CheckedStarCsv csv = CheckStarCsvFile(folder.File("liste.csv"));
+    int told = 0;
+    EXPECT_THROW(ImportStarCsv(csv, folder.File("ziel.txt"),
+                               [&](std::size_t) {
+                                   if (++told == 3) {
+                                       throw WorkCancelled();
+                                   }
+                               }),
+                 WorkCancelled);
+    EXPECT_EQ(ReadBytes(folder.File("ziel.txt")), RecordsBytes(1, 3));
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"liste.csv", "ziel.txt"}));
+}
+
+TEST(ImportProgress, LinesAreCountedAsTheReaderCountsThem) {
+    TemporaryFolder folder;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0}, {"a", 1}, {"a\n", 1}, {"a\r\nb", 2}, {"a\rb\r", 2}, {"\n\n\r\n", 3}};
+    for (const auto& [bytes, lines] : cases) {
+        WriteBytes(folder.File("zeilen.csv"), bytes);
+        EXPECT_EQ(ReadStarCsvToCheck(folder.File("zeilen.csv")).lines, lines) << bytes;
+    }
+}
 
 // The message of the failure a replacing write ends in, or "" when it succeeds.
 std::string FailureOfWriting(const std::string& target, const std::string& bytes) {

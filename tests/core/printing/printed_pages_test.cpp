@@ -8,6 +8,7 @@
 #include "child_process.h"
 #include "star_test_files.h"
 #include "stars/star_file_system.h"
+#include "stars/whole_files.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +63,51 @@ TEST(SaveDocumentFile, AFullDiskKeepsTheOldFileAndLeavesNothingElse) {
                                       "“ konnte nicht gespeichert werden: Zu wenig Speicherplatz")
                                          .c_str());
     }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// A document written piece by piece (a PDF page after page): put in place whole once written;
+// stopped by the user (WorkCancelled) or by a full disk after some pieces, the old file stays
+// and nothing else is left.
+TEST(SaveDocumentFile, WrittenPieceByPieceReplacesTheFileWhole) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("liste.pdf");
+    WriteBytes(path, "old");
+    std::string written;
+    SaveDocumentFile(path, [&](FileReplacement& file) {
+        for (int page = 1; page <= 3000; ++page) {
+            const std::string piece = "%page " + std::to_string(page) + std::string(1000, '.');
+            file.Write(piece);
+            written += piece;
+        }
+    });
+    EXPECT_EQ(ReadBytes(path), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(SaveDocumentFile, StoppedHalfwayKeepsTheOldFileAndLeavesNothingElse) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("liste.pdf");
+    WriteBytes(path, "old");
+    const auto pages = [](FileReplacement& file) {
+        for (int page = 1; page <= 3000; ++page) {
+            if (page == 2000) {
+                throw WorkCancelled(); // "Abbrechen", after more than a block was written
+            }
+            file.Write(std::string(1000, 'p'));
+        }
+    };
+    EXPECT_THROW(SaveDocumentFile(path, pages), WorkCancelled);
+    EXPECT_EQ(ReadBytes(path), "old");
+    star_file_system::InjectWriteFaultForTesting(1 << 20, ENOSPC);
+    EXPECT_THROW(SaveDocumentFile(path,
+                                  [](FileReplacement& file) {
+                                      for (int page = 1; page <= 3000; ++page) {
+                                          file.Write(std::string(1000, 'p'));
+                                      }
+                                  }),
+                 DocumentNotSavedFailure);
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }

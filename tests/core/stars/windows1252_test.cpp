@@ -63,4 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
                     Lossy{"\xED\xA0\x80", "???"},                          // surrogate
                     Lossy{"\xF4\x90\x80\x80", "????"}));                   // beyond U+10FFFF
 
+// The one-pass conversion of the CSV reader gives what a star text keeps
+// (Utf8ToWindows1252(ControlsAsBlanks(...))) or refuses the text whole.
+struct IntoRecord {
+    std::string utf8;
+    bool fits;
+};
+
+class IntoWindows1252Text : public testing::TestWithParam<IntoRecord> {};
+
+TEST_P(IntoWindows1252Text, GivesWhatAStarTextKeepsOrNothing) {
+    constexpr std::size_t Capacity = 20;
+    unsigned char out[Capacity] = {};
+    const std::size_t length = IntoWindows1252(GetParam().utf8, out, Capacity);
+    if (!GetParam().fits) {
+        EXPECT_EQ(length, std::string::npos);
+        return;
+    }
+    ASSERT_NE(length, std::string::npos);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(out), length),
+              Utf8ToWindows1252(ControlsAsBlanks(GetParam().utf8)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntoWindows1252Text,
+    testing::Values(IntoRecord{"", true}, IntoRecord{"Größenkl. 5°", true},
+                    IntoRecord{"a\tb\r\n", true},     // controls become blanks
+                    IntoRecord{"\u0081\u009F", true}, // C1 controls too
+                    IntoRecord{"Wer? €", true},       // a "?" of its own
+                    IntoRecord{std::string(20, 'x'), true}, IntoRecord{std::string(21, 'x'), false},
+                    IntoRecord{"ääääääääääääääääääää", true},   // 20 characters, 40 bytes
+                    IntoRecord{"äääääääääääääääääääää", false}, // 21
+                    IntoRecord{"α Centauri", false}, IntoRecord{"a\xC3", false},
+                    IntoRecord{"\xE0\x80\xAF", false}));
+
 } // namespace
