@@ -11,12 +11,16 @@ int main(int argc, char* argv[]) {
     // Qt takes its own options out of argc and argv.
     QApplication application(argc, argv);
     const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
+    const ZoomChoice zoom = TakeZoomOption(argc, argv);
+    if (zoom.exitStatus) {
+        return *zoom.exitStatus;
+    }
     if (const std::optional<int> status = RejectRemainingArguments(argc, argv)) {
         return *status;
     }
     // A write cut short by the end of a session leaves no temporary file.
     star_file_system::RemoveTemporaryFilesOnSignals();
-    CreateWindows();
+    CreateWindows(zoom.percent);
     if (startMessage) {
         ShowStartMessage(QString::fromLocal8Bit(*startMessage));
     }

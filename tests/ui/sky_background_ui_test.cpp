@@ -268,9 +268,13 @@ private slots:
         QVERIFY(!Near(PixelAt(SkyChartView(), clearStar), clearStarGrey));
         charts->SaveVisibleChart(withoutSky);
 
+        // Pictures are drawn at least 1600 pixels wide: the view's point at the picture's scale.
         QChart* chart = SkyChartView()->chart();
-        const QPoint at =
-            SkyChartView()->mapFromScene(chart->mapToPosition(clearStar, chart->series().front()));
+        const double scale = QImage(withSky).width() / static_cast<double>(SkyChartView()->width());
+        const QPoint at = (QPointF(SkyChartView()->mapFromScene(
+                               chart->mapToPosition(clearStar, chart->series().front()))) *
+                           scale)
+                              .toPoint();
         QVERIFY(Near(QImage(withSky).pixel(at), clearStarGrey));
         QVERIFY(!Near(QImage(withoutSky).pixel(at), clearStarGrey));
 

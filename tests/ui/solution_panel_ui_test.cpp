@@ -134,8 +134,8 @@ private slots:
     }
 
     // The tab key goes from a page's last control to the button "Rechenweg", then to
-    // "Aufgabenblatt…" beside it and into the solution, also on pages whose controls were made
-    // when their tab was first shown.
+    // "Aufgabenblatt…" and the zoom's "Größe" in its row and into the solution, also on pages
+    // whose controls were made when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
         form3->activateWindow();
@@ -155,6 +155,9 @@ private slots:
             QWidget* worksheet = Find<QWidget>(form3, "Aufgabenblatt");
             QCOMPARE(QApplication::focusWidget(), worksheet);
             QTest::keyClick(worksheet, Qt::Key_Tab);
+            QWidget* zoom = Find<QWidget>(form3, "ZoomButton");
+            QCOMPARE(QApplication::focusWidget(), zoom);
+            QTest::keyClick(zoom, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
         }
         SetPanelShown(false);

@@ -2,12 +2,14 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "calculator_notebooks.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
 #include "window_look.h"
 #include "worksheet_dialog.h"
+#include "zoom_button.h"
 
 TForm3* Form3 = nullptr;
 
@@ -27,6 +29,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
     OpenWorksheetDialogBy(
         *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
+    // The zoom of every window at the row's right end.
+    solution->AddAtRowEnd(NewZoomButton(contents));
 }
 
 QWidget* TForm3::ShowPage(const PageDescription& page) {

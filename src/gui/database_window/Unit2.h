@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class StarDiagrams;
 class DatabaseBinder;
 
@@ -124,6 +125,7 @@ public:
     QAction* CatalogueCompareAction; // "Mit dem Katalog vergleichen"
     QAction* PrintAction;            // "Drucken…", the star list; enabled while a file is bound
     QAction* SavePdfAction;          // "Als PDF speichern…", likewise
+    QToolButton* ZoomButton;         // "Größe: 100 %", the zoom of every window
 
 signals:
     // "Ende": the main window comes to the front.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QToolButton;
 class ReadOnlyCalendar;
 
 class TForm1 : public QWidget {
@@ -14,9 +15,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     ReadOnlyCalendar* Calendar1;
-    QPushButton* Button1; // "kleine Sterndatenbank"
-    QPushButton* Button2; // "Stern-Rechner"
-    QPushButton* BitBtn1; // "S&chließen"
+    QPushButton* Button1;    // "kleine Sterndatenbank"
+    QPushButton* Button2;    // "Stern-Rechner"
+    QPushButton* BitBtn1;    // "S&chließen"
+    QToolButton* ZoomButton; // "Größe: 100 %", the zoom of every window
 
     void Button1Click();
     void Button2Click();

@@ -12,12 +12,14 @@
 #include "chart_mapping.h"
 #include "chart_palette.h"
 #include "regional_settings.h"
+#include "window_zoom.h"
 
 namespace {
 
 const QColor FigureColour(150, 170, 205);
-const QColor NameColour(105, 120, 150);
-constexpr qreal NamePointSize = 7.5;
+constexpr qreal FigureLineWidth = 0.8;
+// As large as the charts' other texts, at 100 %.
+constexpr qreal NamePointSize = 9;
 // A dot is pointed at within this many pixels of its middle, however small it is drawn.
 constexpr qreal PointingPixels = 4;
 
@@ -64,6 +66,10 @@ int SkyBackgroundItem::DrawnLines() const {
     return isVisible() ? static_cast<int>(background_->figurePieces.size()) : 0;
 }
 
+QColor SkyBackgroundItem::NameColour() const {
+    return ConstellationNameColour(Chart());
+}
+
 int SkyBackgroundItem::DrawnNames() const {
     return isVisible() ? static_cast<int>(background_->labels.size()) : 0;
 }
@@ -86,7 +92,7 @@ void SkyBackgroundItem::PaintLines(QPainter* painter, const LinearChartMapping& 
             path.lineTo(place(piece[next].rightAscension, piece[next].declination));
         }
     }
-    painter->setPen(QPen(FigureColour, 0.8));
+    painter->setPen(QPen(FigureColour, FigureLineWidth * ZoomFactor()));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
 }
@@ -97,21 +103,23 @@ void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& 
     const bool stamped =
         painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Raster;
     const qreal pixelRatio = painter->device()->devicePixelRatioF();
+    const double zoom = ZoomFactor();
     // Bright stars dark on a light chart, light on a dark one.
     const bool dark = IsDarkChart(Chart());
     painter->setPen(Qt::NoPen);
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
         const std::uint8_t grey = dark ? std::uint8_t(255 - star.grey) : star.grey;
+        const double diameter = star.diameter * zoom;
         if (!stamped) {
             painter->setBrush(Grey(grey));
-            painter->drawEllipse(centre, star.diameter / 2, star.diameter / 2);
+            painter->drawEllipse(centre, diameter / 2, diameter / 2);
             continue;
         }
-        const auto key = std::make_tuple(star.diameter, int{grey}, pixelRatio);
+        const auto key = std::make_tuple(diameter, int{grey}, pixelRatio);
         auto stamp = stamps_.find(key);
         if (stamp == stamps_.end()) {
-            stamp = stamps_.emplace(key, DotStamp(star.diameter, Grey(grey), pixelRatio)).first;
+            stamp = stamps_.emplace(key, DotStamp(diameter, Grey(grey), pixelRatio)).first;
         }
         const qreal middle = stamp->second.width() / (2 * pixelRatio);
         painter->drawImage(centre - QPointF(middle, middle), stamp->second);
@@ -119,10 +127,10 @@ void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& 
 }
 
 void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& place) const {
-    QFont font = SceneFont(NamePointSize);
+    QFont font = SceneFont(NamePointSize * ZoomFactor());
     font.setItalic(true);
     painter->setFont(font);
-    painter->setPen(NameColour);
+    painter->setPen(NameColour());
     for (const ConstellationLabel& label : background_->labels) {
         DrawCentredText(painter, place(label.position.rightAscension, label.position.declination),
                         label.name);
@@ -131,12 +139,13 @@ void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& 
 
 const CatalogueStar* SkyBackgroundItem::StarAt(QPointF point) const {
     const LinearChartMapping place(Chart(), axesSeries_);
+    const double zoom = ZoomFactor();
     const CatalogueStar* nearest = nullptr;
     qreal nearestPixels = 0;
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
         const qreal pixels = std::hypot(centre.x() - point.x(), centre.y() - point.y());
-        if (pixels <= std::max(PointingPixels, star.diameter / 2) &&
+        if (pixels <= std::max(PointingPixels, star.diameter / 2) * zoom &&
             (nearest == nullptr || pixels < nearestPixels)) {
             nearest = star.star;
             nearestPixels = pixels;

@@ -22,6 +22,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class SkyBackgroundItem;
 class StarTablePage;
 struct StarDatabase;
@@ -59,6 +60,7 @@ public:
     QPushButton* PrintButton;   // "Drucken…"
     QPushButton* SavePdfButton; // "Als PDF speichern…"
     QPushButton* CloseButton;   // "Schließen", also Escape
+    QToolButton* ZoomButton;    // "Größe: 100 %", the zoom of every window
     // The sky chart's background and the diagram's regions.
     QCheckBox* SkyBackgroundCheckBox;
     QLabel* MagnitudeLimitLabel;
