@@ -20,6 +20,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSettings>
 #include <QStandardPaths>
@@ -245,6 +246,38 @@ private slots:
         ChooseZoom(100);
         QCOMPARE(clear->geometry(), QRect(288, 2, 75, 23));
         QCOMPARE(FontPixels(clear), 11);
+        ShowPage(form3, TrigonometricPage());
+    }
+
+    // A result drawn in a smaller font to fit its field whole stays whole at every zoom, in the
+    // same share of the field's own font, which typing brings back at the zoom.
+    void resultDrawnSmallerStaysWhole() {
+        QWidget* page = ShowPage(form3, BothMagnitudesPage());
+        for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+            field->clear();
+        }
+        TypeInto(Find<QLineEdit>(page, "Edit14"), Localized("-1,46"));
+        TypeInto(Find<QLineEdit>(page, "Edit15"), Localized("1,42"));
+        auto* result = Find<QLineEdit>(page, "Edit17");
+        const int own = FontPixels(result);
+        Click(Find<QPushButton>(page, "Button8"));
+        const int shrunk = FontPixels(result);
+        QVERIFY2(shrunk < own, qPrintable(result->text()));
+        for (const int percent : {150, 200, 250, 100}) {
+            ChooseZoom(percent);
+            const double factor = percent / 100.0;
+            const int drawn = FontPixels(result);
+            QVERIFY2(std::abs(drawn - shrunk * factor) <= factor + 1,
+                     qPrintable(QStringLiteral("%1 %: %2 px").arg(percent).arg(drawn)));
+            QVERIFY2(result->fontMetrics().horizontalAdvance(result->text()) < result->width(),
+                     qPrintable(QString::number(percent)));
+        }
+        QCOMPARE(FontPixels(result), shrunk);
+        ChooseZoom(200);
+        TypeInto(result, QStringLiteral("12"));
+        QVERIFY2(std::abs(FontPixels(result) - own * 2) <= 1, qPrintable(Described(result)));
+        ChooseZoom(100);
+        QCOMPARE(FontPixels(result), own);
         ShowPage(form3, TrigonometricPage());
     }
 

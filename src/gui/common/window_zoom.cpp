@@ -377,6 +377,8 @@ public:
     }
 
 signals:
+    // Before the fonts and sizes change, and once they have.
+    void aboutToChange();
     void percentChanged(int percent);
 
 protected:
@@ -406,6 +408,7 @@ private:
         if (percent == percent_) {
             return;
         }
+        emit aboutToChange();
         percent_ = percent;
         ApplyApplicationFont();
         ApplyAll();
@@ -645,25 +648,29 @@ QObject* ZoomObject() {
                            : nullptr;
 }
 
-// Forgets the zoom the widget has seen, and calls back when the zoom differs from it.
+// Calls back, through the signals of the zoom found by name, so also in the diagrams module.
 class ZoomFollower : public QObject {
+    Q_OBJECT
+
 public:
-    ZoomFollower(QWidget* widget, std::function<void()> changed)
-        : QObject(widget), changed_(std::move(changed)), seen_(ZoomPercent()) {
-        widget->installEventFilter(this);
+    ZoomFollower(QObject* zoom, QWidget* widget, std::function<void()> changed,
+                 std::function<void()> before)
+        : QObject(widget), changed_(std::move(changed)), before_(std::move(before)) {
+        connect(zoom, SIGNAL(aboutToChange()), this, SLOT(Before()));
+        connect(zoom, SIGNAL(percentChanged(int)), this, SLOT(Changed()));
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FontChange && ZoomPercent() != seen_) {
-            seen_ = ZoomPercent();
-            changed_();
+private slots:
+    void Before() {
+        if (before_) {
+            before_();
         }
-        return false;
     }
+    void Changed() { changed_(); }
 
 private:
     std::function<void()> changed_;
-    int seen_;
+    std::function<void()> before_;
 };
 
 } // namespace
@@ -718,8 +725,10 @@ void ResizeWindowBy(QWidget& window, const QSize& designedChange) {
     }
 }
 
-void FollowZoom(QWidget* widget, std::function<void()> changed) {
-    new ZoomFollower(widget, std::move(changed));
+void FollowZoom(QWidget* widget, std::function<void()> changed, std::function<void()> before) {
+    if (QObject* zoom = ZoomObject()) {
+        new ZoomFollower(zoom, widget, std::move(changed), std::move(before));
+    }
 }
 
 #include "window_zoom.moc"

@@ -51,6 +51,7 @@ int ZoomedPixels(const QWidget& widget, int designed);
 // maximized or full-screen window keeps its size.
 void ResizeWindowBy(QWidget& window, const QSize& designedChange);
 
-// Calls `changed` each time the zoom has changed, once the widget's font has followed it. The
-// caller belongs to the widget.
-void FollowZoom(QWidget* widget, std::function<void()> changed);
+// Calls `changed` each time the zoom has changed, once every window has followed it, and
+// `before`, where given, just before the zoom changes their fonts and sizes. The callbacks
+// belong to the widget. Nothing while the zoom is not started.
+void FollowZoom(QWidget* widget, std::function<void()> changed, std::function<void()> before = {});
