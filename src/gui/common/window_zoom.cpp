@@ -412,6 +412,8 @@ private:
         percent_ = percent;
         ApplyApplicationFont();
         ApplyAll();
+        // Laid out now, so that what follows the zoom finds every control at its new place.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         emit percentChanged(percent_);
     }
 
