@@ -288,6 +288,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown = {false, std::nullopt};
         } catch (const NoRecordShownFailure&) {
             shown = {false, std::nullopt};
+        } catch (const FieldFailure&) {
+            // A text the record cannot hold as typed ("Mehr als zwanzig Zeichen lang"): nothing
+            // is stored or written.
+            shown = {false, std::nullopt};
         } catch (const std::exception& failure) {
             Fail(step, name, std::string("raised ") + failure.what());
         }

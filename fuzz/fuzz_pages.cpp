@@ -9,6 +9,12 @@
 // press that fails in a computation writes them up to a result that can fail that way, and
 // nothing more; one that fails in reading writes no result; clearing writes "0" into every field
 // in page order (an empty text into the labels of the equation of time).
+//
+// The pages laid out from their descriptions follow another rule: an empty field is not given.
+// Too little given writes one text, into the message line, and nothing else; otherwise the first
+// write empties the message line, then come the defaults of empty fields (Hubble's H₀) and the
+// results; a page may refuse values beyond its limits in its message line alone. Clearing
+// empties every field and label.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -116,6 +122,9 @@ struct Branch {
     std::vector<Segment> segments;
     std::vector<int> choices = {};
     double smallest = 0;
+    // On a page with a message line: it may say instead of any result that a value lies beyond
+    // the page's limits.
+    bool mayRefuse = false;
 };
 
 // The order in which a page's "Start" writes, as the page is meant to work.
@@ -125,6 +134,12 @@ struct WriteOrder {
     std::vector<std::string_view> inputs;       // the empty-to-zero rule
     std::vector<Branch> branches;               // the first that applies runs, and no other
     std::vector<std::string_view> emptied = {}; // set to an empty text, not "0", by clearing
+    // A page whose empty fields are not given: its message line. Its branches are given by texts
+    // that are not empty, its `inputs` get `defaultText` when empty, and its `mayBeEmpty`
+    // results may be written empty.
+    std::string_view message = {};
+    std::string_view defaultText = {};
+    std::vector<std::string_view> mayBeEmpty = {};
 };
 
 // A step that writes its results one after the other.
@@ -381,6 +396,109 @@ const WriteOrder kStarToStarOrder{{"Ra1", "Ra2", "Rek1a", "Rek1b", "Rek1c", "Rek
                                    "Rek2c", "Dek1a", "DEk1b", "Dek1c", "Dek2a", "Dek2b", "Dek2c"},
                                   {{{}, {Once({{"Ausgabe", kOverflow}})}}}};
 
+// The pages laid out from their descriptions: every field and label is emptied by clearing.
+
+// "Wien": T, λmax. A temperature or wavelength of zero, or so small that the other overflows.
+const WriteOrder kWienOrder{
+    {"WienTemperatur", "WienWellenlaenge", "WienMeldung"},
+    {},
+    {},
+    {{{"WienTemperatur"}, {Once({{"WienWellenlaenge", kZeroDivide | kOverflow}})}},
+     {{"WienWellenlaenge"}, {Once({{"WienTemperatur", kZeroDivide | kOverflow}})}}},
+    {"WienTemperatur", "WienWellenlaenge", "WienMeldung"},
+    "WienMeldung"};
+
+// "Stefan-Boltzmann": L, R, T; R and T decide before L and R, then L and T.
+const WriteOrder kStefanBoltzmannOrder{
+    {"SbLeuchtkraft", "SbRadius", "SbTemperatur", "SbMeldung"},
+    {},
+    {},
+    {{{"SbRadius", "SbTemperatur"}, {Once({{"SbLeuchtkraft", kOverflow}})}},
+     {{"SbLeuchtkraft", "SbRadius"}, {Once({{"SbTemperatur", kAnyFailure}})}},
+     {{"SbLeuchtkraft", "SbTemperatur"}, {Once({{"SbRadius", kAnyFailure}})}}},
+    {"SbLeuchtkraft", "SbRadius", "SbTemperatur", "SbMeldung"},
+    "SbMeldung"};
+
+// "Leuchtkraft": M, L, t. Each result is written before the next is computed; a luminosity that
+// underflows to zero makes the lifetime divide by zero.
+const WriteOrder kMassLuminosityOrder{
+    {"MlMasse", "MlLeuchtkraft", "MlLebensdauer", "MlMeldung"},
+    {},
+    {},
+    {{{"MlMasse"}, {Once(Results(kAnyFailure, {"MlLeuchtkraft", "MlLebensdauer"}))}},
+     {{"MlLeuchtkraft"}, {Once(Results(kAnyFailure, {"MlMasse", "MlLebensdauer"}))}},
+     {{"MlLebensdauer"}, {Once(Results(kAnyFailure, {"MlMasse", "MlLeuchtkraft"}))}}},
+    {"MlMasse", "MlLeuchtkraft", "MlLebensdauer", "MlMeldung"},
+    "MlMeldung"};
+
+// "Hubble": z, v, d (Mpc), d (Mio. Lj), H₀; the Hubble time and the message line. An empty H₀
+// becomes "70" before anything is read; everything is computed before the first result.
+const WriteOrder kHubbleOrder{
+    {"HubbleRotverschiebung", "HubbleGeschwindigkeit", "HubbleEntfernungMpc", "HubbleEntfernungLj",
+     "HubbleKonstante", "HubbleZeit", "HubbleMeldung"},
+    {},
+    {"HubbleKonstante"},
+    {{{"HubbleRotverschiebung"},
+      {Once({{"HubbleGeschwindigkeit", kAnyFailure},
+             {"HubbleEntfernungMpc", kNoFailure},
+             {"HubbleEntfernungLj", kNoFailure},
+             {"HubbleZeit", kNoFailure}})}},
+     {{"HubbleGeschwindigkeit"},
+      {Once({{"HubbleRotverschiebung", kAnyFailure},
+             {"HubbleEntfernungMpc", kNoFailure},
+             {"HubbleEntfernungLj", kNoFailure},
+             {"HubbleZeit", kNoFailure}})}},
+     {{"HubbleEntfernungMpc"},
+      {Once({{"HubbleRotverschiebung", kAnyFailure},
+             {"HubbleGeschwindigkeit", kNoFailure},
+             {"HubbleEntfernungLj", kNoFailure},
+             {"HubbleZeit", kNoFailure}})}},
+     {{"HubbleEntfernungLj"},
+      {Once({{"HubbleRotverschiebung", kAnyFailure},
+             {"HubbleGeschwindigkeit", kNoFailure},
+             {"HubbleEntfernungMpc", kNoFailure},
+             {"HubbleZeit", kNoFailure}})}}},
+    {"HubbleRotverschiebung", "HubbleGeschwindigkeit", "HubbleEntfernungMpc", "HubbleEntfernungLj",
+     "HubbleKonstante", "HubbleZeit", "HubbleMeldung"},
+    "HubbleMeldung",
+    "70"};
+
+// "Kreisbahn": M, r, then v, v_F, T, r_s, each written before the next is computed. A mass of
+// zero gives v = 0, and the period divides by it.
+const WriteOrder kOrbitOrder{
+    {"KbMasse", "KbRadius", "KbKreisbahngeschwindigkeit", "KbFluchtgeschwindigkeit", "KbUmlaufzeit",
+     "KbSchwarzschildradius", "KbMeldung"},
+    {},
+    {},
+    {{{"KbMasse", "KbRadius"},
+      {Once({{"KbKreisbahngeschwindigkeit", kAnyFailure},
+             {"KbFluchtgeschwindigkeit", kOverflow},
+             {"KbUmlaufzeit", kAnyFailure},
+             {"KbSchwarzschildradius", kOverflow}})}}},
+    {"KbMasse", "KbRadius", "KbKreisbahngeschwindigkeit", "KbFluchtgeschwindigkeit", "KbUmlaufzeit",
+     "KbSchwarzschildradius", "KbMeldung"},
+    "KbMeldung"};
+
+// "Orientierung": φ, δ, then h_o, h_u, the visibility (a label), the day arc and both azimuths,
+// which a star that never rises or sets leaves empty. Within the limits nothing can fail; beyond
+// them the message line says so.
+const WriteOrder kOrientationOrder{
+    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrTagbogen",
+     "OrAufgangAzimut", "OrUntergangAzimut", "OrSichtbarkeit", "OrMeldung"},
+    {},
+    {},
+    {{{"OrBreite", "OrDeklination"},
+      {Once(Results(kNoFailure, {"OrObereKulmination", "OrUntereKulmination", "OrSichtbarkeit",
+                                 "OrTagbogen", "OrAufgangAzimut", "OrUntergangAzimut"}))},
+      {},
+      0,
+      true}},
+    {"OrBreite", "OrDeklination", "OrObereKulmination", "OrUntereKulmination", "OrTagbogen",
+     "OrAufgangAzimut", "OrUntergangAzimut", "OrSichtbarkeit", "OrMeldung"},
+    "OrMeldung",
+    {},
+    {"OrAufgangAzimut", "OrUntergangAzimut"}};
+
 // A page's one function and its write-order table.
 struct PageUnderTest {
     const WriteOrder* order;
@@ -404,6 +522,12 @@ const PageUnderTest kPages[] = {
     {&kKeplerOrder, KeplerPage},
     {&kGravitationOrder, GravitationPage},
     {&kGravitationalAccelerationOrder, GravitationalAccelerationPage},
+    {&kOrientationOrder, OrientationPage},
+    {&kWienOrder, WienPage},
+    {&kStefanBoltzmannOrder, StefanBoltzmannPage},
+    {&kMassLuminosityOrder, MassLuminosityPage},
+    {&kHubbleOrder, HubblePage},
+    {&kOrbitOrder, OrbitPage},
 };
 
 [[noreturn]] void Fail(std::size_t page, const std::string& what) {
@@ -500,12 +624,81 @@ bool WrittenInOrder(const std::vector<Segment>& segments, const std::vector<bool
     return false;
 }
 
+// The write order of a page whose empty fields are not given: when the given texts choose no
+// branch, one text into the message line and nothing else; otherwise, when anything is
+// written, the message line emptied first, then the defaults of the empty inputs (written before
+// anything is read), then the results of the chosen branch, none after a failure in reading; a
+// branch that may refuse writes its message line alone instead.
+bool GivenFirstWritesInOrder(std::size_t page, const WriteOrder& order, const Press& press,
+                             unsigned failure) {
+    const auto typed = [&](std::string_view name) {
+        return !press.initial[FieldIndex(page, order, name)].empty();
+    };
+    const Branch* branch = nullptr;
+    for (const Branch& candidate : order.branches) {
+        if (std::all_of(candidate.given.begin(), candidate.given.end(), typed)) {
+            branch = &candidate;
+            break;
+        }
+    }
+    const std::vector<Event>& log = press.log;
+    const bool onlyTheMessage =
+        log.size() == 1 && order.fields[log[0].field] == order.message && !log[0].text.empty();
+    if (branch == nullptr) {
+        return onlyTheMessage && failure == kNoFailure;
+    }
+    if (onlyTheMessage) {
+        return branch->mayRefuse && failure == kNoFailure;
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> opening{{order.message, ""}};
+    for (const std::string_view input : order.inputs) {
+        if (!typed(input)) {
+            opening.emplace_back(input, order.defaultText);
+        }
+    }
+    const std::vector<bool> runs(branch->segments.size(), true);
+    if (log.empty()) {
+        // Nothing is written before a step that fails, unless a default must be: a failure in
+        // reading, or one the first result may fail with.
+        return opening.size() == 1 && failure != kNoFailure &&
+               (failure == kReading || WrittenInOrder(branch->segments, runs, 0, {}, failure));
+    }
+    if (log.size() < opening.size()) {
+        return false;
+    }
+    std::vector<std::string_view> results;
+    for (std::size_t at = 0; at < log.size(); ++at) {
+        const std::string_view name = order.fields[log[at].field];
+        if (at < opening.size()) {
+            if (name != opening[at].first || log[at].text != opening[at].second) {
+                return false;
+            }
+        } else {
+            results.push_back(name);
+        }
+    }
+    if (failure == kReading) {
+        return results.empty();
+    }
+    return WrittenInOrder(branch->segments, runs, 0, results, failure);
+}
+
 // Whether one press wrote what the page's write order demands: first "0" into every empty input
 // (or, clearing, into every field), then the results of the chosen branch's steps in order: all
 // of them after success; after a failure in a computation those before a result that can fail
 // so; none after a failure in reading.
 void CheckWriteOrder(std::size_t page, const WriteOrder& order, const Press& press,
                      unsigned failure) {
+    if (press.start && !order.message.empty()) {
+        if (!GivenFirstWritesInOrder(page, order, press, failure)) {
+            std::string message = "wrote";
+            for (const Event& event : press.log) {
+                message += " " + std::string(order.fields[event.field]) + "=\"" + event.text + "\"";
+            }
+            Fail(page, message + ", ending with failure " + std::to_string(failure));
+        }
+        return;
+    }
     const auto held = [&](std::string_view name) {
         return HeldInput(page, press.initial[FieldIndex(page, order, name)], press.separator);
     };
@@ -635,7 +828,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail(page,
                  "field " + std::to_string(event.field) + " written with \"" + event.text + "\"");
         }
-        if (run.start && event.text.empty()) {
+        const WriteOrder& order = *kPages[page].order;
+        const std::string_view name = order.fields[event.field];
+        const bool mayBeEmpty = name == order.message ||
+                                std::find(order.mayBeEmpty.begin(), order.mayBeEmpty.end(), name) !=
+                                    order.mayBeEmpty.end();
+        if (run.start && event.text.empty() && !mayBeEmpty) {
             Fail(page, "field " + std::to_string(event.field) + " written empty");
         }
     }

@@ -80,6 +80,11 @@ answer=$("$unpacked/usr/bin/zenitor-himmel" --ort Wien --datum 2024-08-12 --zeit
     fail "zenitor-blatt failed: $(cat "$scratch/stderr")"
 [[ "$(head -c 5 "$scratch/blatt.pdf")" == "%PDF-" ]] || fail "zenitor-blatt wrote no PDF file"
 
+# The sky program writes a rotating star chart without a display, from the installed catalogue.
+"${no_display[@]}" "$unpacked/usr/bin/zenitor-himmel" --drehbare-sternkarte "$scratch/karte.pdf" \
+    --ort Wien 2>"$scratch/stderr" || fail "zenitor-himmel --drehbare-sternkarte failed: $(cat "$scratch/stderr")"
+[[ "$(head -c 5 "$scratch/karte.pdf")" == "%PDF-" ]] || fail "zenitor-himmel wrote no star chart"
+
 # The program finds its diagrams module where the package puts it: the folder it looks in first,
 # relative to its own (a UTF-16 text in the program), holds the module.
 module=$(strings -el "$unpacked/usr/bin/zenitor" | grep -x 'lib.*\.so' | head -n 1)

@@ -1,7 +1,10 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
+
+#include <sys/resource.h>
 
 #include "stars/windows1252.h"
 #include "window/zoom_steps.h"
@@ -111,4 +114,24 @@ std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) 
     std::cerr << "zenitor: unbekanntes Argument \"" << EscapedControls(argv[1])
               << "\"; zenitor --help zeigt die Aufrufmöglichkeiten.\n";
     return 2;
+}
+
+std::optional<int> RefuseTooFewOpenFiles() {
+    constexpr rlim_t Enough = 1024;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= FewestOpenFiles) {
+        return std::nullopt;
+    }
+    const rlim_t wanted =
+        limit.rlim_max == RLIM_INFINITY ? Enough : std::min(limit.rlim_max, Enough);
+    if (wanted >= FewestOpenFiles) {
+        limit.rlim_cur = wanted;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            return std::nullopt;
+        }
+    }
+    std::cerr << "zenitor: Zu viele geöffnete Dateien: das Programm darf nur " << limit.rlim_cur
+              << " Dateien zugleich geöffnet halten (ulimit -n), braucht aber mindestens "
+              << FewestOpenFiles << ". Bitte mehr erlauben, etwa mit „ulimit -n 1024“.\n";
+    return 1;
 }

@@ -30,6 +30,17 @@ struct ZoomChoice {
 // Takes the option and its size out of argc and argv.
 ZoomChoice TakeZoomOption(int& argc, char* argv[]);
 
+// The fewest files the program must be allowed to hold open at once: the display, Qt's and
+// GLib's event loops (a pipe each, for every thread), fonts, file dialogs and star files. GLib
+// ends the program without a word when it cannot make the pipe of an event loop, and nothing
+// lets the program catch that, so the limit is looked at before Qt starts.
+inline constexpr unsigned long FewestOpenFiles = 64;
+
+// When the limit of open files (ulimit -n) is below FewestOpenFiles, raises it as far as the
+// system's hard limit allows (to 1024 at most); when that is still too few, says so in German
+// on standard error and returns the exit status 1.
+std::optional<int> RefuseTooFewOpenFiles();
+
 // To be called once Qt has taken its own options out of argv: when an argument is left, says
 // so on standard error and returns the exit status 2; otherwise returns nothing.
 std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]);

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "sheet_tool.h"
+#include "stars/star_file_system.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void OnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
+    // Ctrl+C or a kill leave no temporary file, a file size limit its message.
+    star_file_system::RemoveTemporaryFilesOnSignals();
     qInstallMessageHandler(OnlyCriticalMessages);
     // The program shows no window: it lays out and writes PDF files on any machine, a display
     // or not.

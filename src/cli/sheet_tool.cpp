@@ -7,6 +7,9 @@
 
 #include "numeric/failures.h"
 #include "star_tool.h"
+#include "stars/replacing.h"
+#include "stars/star_file_texts.h"
+#include "stars/windows1252.h"
 #include "worksheet_pdf.h"
 #include "worksheets/worksheet.h"
 
@@ -32,7 +35,7 @@ std::string HelpText() {
         pages += "  " + name + std::string(page.group) + ": " + std::string(page.title) + "\n";
     }
     return "Aufruf: zenitor-blatt [--seiten SEITEN] [--aufgaben ANZAHL] --nummer NUMMER\n"
-           "                     BLATT.pdf [--loesungen LOESUNGEN.pdf]\n"
+           "                     BLATT.pdf [--loesungen LOESUNGEN.pdf] [--ersetzen]\n"
            "\n"
            "Schreibt ein Aufgabenblatt mit Aufgaben zu den Seiten des Sternrechners von Zenitor\n"
            "als PDF-Datei und dazu die Lösungen: jedes Ergebnis so, wie der Rechner es ausgibt,\n"
@@ -45,6 +48,8 @@ std::string HelpText() {
            "                       mit denselben Seiten wieder dasselbe Blatt\n"
            "  --loesungen DATEI    die Lösungen als eigene PDF-Datei (ohne: nach einem\n"
            "                       Seitenumbruch im Aufgabenblatt)\n"
+           "  --ersetzen           ersetzt eine Zieldatei, die nicht leer ist (ohne: sie\n"
+           "                       bleibt, wie sie ist)\n"
            "  --help               zeigt diese Hilfe\n"
            "\n"
            "Seiten:\n" +
@@ -79,6 +84,7 @@ struct Request {
     std::optional<std::uint64_t> number;
     std::string sheetFile;
     std::string keyFile;
+    bool replace = false;
 };
 
 // A whole number in [first, last], or none.
@@ -103,6 +109,10 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
             files.push_back(option);
             continue;
         }
+        if (option == ReplaceOption) {
+            request.replace = true;
+            continue;
+        }
         if (const auto equals = option.find('='); equals != std::string::npos) {
             value = option.substr(equals + 1);
             option.erase(equals);
@@ -121,7 +131,8 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
                 const std::string name(rest.substr(0, comma));
                 const SheetPage* page = FindSheetPage(name);
                 if (page == nullptr) {
-                    return "unbekannte Seite „" + name + "“ (bekannt: " + PageNames() + ")";
+                    return "unbekannte Seite " + QuotedForMessage(name) +
+                           " (bekannt: " + PageNames() + ")";
                 }
                 request.pages.push_back(page);
                 if (comma == std::string_view::npos) {
@@ -133,20 +144,20 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
             const auto count = WholeNumber(value, kFewestTasks, kMostTasks);
             if (!count) {
                 return "--aufgaben: eine ganze Zahl von " + std::to_string(kFewestTasks) + " bis " +
-                       std::to_string(kMostTasks) + " erwartet, nicht „" + value + "“";
+                       std::to_string(kMostTasks) + " erwartet, nicht " + QuotedForMessage(value);
             }
             request.tasks = static_cast<int>(*count);
         } else if (option == "--nummer") {
             request.number = WholeNumber(value, kLowestSheetNumber, kHighestSheetNumber);
             if (!request.number) {
                 return "--nummer: eine ganze Zahl von " + std::to_string(kLowestSheetNumber) +
-                       " bis " + std::to_string(kHighestSheetNumber) + " erwartet, nicht „" +
-                       value + "“";
+                       " bis " + std::to_string(kHighestSheetNumber) + " erwartet, nicht " +
+                       QuotedForMessage(value);
             }
         } else if (option == "--loesungen") {
             request.keyFile = value;
         } else {
-            return "unbekannte Option „" + arguments[index] + "“";
+            return "unbekannte Option " + QuotedForMessage(arguments[index]);
         }
     }
     if (!request.number) {
@@ -166,6 +177,26 @@ std::optional<std::string> Read(const std::vector<std::string>& arguments, Reque
     return std::nullopt;
 }
 
+// Replace only on purpose, as zenitor-sterne does: false, and said, when the target holds
+// something and --ersetzen is not given. What a PDF file holds is bytes, not records.
+bool MayWrite(const std::string& target, bool replace, const Streams& streams) {
+    HeldContents held;
+    if (MayReplace(target, "", [&](const HeldContents& found) {
+            held = {found.bytes, 0};
+            return replace;
+        })) {
+        return true;
+    }
+    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
+                 std::string(ReplaceOption) + " ersetzt");
+    return false;
+}
+
+// "mit 1 Aufgabe", "mit 12 Aufgaben".
+std::string TaskCountText(std::size_t tasks) {
+    return tasks == 1 ? std::string("1 Aufgabe") : std::to_string(tasks) + " Aufgaben";
+}
+
 int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
@@ -177,15 +208,22 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (const auto wrong = Read(arguments, request)) {
         return streams.Usage(*wrong);
     }
-    const Worksheet sheet = DrawWorksheet(KindsOf(request.pages), request.tasks, *request.number);
     const KeyPlacement key =
         request.keyFile.empty() ? KeyPlacement::AfterPageBreak : KeyPlacement::OwnFile;
+    if (key == KeyPlacement::OwnFile) {
+        CheckTwoFiles(request.sheetFile, request.keyFile);
+    }
+    if (!MayWrite(request.sheetFile, request.replace, streams) ||
+        (key == KeyPlacement::OwnFile && !MayWrite(request.keyFile, request.replace, streams))) {
+        return ToolBadInput;
+    }
+    const Worksheet sheet = DrawWorksheet(KindsOf(request.pages), request.tasks, *request.number);
     WriteWorksheet(sheet, request.sheetFile, key, request.keyFile);
     std::string told = "Blatt-Nr. " + std::to_string(sheet.number) + " mit " +
-                       std::to_string(sheet.tasks.size()) + " Aufgaben in „" + request.sheetFile +
-                       "“ geschrieben";
-    told += key == KeyPlacement::OwnFile ? ", die Lösungen in „" + request.keyFile + "“"
-                                         : ", die Lösungen nach einem Seitenumbruch";
+                       TaskCountText(sheet.tasks.size()) + " in " +
+                       QuotedForMessage(request.sheetFile) + " geschrieben";
+    told += key == KeyPlacement::OwnFile ? ", die Lösungen in " + QuotedForMessage(request.keyFile)
+                                         : std::string(", die Lösungen nach einem Seitenumbruch");
     streams.Tell(told);
     return ToolSucceeded;
 }

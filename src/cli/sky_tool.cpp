@@ -10,7 +10,6 @@
 #include "catalogue/catalogue_lookup.h"
 #include "catalogue/sky_catalogue.h"
 #include "catalogue/star_designations.h"
-#include "charts/record_values.h"
 #include "descriptor_output.h"
 #include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
@@ -18,11 +17,13 @@
 #include "numeric/failures.h"
 #include "numeric/numbers.h"
 #include "numeric/utf8_text.h"
+#include "planisphere/planisphere_chart.h"
+#include "planisphere/planisphere_texts.h"
+#include "planisphere/star_file_stars.h"
 #include "sky/places.h"
 #include "sky/sky_report.h"
 #include "sky/time_zone.h"
 #include "star_tool.h"
-#include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
 namespace {
@@ -36,11 +37,19 @@ constexpr const char* HelpText =
     "Aufruf: zenitor-himmel (--ort NAME | --breite GRAD --laenge GRAD [--hoehe M]\n"
     "                        --zeitzone ZONE) [--datum JJJJ-MM-TT] [--zeit HH:MM[:SS]]\n"
     "                       [--objekte NAME,…] [--sterne STERNDATEI] [--csv]\n"
+    "       zenitor-himmel --drehbare-sternkarte KARTE.pdf (--ort NAME | --breite GRAD\n"
+    "                       --laenge GRAD [--hoehe M] --zeitzone ZONE) [--papier A4|A3]\n"
+    "                       [--grenzgroesse 4|4,5|5] [--sterne STERNDATEI]\n"
+    "                       [--datum JJJJ-MM-TT] [--ersetzen]\n"
     "\n"
     "Zeigt den Himmel über einem Ort zu einer Ortszeit: für jedes Objekt Rektaszension und\n"
     "Deklination des Datums, Höhe ohne und mit Refraktion, Azimut (von Norden über Osten),\n"
     "Himmelsrichtung, Aufgang, Kulmination und Untergang am Tag (Ortszeit 00:00 bis 24:00),\n"
     "Sichtbarkeit, beim Mond den beleuchteten Teil und die Phase; dazu die Dämmerungen.\n"
+    "\n"
+    "Mit --drehbare-sternkarte schreibt es eine drehbare Sternkarte für den Ort als PDF-Datei\n"
+    "zum Ausdrucken und Ausschneiden: Sternscheibe und Deckblatt mit dem Fenster des Horizonts,\n"
+    "die Uhrzeit in der Normalzeit der Zone (MEZ), für die Länge des Orts gestellt.\n"
     "\n"
     "Optionen:\n"
     "  --ort NAME           ein Ort der Ortsliste (Deutschland, Österreich, Schweiz)\n"
@@ -48,13 +57,19 @@ constexpr const char* HelpText =
     "  --laenge GRAD        geographische Länge, Osten positiv\n"
     "  --hoehe M            Höhe über dem Meer in Metern (ohne: 0)\n"
     "  --zeitzone ZONE      Zeitzone, etwa Europe/Berlin oder Africa/Windhoek\n"
-    "  --datum JJJJ-MM-TT   Datum (ohne: heute)\n"
+    "  --datum JJJJ-MM-TT   Datum (ohne: heute); bei der Sternkarte ihr Jahr\n"
     "  --zeit HH:MM[:SS]    Ortszeit (ohne: jetzt)\n"
     "  --objekte NAME,…     Sonne, Mond, Planeten (Merkur … Neptun), Sterne des Katalogs\n"
     "                       nach Name (Wega), Bezeichnung (Alp Lyr) oder HR-Nummer; ohne:\n"
     "                       Sonne, Mond, die Planeten und die Sterne heller als 1,5 mag\n"
-    "  --sterne STERNDATEI  dazu jeder Datensatz einer Sterndatei\n"
+    "  --sterne STERNDATEI  dazu jeder Datensatz einer Sterndatei (auf der Sternkarte\n"
+    "                       markiert und benannt)\n"
     "  --csv                als CSV-Datei (UTF-8 mit BOM, \";\" zwischen den Feldern)\n"
+    "  --drehbare-sternkarte KARTE.pdf\n"
+    "                       statt der Tabelle eine drehbare Sternkarte in diese Datei\n"
+    "  --papier A4|A3       Papiergröße der Sternkarte (ohne: A4)\n"
+    "  --grenzgroesse G     die schwächsten Sterne der Karte: 4, 4,5 oder 5 mag (ohne: 4,5)\n"
+    "  --ersetzen           eine Sternkarte, die nicht leer ist, ersetzen\n"
     "  --help               zeigt diese Hilfe\n"
     "\n"
     "Zahlen mit dem Dezimaltrennzeichen der Ländereinstellungen oder einem Punkt. Zeiten\n"
@@ -62,11 +77,12 @@ constexpr const char* HelpText =
     "oder zweimal gibt, wird abgelehnt. Auf- und Untergang: Mitte (Sterne, Planeten) oder\n"
     "oberer Rand (Sonne, Mond) 0°34′ unter dem Horizont; Refraktion für 1010 hPa und 10 °C.\n"
     "\n"
-    "Beispiel: zenitor-himmel --ort Wien --datum 2024-08-12 --zeit 22:00\n"
+    "Beispiele: zenitor-himmel --ort Wien --datum 2024-08-12 --zeit 22:00\n"
+    "           zenitor-himmel --drehbare-sternkarte karte.pdf --ort Aachen --papier A3\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (unbekannter Ort, Objekt oder\n"
     "Zeitzone, Wert außerhalb seines Bereichs, Ortszeit, die es nicht gibt, Datei nicht\n"
-    "lesbar), 2 bei falschem Aufruf.\n";
+    "lesbar, Sternkarte, die nur mit --ersetzen ersetzt wird), 2 bei falschem Aufruf.\n";
 
 struct Streams {
     std::ostream& out;
@@ -94,11 +110,29 @@ struct Request {
     std::optional<std::string> objects;
     std::optional<std::string> starFile;
     bool csv = false;
+    // A rotating star chart instead of the table.
+    std::optional<std::string> chartFile;
+    std::optional<PaperFormat> paper;
+    std::optional<double> magnitudeLimit;
+    bool replace = false;
 };
 
-constexpr std::string_view ValueOptions[] = {"--ort",   "--breite",   "--laenge",
-                                             "--hoehe", "--zeitzone", "--datum",
-                                             "--zeit",  "--objekte",  "--sterne"};
+constexpr std::string_view ValueOptions[] = {"--ort",
+                                             "--breite",
+                                             "--laenge",
+                                             "--hoehe",
+                                             "--zeitzone",
+                                             "--datum",
+                                             "--zeit",
+                                             "--objekte",
+                                             "--sterne",
+                                             "--papier",
+                                             "--drehbare-sternkarte",
+                                             "--grenzgroesse"};
+
+// The options of the table that a star chart has no use for, and those of the chart alone.
+constexpr std::string_view TableOnlyOptions[] = {"--zeit", "--objekte", "--csv"};
+constexpr std::string_view ChartOnlyOptions[] = {"--papier", "--grenzgroesse", ReplaceOption};
 
 // A number with the regional separator or a point.
 double Number(const std::string& option, const std::string& text, char separator) {
@@ -112,6 +146,42 @@ double Number(const std::string& option, const std::string& text, char separator
         }
     }
     throw UsageFailure(option + ": eine Zahl erwartet, nicht " + QuotedForMessage(text));
+}
+
+// 4, 4,5 or 5, with the regional separator or a point.
+double MagnitudeLimit(const std::string& text, char separator) {
+    for (const char candidate : {separator, '.'}) {
+        try {
+            const double value = static_cast<double>(ParseNumber(text, candidate));
+            if (std::find(PlanisphereMagnitudeLimits.begin(), PlanisphereMagnitudeLimits.end(),
+                          value) != PlanisphereMagnitudeLimits.end()) {
+                return value;
+            }
+        } catch (const Failure&) {
+        }
+    }
+    throw UsageFailure("--grenzgroesse: 4, 4,5 oder 5 erwartet, nicht " + QuotedForMessage(text));
+}
+
+// The option as given, without its value.
+std::string_view OptionName(std::string_view argument) {
+    return argument.substr(0, argument.find('='));
+}
+
+// A chart takes no options of the table, the table none of the chart.
+void CheckChartOptions(const std::vector<std::string>& arguments, const Request& request) {
+    for (const std::string& argument : arguments) {
+        const std::string_view option = OptionName(argument);
+        const auto among = [&](const auto& options) {
+            return std::find(std::begin(options), std::end(options), option) != std::end(options);
+        };
+        if (request.chartFile && among(TableOnlyOptions)) {
+            throw UsageFailure(std::string(option) + " passt nicht zu --drehbare-sternkarte");
+        }
+        if (!request.chartFile && among(ChartOnlyOptions)) {
+            throw UsageFailure(std::string(option) + " nur mit --drehbare-sternkarte");
+        }
+    }
 }
 
 Request Read(const std::vector<std::string>& arguments, char separator) {
@@ -160,10 +230,27 @@ Request Read(const std::vector<std::string>& arguments, char separator) {
             request.starFile = value;
         } else if (option == "--csv" && value.empty() && arguments[index] == "--csv") {
             request.csv = true;
+        } else if (option == "--drehbare-sternkarte") {
+            if (value.empty()) {
+                throw UsageFailure("--drehbare-sternkarte: der Name der PDF-Datei fehlt");
+            }
+            request.chartFile = value;
+        } else if (option == "--papier") {
+            const PaperChoice* paper = FindPaper(value);
+            if (paper == nullptr) {
+                throw UsageFailure("--papier: A4 oder A3 erwartet, nicht " +
+                                   QuotedForMessage(value));
+            }
+            request.paper = paper->format;
+        } else if (option == "--grenzgroesse") {
+            request.magnitudeLimit = MagnitudeLimit(value, separator);
+        } else if (option == ReplaceOption && value.empty() && arguments[index] == ReplaceOption) {
+            request.replace = true;
         } else {
             throw UsageFailure("unbekannte Option " + QuotedForMessage(arguments[index]));
         }
     }
+    CheckChartOptions(arguments, request);
     const bool typed = request.latitude || request.longitude || request.zone;
     if (request.place && typed) {
         throw UsageFailure("--ort oder --breite, --laenge und --zeitzone, nicht beides");
@@ -208,6 +295,15 @@ Place FindPlace(const Request& request, const SkyToolSettings& settings) {
 
 std::string NameOfCatalogueStar(const CatalogueStar& star) {
     return ShownStarName(star);
+}
+
+// Every readable record of the star file; those left out are told.
+std::vector<SkyObject> StarsOfFile(const std::string& file, const Streams& streams) {
+    StarFileStars read = ReadStarFileStars(file);
+    for (const std::string& skipped : read.skipped) {
+        streams.Tell(skipped);
+    }
+    return std::move(read.stars);
 }
 
 std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& settings,
@@ -265,31 +361,8 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
         }
     }
     if (request.starFile) {
-        std::size_t number = 0;
-        try {
-            ForEachRecord(*request.starFile, [&](const StarRecord& record) {
-                const std::size_t index = number++;
-                if (IsDeleted(record)) {
-                    return;
-                }
-                const std::string name = record.name.Get();
-                const RecordValue ra = ReadRightAscension(record.rightAscension.Get());
-                const RecordValue dec = ReadDeclination(record.declination.Get());
-                if (!ra.IsRead() || !dec.IsRead()) {
-                    streams.Tell(
-                        "Datensatz " + std::to_string(index) + " " + QuotedForMessage(name) +
-                        " ausgelassen: " +
-                        (!ra.IsRead()
-                             ? "Rektaszension " + QuotedForMessage(record.rightAscension.Get())
-                             : "Deklination " + QuotedForMessage(record.declination.Get())) +
-                        " nicht lesbar");
-                    return;
-                }
-                objects.push_back(StarObject(ControlsAsBlanks(name), ra.value, dec.value));
-            });
-        } catch (const IoFailure& failure) {
-            throw Failure(QuotedForMessage(*request.starFile) + ": " + failure.what());
-        }
+        const std::vector<SkyObject> stars = StarsOfFile(*request.starFile, streams);
+        objects.insert(objects.end(), stars.begin(), stars.end());
     }
     return objects;
 }
@@ -480,6 +553,45 @@ std::string HeaderLine(const SkyReport& report, const Formats& f) {
            HoursText(report.apparentSiderealTime) + "\n";
 }
 
+// ---- The rotating star chart -------------------------------------------------------------
+
+int WriteChart(const Request& request, const Place& place, const TimeZone& zone,
+               const SkyToolSettings& settings, const Streams& streams) {
+    if (!settings.writePlanisphere) {
+        throw Failure("Dieses zenitor-himmel ist ohne Qt gebaut und schreibt keine drehbare "
+                      "Sternkarte");
+    }
+    const std::string& file = *request.chartFile;
+    if (const auto refused =
+            RefusedReplacement(file, request.starFile.value_or(""), request.replace)) {
+        streams.Tell(*refused);
+        return ToolBadInput;
+    }
+    PlanisphereRequest wanted;
+    wanted.place = place;
+    wanted.year = request.date ? request.date->year : zone.LocalTimeAt(settings.now).date.year;
+    wanted.paper = request.paper.value_or(PaperFormat::A4);
+    wanted.magnitudeLimit = request.magnitudeLimit.value_or(DefaultPlanisphereMagnitudeLimit);
+    if (request.starFile) {
+        wanted.pupilStars = StarsOfFile(*request.starFile, streams);
+    }
+    const PlanisphereChart chart =
+        MakePlanisphere(wanted, zone, ReadSkyCatalogue(settings.dataFolder));
+    settings.writePlanisphere(chart, file);
+    const PlanisphereTexts texts = TextsOf(chart);
+    // A typed place's title holds its coordinates already.
+    const std::string coordinates = place.name.empty() ? ""
+                                                       : LatitudeText(place.latitude) + ", " +
+                                                             LongitudeText(place.longitude) + ", ";
+    streams.Tell(texts.title + " (" + coordinates + "Sternörter für " + std::to_string(chart.year) +
+                 ", " + std::string(PaperOf(wanted.paper).name) + ") in " + QuotedForMessage(file) +
+                 " geschrieben");
+    if (!texts.offChart.empty()) {
+        streams.Tell(texts.offChart);
+    }
+    return ToolSucceeded;
+}
+
 int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settings,
         const Streams& streams) {
     for (const std::string& argument : arguments) {
@@ -498,6 +610,9 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
     }
     const Place place = FindPlace(request, settings);
     const TimeZone zone = TimeZone::Load(place.zone, settings.zoneFolder);
+    if (request.chartFile) {
+        return WriteChart(request, place, zone, settings, streams);
+    }
     const std::vector<SkyObject> objects = Objects(request, settings, streams);
     SkyReport report;
     if (!request.date && !request.time) {

@@ -23,10 +23,12 @@ constexpr std::size_t LongFileNumberWidth = 8;
 constexpr std::size_t PieceBytes = std::size_t{1} << 16;
 
 // Each byte of a record's text as the table shows it: its UTF-8 character, a control
-// character as a blank.
+// character escaped as every message escapes it ("\x00", "\x1B"), for a terminal shows no NUL
+// and obeys ESC.
 struct ShownCharacter {
-    unsigned char length;
-    char bytes[3];
+    unsigned char length;  // bytes
+    unsigned char columns; // characters on the terminal
+    char bytes[4];
 };
 
 const std::array<ShownCharacter, 256>& ShownCharacters() {
@@ -34,9 +36,10 @@ const std::array<ShownCharacter, 256>& ShownCharacters() {
         std::array<ShownCharacter, 256> characters{};
         for (int byte = 0; byte < 256; ++byte) {
             const std::string shown =
-                ControlsAsBlanks(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))));
+                EscapedControls(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))));
             ShownCharacter& character = characters[static_cast<std::size_t>(byte)];
-            character.length = static_cast<unsigned char>(std::min<std::size_t>(shown.size(), 3));
+            character.length = static_cast<unsigned char>(std::min<std::size_t>(shown.size(), 4));
+            character.columns = static_cast<unsigned char>(CharacterCount(shown));
             std::copy_n(shown.begin(), character.length, character.bytes);
         }
         return characters;
@@ -48,9 +51,23 @@ bool IsPrintableAscii(char byte) {
     return byte >= 0x20 && byte < 0x7F;
 }
 
-// A text of a record holds one character a byte.
-std::size_t CharactersOf(const RecordText& text) {
+// The bytes of a record's text, one character a byte.
+std::size_t LengthOf(const RecordText& text) {
     return std::min<std::size_t>(text.length, RecordText::Capacity);
+}
+
+// The characters the table shows of a text: one a byte, four for an escaped control character.
+std::size_t CharactersOf(const RecordText& text) {
+    const std::size_t length = LengthOf(text);
+    const auto* chars = reinterpret_cast<const char*>(text.chars);
+    if (std::all_of(chars, chars + length, IsPrintableAscii)) {
+        return length;
+    }
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < length; ++at) {
+        columns += ShownCharacters()[text.chars[at]].columns;
+    }
+    return columns;
 }
 
 std::size_t DigitsOf(std::size_t number) {
@@ -123,12 +140,14 @@ public:
         for (std::size_t column = 1; column < StarTableColumns; ++column) {
             Separate(column);
             const RecordText& field = *texts[column - 1];
-            const std::size_t characters = CharactersOf(field);
+            const std::size_t length = LengthOf(field);
+            std::size_t characters = length;
             const auto* chars = reinterpret_cast<const char*>(field.chars);
-            if (std::all_of(chars, chars + characters, IsPrintableAscii)) {
-                text_.append(chars, characters); // the same in UTF-8
+            if (std::all_of(chars, chars + length, IsPrintableAscii)) {
+                text_.append(chars, length); // the same in UTF-8
             } else {
-                for (std::size_t at = 0; at < characters; ++at) {
+                characters = CharactersOf(field);
+                for (std::size_t at = 0; at < length; ++at) {
                     const ShownCharacter& character = shown[field.chars[at]];
                     text_.append(character.bytes, character.length);
                 }

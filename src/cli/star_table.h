@@ -1,5 +1,5 @@
 // A star file as a table on the terminal: the window's column names, each column as wide as its
-// longest text, a blanked record as its number alone.
+// longest text, a blanked record as its number alone, control characters written as "\x1B".
 #pragma once
 
 #include <functional>

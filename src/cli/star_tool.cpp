@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <optional>
-#include <system_error>
 
 #include "descriptor_output.h"
 #include "exchange/star_csv_reader.h"
@@ -15,6 +13,7 @@
 #include "star_table.h"
 #include "stars/replacing.h"
 #include "stars/star_file.h"
+#include "stars/star_file_kinds.h"
 #include "stars/star_file_system.h"
 #include "stars/star_file_texts.h"
 #include "stars/whole_files.h"
@@ -45,7 +44,10 @@ constexpr const char* HelpText =
     "      zeigt diese Hilfe\n"
     "\n"
     "Eine Zieldatei, die nicht leer ist, wird nur mit --ersetzen ersetzt; die gelesene\n"
-    "Datei wird nie überschrieben. Dateien dürfen auch Pipes sein, etwa <(cat sterne.txt).\n"
+    "Datei wird nie überschrieben. Gelesene Dateien dürfen auch Pipes sein, etwa\n"
+    "<(cat sterne.txt); Ordner, Geräte und CSV-Dateien sind keine Sterndateien. Auf der\n"
+    "Standardausgabe werden Steuerzeichen der Texte als \\x1B geschrieben, in einer\n"
+    "CSV-DATEI Byte für Byte.\n"
     "\n"
     "Spalten der CSV-Datei: Name;Sternbild;Spektralklasse;Rektaszension (h);\n"
     "Deklination (°);Größenklasse;Entfernung (pc);Nördl.Sternhimmel (\"ja\" oder \"nein\")\n"
@@ -91,6 +93,22 @@ template <class Step> auto OnFile(const std::string& file, Step&& step) {
     }
 }
 
+// The same for a star file, whose refusals name it themselves: "„ordner“ ist ein Ordner, keine
+// Sterndatei".
+template <class Step> auto OnStarFile(const std::string& file, Step&& step) {
+    try {
+        return step();
+    } catch (const StarFileFailure&) {
+        throw;
+    } catch (const IoFailure& failure) {
+        if (const int code = failure.Code();
+            code == star_file_system::IsAFolder || code == star_file_system::IsADeviceOrPipe) {
+            throw StarFileFailure(code, file);
+        }
+        throw Failure(QuotedForMessage(file) + ": " + failure.what());
+    }
+}
+
 struct Command {
     const char* name;
     std::size_t fewestFiles;
@@ -109,18 +127,16 @@ std::string CallText(const Command& command) {
     return std::string("Aufruf: ") + ProgramName + " " + command.name + " " + command.arguments;
 }
 
-// Mixed-up arguments: a CSV file named where a star file belongs would be read as garbage.
-void CheckIsNoCsvFile(const std::string& starFile, const Command& command) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(starFile, error)) {
-        return; // a pipe is read once, by the command itself
+// The star file a command reads: a folder, a device or a spreadsheet's star list (mixed-up
+// arguments, which would be read as garbage) is refused by name; a pipe is read once, by the
+// command itself.
+void CheckIsStarFileToRead(const std::string& starFile, const Command& command) {
+    const int refusal = StarFileRefusal(starFile, StarFileUse::ReadThrough);
+    if (refusal == star_file_system::IsACsvFile) {
+        throw Failure(StarFileMessage(refusal, starFile) + "; " + CallText(command));
     }
-    char start[8] = {};
-    const std::size_t got =
-        OnFile(starFile, [&] { return FileReader(starFile).Read(start, sizeof start); });
-    if (BeginsLikeStarCsv(std::string_view(start, got))) {
-        throw Failure(QuotedForMessage(starFile) + " ist eine CSV-Datei und keine Sterndatei; " +
-                      CallText(command));
+    if (refusal != 0) {
+        throw StarFileFailure(refusal, starFile);
     }
 }
 
@@ -128,26 +144,23 @@ void CheckIsNoCsvFile(const std::string& starFile, const Command& command) {
 // is not given.
 bool MayWrite(const std::string& target, const std::string& source, bool replace,
               const Streams& streams) {
-    HeldContents held;
-    if (MayReplace(target, source, [&](const HeldContents& found) {
-            held = found;
-            return replace;
-        })) {
-        return true;
+    if (const auto refused = RefusedReplacement(target, source, replace)) {
+        streams.Tell(*refused);
+        return false;
     }
-    streams.Tell(HeldContentsText(target, held) + " Sie wird nur mit " +
-                 std::string(ReplaceOption) + " ersetzt");
-    return false;
+    return true;
 }
 
 int Export(const std::vector<std::string>& files, bool replace, const Streams& streams,
            const Command& command) {
     const std::string& starFile = files[0];
-    CheckIsNoCsvFile(starFile, command);
+    CheckIsStarFileToRead(starFile, command);
     if (files.size() == 1) {
-        OnFile(starFile, [&] {
-            return WriteStarFileAsCsv(starFile,
-                                      [&](std::string_view block) { Emit(streams.out, block); });
+        // A terminal would obey the control characters of a hostile file.
+        OnStarFile(starFile, [&] {
+            return WriteStarFileAsCsv(
+                starFile, [&](std::string_view block) { Emit(streams.out, block); },
+                CsvControls::Escaped);
         });
         return ToolSucceeded;
     }
@@ -157,7 +170,7 @@ int Export(const std::vector<std::string>& files, bool replace, const Streams& s
     }
     // Begun with the first block, once the star file is open: a missing star file is told first.
     std::optional<FileReplacement> replacement;
-    const std::size_t records = OnFile(starFile, [&] {
+    const std::size_t records = OnStarFile(starFile, [&] {
         return WriteStarFileAsCsv(starFile, [&](std::string_view block) {
             OnFile(csvFile, [&] {
                 if (!replacement) {
@@ -188,6 +201,8 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
             held = found;
             return replace;
         });
+        // No star file is made of a folder, a device or a spreadsheet's list, agreed or not.
+        CheckIsStarFile(starFile);
     } catch (const Failure&) {
         targetFailure = std::current_exception();
     }
@@ -230,8 +245,8 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
 }
 
 int List(const std::string& starFile, const Streams& streams, const Command& command) {
-    CheckIsNoCsvFile(starFile, command);
-    OnFile(starFile, [&] {
+    CheckIsStarFileToRead(starFile, command);
+    OnStarFile(starFile, [&] {
         WriteStarTable(starFile, [&](std::string_view text) { Emit(streams.out, text); });
     });
     return ToolSucceeded;
@@ -276,6 +291,19 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
 }
 
 } // namespace
+
+std::optional<std::string> RefusedReplacement(const std::string& target, const std::string& source,
+                                              bool replace) {
+    HeldContents held;
+    if (MayReplace(target, source, [&](const HeldContents& found) {
+            held = found;
+            return replace;
+        })) {
+        return std::nullopt;
+    }
+    return HeldContentsText(target, held) + " Sie wird nur mit " + std::string(ReplaceOption) +
+           " ersetzt";
+}
 
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Streams streams{out, err};

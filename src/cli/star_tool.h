@@ -2,6 +2,7 @@
 // as a table on the terminal. Messages are German and go to the error stream.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ inline constexpr int ToolWrongUsage = 2; // an unknown command, too few or too m
 
 // The option without which export and import leave a file that holds something as it is.
 inline constexpr const char* ReplaceOption = "--ersetzen";
+
+// Replace only on purpose, on every command line: none when the target may be written now (it
+// is missing or empty, or `replace` is given); else the German message that says what it holds
+// and that it is replaced only with --ersetzen. Raises SameFileFailure when the target is the
+// file the command reads from (`source`, empty: none).
+std::optional<std::string> RefusedReplacement(const std::string& target, const std::string& source,
+                                              bool replace);
 
 // Runs the command given by the arguments (the program's name not among them); the exit status.
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -15,6 +15,7 @@
 
 #include "numeric/failures.h"
 #include "pages/worked_solution.h"
+#include "stars/replacing.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -179,6 +180,12 @@ QByteArray KeyPdf(const Worksheet& sheet) {
     return Pdf(sheet, false, true);
 }
 
+void CheckTwoFiles(const std::string& sheetFile, const std::string& keyFile) {
+    if (NameTheSameFile(sheetFile, keyFile)) {
+        throw Failure("Aufgabenblatt und Lösungen brauchen zwei verschiedene Dateien");
+    }
+}
+
 void WriteWorksheet(const Worksheet& sheet, const std::string& sheetFile, KeyPlacement key,
                     const std::string& keyFile) {
     const QByteArray sheetBytes = SheetPdf(sheet, key);
@@ -186,9 +193,7 @@ void WriteWorksheet(const Worksheet& sheet, const std::string& sheetFile, KeyPla
         Replace(sheetFile, sheetBytes);
         return;
     }
-    if (std::filesystem::path(sheetFile) == std::filesystem::path(keyFile)) {
-        throw Failure("Aufgabenblatt und Lösungen brauchen zwei verschiedene Dateien");
-    }
+    CheckTwoFiles(sheetFile, keyFile);
     const QByteArray keyBytes = KeyPdf(sheet);
     std::error_code ignored;
     const bool sheetExisted = std::filesystem::exists(sheetFile, ignored);

@@ -21,6 +21,10 @@ QByteArray SheetPdf(const Worksheet& sheet, KeyPlacement key);
 // The key's PDF alone.
 QByteArray KeyPdf(const Worksheet& sheet);
 
+// Raises a Failure when the sheet and its key would be one file: the same name, a link to the
+// other, a hard link, or another spelling of the same path.
+void CheckTwoFiles(const std::string& sheetFile, const std::string& keyFile);
+
 // Writes the sheet into `sheetFile` and, for a key of its own, the key into `keyFile`. Each file
 // is written beside its target and put in its place only when whole, so a failure leaves the
 // target as it was; when the key cannot be written, a sheet file made new by this call is

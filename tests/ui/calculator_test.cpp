@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "astro.h"
 #include "pages/page.h"
 #include "ui_test_support.h"
@@ -81,9 +83,12 @@ private slots:
         }
         QCOMPARE(form3->windowTitle(),
                  QStringLiteral("Zenitor-Testv. von www.zenitor.example.org"));
-        // The notebook at its designed size, and below it the row of the "Rechenweg" button.
-        QCOMPARE(Notebook("TabbedNotebook1")->size(), QSize(379, 272));
-        QCOMPARE(form3->size(), QSize(379, 305));
+        // The notebook at its designed height, at least as wide as designed and as wide as its
+        // rows of tabs need, and below it the row of the "Rechenweg" button.
+        QTabWidget* notebook = Notebook("TabbedNotebook1");
+        QCOMPARE(notebook->height(), 272);
+        QCOMPARE(notebook->width(), std::max(379, notebook->minimumSizeHint().width()));
+        QCOMPARE(form3->size(), QSize(notebook->width(), 305));
     }
 
     // Every page of the calculator's table stands at its place: the notebooks turned to it show
@@ -134,11 +139,12 @@ private slots:
         }
     }
 
-    // At the window's designed size the row of the groups' tabs shows its three tabs whole:
-    // no scroll arrows, no tab cut at the edge.
+    // The row of the groups' tabs shows its tabs whole: no scroll arrows, no tab cut at the
+    // edge.
     void theGroupsTabsShowWhole() {
         QTabBar* tabs = Notebook("TabbedNotebook1")->tabBar();
-        QCOMPARE(form3->size(), QSize(379, 305));
+        QVERIFY(form3->width() >= 379); // as designed, or as wide as the rows of tabs need
+        QCOMPARE(form3->height(), 305);
         QVERIFY(tabs->sizeHint().width() <= tabs->width());
         for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
             QVERIFY2(!arrow->isVisible(), "the row of tabs scrolls");

@@ -57,6 +57,9 @@ private:
     QString startFolder;
 
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    static QString Utf8Quoted(const QString& path) {
+        return QString::fromStdString(QuotedForMessage(path.toStdString()));
+    }
 
 private slots:
     void initTestCase() {
@@ -105,6 +108,28 @@ private slots:
         QVERIFY(FileBytes(path).startsWith(name.endsWith(QStringLiteral(".svg")) ? "<?xml"
                                                                                  : "\x89PNG"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+
+    // The picture never takes the place of the star file the charts are read from, under any
+    // name: Qt's own question is answered "Ja", and still the stars stay.
+    void thePictureNeverReplacesTheStarFile() {
+        const QByteArray stars = FileBytes(Path("sterne.txt"));
+        QVERIFY(QFile::link(Path("sterne.txt"), Path("verweis.png")));
+        auto* save = Find<QPushButton>(charts->Window(), "SaveImageButton");
+        for (const char* name : {"sterne.txt", "verweis.png"}) {
+            QList<DialogSeen> seen;
+            const FailureBoxSeen box = ExpectFailureBox([&] {
+                seen = AnswerDialogs([&] { Click(save); }, {Path(name), YesButtonAnswer});
+            });
+            QVERIFY2(box.text.contains(Utf8Quoted(Path(name))), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("wird gelesen und darum nicht "
+                                                      "überschrieben")),
+                     qPrintable(box.text));
+            QCOMPARE(FileBytes(Path("sterne.txt")), stars);
+        }
+        // A record appended afterwards goes into the star file, which is still one.
+        Click(form2->Button5); // "DS in Datei schreiben"
+        QCOMPARE(FileBytes(Path("sterne.txt")).size(), stars.size() + 169);
     }
 
     // "bild" typed for an existing "bild.png": the dialog completes the name first and asks.

@@ -37,7 +37,9 @@ inline DatabaseSnapshot Snapshot(TForm2* form2, const QString& path) {
     const auto* table = reinterpret_cast<const unsigned char*>(database.StarTable.data());
     snapshot.state.insert(snapshot.state.end(), table, table + sizeof(database.StarTable));
     snapshot.fileOpenFlag = database.FileOpenFlag;
-    snapshot.shownRecord = database.ShownRecord;
+    if (database.ShownRecord) {
+        snapshot.shownRecord = database.ShownRecord->record;
+    }
     snapshot.entryCounter = database.EntryCounter;
     for (const QLineEdit* edit : form2->findChildren<QLineEdit*>()) {
         snapshot.controls << edit->objectName() + QLatin1Char('=') + edit->text();

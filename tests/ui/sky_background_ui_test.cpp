@@ -306,6 +306,30 @@ private slots:
         QCOMPARE(BackgroundStars(), StarsDownTo(5.0));
     }
 
+    // A message as long as a deep folder's path wraps within the window: the window keeps its
+    // width, and its buttons stay in it.
+    void aLongMessageWrapsWithinTheWindow() {
+        const int widthBefore = window->width();
+        const QString deep = InFolder(QStringLiteral("Ordner der Klasse 7b im Schuljahr 2025/") +
+                                      QString(120, QLatin1Char('x')));
+        QVERIFY(QDir().mkpath(deep));
+        LookForSkyCatalogueIn(deep);
+        Click(Control<QPushButton>("RefreshButton"));
+        QVERIFY(SkyBackgroundMessageLabel()->isVisible());
+        QVERIFY(SkyBackgroundMessageLabel()->text().contains(deep));
+        QCOMPARE(SkyBackgroundMessageLabel()->toolTip(), SkyBackgroundMessageLabel()->text());
+        QTest::qWait(50); // the layout settles
+        QCOMPARE(window->width(), widthBefore);
+        QVERIFY(window->minimumSizeHint().width() <= widthBefore);
+        for (const char* name : {"RefreshButton", "CloseButton"}) {
+            auto* button = Control<QPushButton>(name);
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            QVERIFY2(window->rect().contains(shown), name);
+        }
+        LookForSkyCatalogueIn(QString());
+        Click(Control<QPushButton>("RefreshButton"));
+    }
+
     // The regions lie behind the points: a point inside the main sequence shows its own colour,
     // a place inside the white dwarfs' band away from any point the band's shade.
     void regionsAreDrawnBehindThePoints() {

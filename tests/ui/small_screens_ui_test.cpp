@@ -26,17 +26,24 @@ namespace {
 
 struct DesignedWindow {
     const char* name;
-    QSize size; // inside the frame
+    QSize size; // inside the frame, at least
 };
 
 const DesignedWindow Windows[] = {
     {"Form1", {259, 313}}, // the main window
     {"Form2", {690, 441}}, // the star database
-    {"Form3", {379, 305}}, // the calculator: its notebook and the row of "Rechenweg" below
+    // The calculator: its notebook and the row of "Rechenweg" below, as wide as its rows of tabs
+    // need to show their tabs whole.
+    {"Form3", {379, 305}},
 };
 
 QScrollArea* ScrollArea(QWidget* window) {
     return Find<QScrollArea>(window, "WindowScrollArea");
+}
+
+// The window's size as designed: the contents' least size, which is at least the size given.
+QSize DesignedSize(const DesignedWindow& designed) {
+    return designed.size.expandedTo(ScrollArea(Window(designed.name))->widget()->minimumSize());
 }
 
 QRect OnScreen(const QWidget* widget) {
@@ -129,8 +136,9 @@ private slots:
             QVERIFY2(AvailableArea(window).contains(window->frameGeometry()), designed.name);
             const QSize room =
                 AvailableArea(window).size() - (window->frameGeometry().size() - window->size());
-            QCOMPARE(window->size(), designed.size.boundedTo(room));
-            const bool fits = designed.size.boundedTo(room) == designed.size;
+            const QSize size = DesignedSize(designed);
+            QCOMPARE(window->size(), size.boundedTo(room));
+            const bool fits = size.boundedTo(room) == size;
             QCOMPARE(ScrollBarsShown(window), !fits);
         }
     }
@@ -198,10 +206,10 @@ private slots:
         for (const DesignedWindow& designed : Windows) {
             QWidget* window = Window(designed.name);
             const QSize before = window->size();
-            window->resize(designed.size / 2);
+            window->resize(DesignedSize(designed) / 2);
             QTRY_VERIFY2(ScrollBarsShown(window), designed.name);
             ExpectEveryControlReachable(window);
-            window->resize(designed.size + QSize(40, 30));
+            window->resize(DesignedSize(designed) + QSize(40, 30));
             QTRY_VERIFY2(!ScrollBarsShown(window), designed.name);
             window->resize(before);
         }
@@ -213,6 +221,9 @@ private slots:
     void calculatorWithItsSolutionShownLiesOnTheScreen() {
         QWidget* form3 = Window("Form3");
         const QSize before = form3->size();
+        // On a screen narrower than the calculator it scrolls already.
+        const QSize neededBefore = ScrollArea(form3)->widget()->minimumSize();
+        const bool scrolledBefore = neededBefore.boundedTo(form3->size()) != neededBefore;
         auto* showButton = Find<QPushButton>(form3, "RechenwegButton");
         showButton->click();
         QTRY_VERIFY(Find<QWidget>(form3, "Rechenweg")->isVisible());
@@ -227,7 +238,7 @@ private slots:
                                      QStringLiteral("DruckenButton"), QStringLiteral("PdfButton")});
         showButton->click();
         QTRY_COMPARE(form3->size(), before);
-        QTRY_VERIFY(!ScrollBarsShown(form3));
+        QTRY_COMPARE(ScrollBarsShown(form3), scrolledBefore);
     }
 };
 

@@ -2,6 +2,7 @@
 // window growing by it while every page control keeps its place and size; it shows the worked
 // solution of the last "Start" of the page that is shown, through all nested notebooks, is
 // empty after clearing, copies its text to the clipboard and shows typed markup as typed.
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -100,12 +102,15 @@ private slots:
         QVERIFY(button->isVisible());
         QVERIFY(!Solution()->isVisible());
         auto* notebook = Find<QTabWidget>(form3, "TabbedNotebook1");
-        QCOMPARE(notebook->size(), kDesignedNotebook);
+        QCOMPARE(notebook->height(), kDesignedNotebook.height());
+        // At least as wide as designed, and as wide as the rows of tabs need.
+        QCOMPARE(notebook->width(),
+                 std::max(kDesignedNotebook.width(), notebook->minimumSizeHint().width()));
         QCOMPARE(notebook->mapTo(form3, QPoint(0, 0)), QPoint(0, 0));
         const QRect buttonPlace(button->mapTo(form3, QPoint(0, 0)), button->size());
         QVERIFY(buttonPlace.top() >= kDesignedNotebook.height());
         QVERIFY(form3->rect().contains(buttonPlace));
-        QCOMPARE(form3->width(), kDesignedNotebook.width());
+        QCOMPARE(form3->width(), notebook->width());
         QVERIFY(!ScrollBarsShown(form3));
     }
 

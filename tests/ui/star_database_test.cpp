@@ -233,7 +233,7 @@ private slots:
         StartCountAgain();
         EnterStar({"Wega", "Leier", "A0", "18,6", "38,8", "0,03", "7,7", true});
         EnterStar({"Beteigeuze", "Orion", "M2", "5,9", "7,4"});
-        EnterStar({.name = "Alpha Centauri Proxima AB", .north = false}); // 25 characters
+        EnterStar({.name = "Alpha Centauri Proxi", .north = false}); // 20 characters, the most
         QCOMPARE(Edit("Edit6")->text(), QStringLiteral("4"));
         Click(Button("Button2")); // "Übersicht"
 
@@ -252,13 +252,45 @@ private slots:
 
     void umlautsAreSingleBytesInTheRecordAndUtf8OnScreen() {
         StartCountAgain();
-        EnterStar({.name = "Größenklassenübersicht", .constellation = "Schütze"});
+        EnterStar({.name = "Größenklassenübersic", .constellation = "Schütze"});
         const StarRecord& slot1 = form2->Database().Slot(1);
         QCOMPARE(int(slot1.name.length), 20);
         QCOMPARE(int(slot1.name.chars[2]), 0xF6); // "ö" in Windows-1252
         Click(Button("Button2"));
         QCOMPARE(Cell(1, 1), Utf8("Größenklassenübersic"));
         QCOMPARE(Cell(1, 2), Utf8("Schütze"));
+    }
+
+    // A text that a record cannot hold as typed is refused with the import's reason, the cursor
+    // in its field with the text selected, and nothing is stored.
+    void enteringATextARecordCannotHoldIsRefusedInItsField() {
+        StartCountAgain();
+        form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form2));
+        struct Refused {
+            const char* field;
+            const char* text;
+            const char* message;
+        };
+        const Refused refused[] = {
+            {"Edit1", "α Centauri",
+             "Sternname mit „α“, das eine Sterndatei nicht speichern kann; bitte „Alpha“ "
+             "schreiben."},
+            {"Edit1", "Alpha Centauri Proxima B", "Sternname länger als 20 Zeichen."},
+            {"Edit9", "≈ 0,5", "Größenklasse mit „≈“, das eine Sterndatei nicht speichern kann."},
+        };
+        for (const Refused& entry : refused) {
+            TypeInto(Edit("Edit1"), QStringLiteral("Wega"));
+            TypeInto(Edit("Edit9"), QStringLiteral("0,03"));
+            TypeInto(Edit(entry.field), Utf8(entry.text));
+            const FailureBoxSeen box = ExpectFailureBox([&] { Click(Button("Button1")); });
+            QCOMPARE(box.text, Utf8(entry.message));
+            QTRY_VERIFY2(Edit(entry.field)->hasFocus(), entry.field);
+            QCOMPARE(Edit(entry.field)->text(), Utf8(entry.text));
+            QCOMPARE(Edit(entry.field)->selectedText(), Utf8(entry.text));
+            QCOMPARE(Edit("Edit6")->text(), QStringLiteral("1"));
+            QCOMPARE(form2->Database().EntryCounter, 1);
+        }
     }
 
     // Text pasted from elsewhere: a letter with a combining accent is the one Windows-1252

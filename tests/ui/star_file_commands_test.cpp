@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QTimer>
+
 #include "Unit2.h"
+#include "lock_holder.h"
 #include "stars/star_file.h"
 #include "ui_test_support.h"
 
@@ -206,6 +209,67 @@ private slots:
 
         Click(Button("Button4")); // "bekannte Datei öffnen"
         QCOMPARE(Edit("Edit7")->text(), QStringLiteral("falscher Name"));
+    }
+
+    // Another program puts a new file in place of the open one (an import with --ersetzen):
+    // the star entered goes into no file, the window says so, and opened again it shows the
+    // file as it is now.
+    void aFileReplacedUnderTheOpenWindowIsNotWrittenAndSaysSo() {
+        const QString name = QStringLiteral("klasse.txt");
+        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+        TypeInto(Edit("Edit7"), name);
+        Click(Button("Button4")); // "bekannte Datei öffnen"
+        EnterStar("Polaris", "1,98", true);
+
+        const QByteArray replacement = FileBytes(name).left(3 * 169);
+        QVERIFY(WriteFileBytes(QStringLiteral("neu.tmp"), replacement));
+        QVERIFY(std::rename("neu.tmp", "klasse.txt") == 0);
+        ExpectFailure(Button("Button5"),
+                      "Die Datei „klasse.txt“ wurde inzwischen von einem anderen Programm "
+                      "ersetzt oder gelöscht. Bitte neu öffnen.");
+        QCOMPARE(FileBytes(name), replacement);
+
+        Click(Button("Button4"));
+        Click(Button("Button6")); // "Dateiinhalt ausgeben"
+        QCOMPARE(Cell(3, 0), QStringLiteral("3"));
+        QCOMPARE(RecordsOf(name).size(), std::size_t{3});
+        // The star entered is still waiting to be written, into the file as it is now.
+        QCOMPARE(form2->Database().UnwrittenStars.size(), std::size_t{1});
+    }
+
+    // Another program holds the file's lock and is stopped: the window waits a while, drawn
+    // and answering (its timers run) but taking no click, then says why it wrote nothing.
+    void aStoppedLockHolderIsWaitedForResponsivelyAndThenNamed() {
+        const QString name = QStringLiteral("klasse.txt");
+        TypeInto(Edit("Edit7"), name);
+        Click(Button("Button4"));
+        EnterStar("Polaris", "1,98", true);
+        const QByteArray before = FileBytes(name);
+        {
+            StoppedLockHolder holder(name.toStdString());
+            QVERIFY(holder.Stopped());
+            form2->Database().Patience.longest = std::chrono::milliseconds(1500);
+
+            bool timerRan = false;
+            bool disabledWhileWaiting = false;
+            QTimer::singleShot(300, form2, [&] {
+                timerRan = true;
+                disabledWhileWaiting = !form2->isEnabled() && !Button("Button5")->isEnabled();
+            });
+            ExpectFailure(Button("Button5"),
+                          "Die Sterndatei „klasse.txt“ wird gerade von einem anderen Programm "
+                          "beschrieben. Bitte später noch einmal.");
+            QVERIFY(timerRan);
+            QVERIFY(disabledWhileWaiting);
+            QVERIFY(form2->isEnabled());
+            QCOMPARE(FileBytes(name), before);
+            form2->Database().Patience.longest = std::chrono::milliseconds(5000);
+        }
+        // The other program gone, the same press writes both stars still waiting.
+        Click(Button("Button5"));
+        QCOMPARE(FileBytes(name).size(), before.size() + 2 * 169);
+        QVERIFY(form2->Database().UnwrittenStars.empty());
     }
 
     void endTwiceReturnsToTheMainWindowBothTimes() {

@@ -2,6 +2,12 @@
 // line, other arguments stay, and the text appears in a warning box over the main window.
 #include <iostream>
 #include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QtTest>
@@ -10,6 +16,51 @@
 #include "failure_box.h"
 #include "startup.h"
 #include "ui_test_support.h"
+
+namespace {
+
+// How the program ended when started with at most `openFiles` files open at once (soft and
+// hard limit, as `ulimit -n` sets both), and what it said on standard error.
+struct Ended {
+    int status = -1; // the exit status, or -1 when a signal ended it
+    int signal = 0;
+    std::string said;
+};
+
+Ended StartWithOpenFiles(rlim_t openFiles) {
+    int said[2];
+    if (::pipe(said) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(said[1], STDERR_FILENO);
+        ::close(said[0]);
+        ::close(said[1]);
+        const rlimit limit{openFiles, openFiles};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(ZENITOR_PROGRAM, "zenitor", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(said[1]);
+    Ended ended;
+    char buffer[512];
+    for (ssize_t got = 0; (got = ::read(said[0], buffer, sizeof buffer)) > 0;) {
+        ended.said.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+        ended.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        ended.signal = WTERMSIG(status);
+    }
+    return ended;
+}
+
+} // namespace
 
 class StartMessageUiTest : public QObject {
     Q_OBJECT
@@ -62,6 +113,19 @@ private slots:
         QVERIFY(!TakeStartMessage(argc, argv).has_value());
         QCOMPARE(argc, 2);
         QCOMPARE(RejectRemainingArguments(argc, argv), std::optional<int>(2));
+    }
+
+    // Under `ulimit -n 12` GLib would end the program with SIGTRAP and its own English line once
+    // the pipes of its event loops run out; the program looks first and says so in German.
+    void tooFewOpenFilesAreToldBeforeQtStarts() {
+        const Ended ended = StartWithOpenFiles(12);
+        QCOMPARE(ended.signal, 0);
+        QCOMPARE(ended.status, 1);
+        QCOMPARE(QString::fromStdString(ended.said),
+                 QString::fromUtf8("zenitor: Zu viele geöffnete Dateien: das Programm darf nur 12 "
+                                   "Dateien zugleich geöffnet halten (ulimit -n), braucht aber "
+                                   "mindestens 64. Bitte mehr erlauben, etwa mit „ulimit -n "
+                                   "1024“.\n"));
     }
 
     void theTextIsShownInAWarningBoxOverTheMainWindow() {

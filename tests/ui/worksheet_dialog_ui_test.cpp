@@ -164,6 +164,23 @@ private slots:
         QVERIFY(IsPdf(key));
     }
 
+    // A screen reader hears what each file field and its button is for: the rows' captions
+    // name the rows, and both buttons read "Durchsuchen…".
+    void TheFileFieldsAndTheirButtonsHaveNames() {
+        WorksheetDialog* dialog = OpenDialog();
+        QVERIFY(dialog != nullptr);
+        QStringList names;
+        for (const char* name :
+             {"Blattdatei", "Loesungsdatei", "BlattdateiWaehlen", "LoesungsdateiWaehlen"}) {
+            names << Find<QWidget>(dialog, name)->accessibleName();
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Datei für das Aufgabenblatt (PDF)"),
+                                     QString::fromUtf8("Datei für die Lösungen (PDF)"),
+                                     QStringLiteral("Datei für das Aufgabenblatt wählen"),
+                                     QString::fromUtf8("Datei für die Lösungen wählen")}));
+        dialog->reject();
+    }
+
     void TellsWhenNoKindIsTicked() {
         WorksheetDialog* dialog = OpenDialog();
         QVERIFY(dialog != nullptr);

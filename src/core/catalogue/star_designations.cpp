@@ -1,23 +1,11 @@
 #include "catalogue/star_designations.h"
 
 #include <algorithm>
-#include <array>
 
 #include "catalogue/sky_catalogue.h"
 #include "catalogue/star_names.h"
 
 namespace {
-
-constexpr std::array<GreekLetter, 24> Letters = {{
-    {"Alp", "α", "Alpha"}, {"Bet", "β", "Beta"},    {"Gam", "γ", "Gamma"},
-    {"Del", "δ", "Delta"}, {"Eps", "ε", "Epsilon"}, {"Zet", "ζ", "Zeta"},
-    {"Eta", "η", "Eta"},   {"The", "θ", "Theta"},   {"Iot", "ι", "Iota"},
-    {"Kap", "κ", "Kappa"}, {"Lam", "λ", "Lambda"},  {"Mu", "μ", "My"},
-    {"Nu", "ν", "Ny"},     {"Xi", "ξ", "Xi"},       {"Omi", "ο", "Omikron"},
-    {"Pi", "π", "Pi"},     {"Rho", "ρ", "Rho"},     {"Sig", "σ", "Sigma"},
-    {"Tau", "τ", "Tau"},   {"Ups", "υ", "Ypsilon"}, {"Phi", "φ", "Phi"},
-    {"Chi", "χ", "Chi"},   {"Psi", "ψ", "Psi"},     {"Ome", "ω", "Omega"},
-}};
 
 // The letter (in the catalogue's or the Greek form) with its number, then the constellation;
 // else the Flamsteed number and the constellation; else the HR number.
@@ -37,16 +25,13 @@ std::string Designation(const CatalogueStar& star, bool greek) {
 
 } // namespace
 
-std::span<const GreekLetter> GreekLetters() {
-    return Letters;
-}
-
 const GreekLetter* FindGreekLetter(std::string_view abbreviation) {
+    const std::span<const GreekLetter> letters = GreekLetters();
     const auto found =
-        std::find_if(Letters.begin(), Letters.end(), [abbreviation](const GreekLetter& letter) {
+        std::find_if(letters.begin(), letters.end(), [abbreviation](const GreekLetter& letter) {
             return letter.abbreviation == abbreviation;
         });
-    return found == Letters.end() ? nullptr : &*found;
+    return found == letters.end() ? nullptr : &*found;
 }
 
 std::string GreekDesignation(const CatalogueStar& star) {

@@ -3,20 +3,12 @@
 // its HR number ("HR 2061").
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "stars/greek_letters.h"
+
 struct CatalogueStar;
-
-struct GreekLetter {
-    std::string_view abbreviation; // as the catalogue writes it: "Alp"
-    std::string_view letter;       // "α"
-    std::string_view name;         // spelt out, as German texts spell it: "Alpha", "My"
-};
-
-// From α to ω.
-std::span<const GreekLetter> GreekLetters();
 
 // Null for a text that is no abbreviation of the catalogue (the case must match).
 const GreekLetter* FindGreekLetter(std::string_view abbreviation);

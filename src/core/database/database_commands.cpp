@@ -69,10 +69,17 @@ DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts) {
     start.revealWorkControls = true;
     return RunCommand(
         [&](DatabaseOutcome& outcome) {
+            CheckStorable(texts);
             StarRecord entered{};
             RecordFromTexts(texts, entered);
             const StoredStar stored = StoreEnteredStar(database, entered);
             const std::string fileName = KeptFileName(texts.fileName);
+            // The field shows the cut name; opening it again takes the whole one.
+            if (fileName != texts.fileName) {
+                database.CutName = CutFileName{fileName, texts.fileName};
+            } else if (!database.CutName || database.CutName->shown != fileName) {
+                database.CutName.reset();
+            }
             ClearFields(outcome);
             outcome.Write(DatabaseField::FileName, fileName);
             outcome.Write(DatabaseField::RecordNumber, stored.counterText);

@@ -47,7 +47,9 @@ std::string RestartEntryCount(StarDatabase& database);
 DatabaseOutcome StartDatabase(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Stern erfassen": the fields become the current star and fill the next slot of the table;
-// the fields are emptied except for the file name, which keeps its first 20 characters.
+// the fields are emptied except for the file name, which keeps its first 20 characters (the
+// opening commands open the whole name while the field shows them). A text that a record
+// cannot hold as typed is refused, naming its field, and nothing is stored.
 DatabaseOutcome EnterStar(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Übersicht": rows 1 to 17 show slots 1 to 17, filled or not.

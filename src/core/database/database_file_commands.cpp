@@ -7,6 +7,9 @@
 
 #include "database/database_buttons.h"
 #include "database/database_commands.h"
+#include "stars/star_file_kinds.h"
+#include "stars/star_file_system.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -49,12 +52,49 @@ bool SameText(const RecordText& a, const RecordText& b) {
 
 // The record that changing and deleting act on: the one the fields show. A file that is not
 // open fails first, as every operation on it does.
-std::int64_t RecordToChange(StarDatabase& database) {
+ShownStar RecordToChange(StarDatabase& database) {
     CheckedStarFile(database.StarFile).RecordIndex();
     if (!database.ShownRecord) {
         throw NoRecordShownFailure();
     }
     return *database.ShownRecord;
+}
+
+// The record just read into CurrentStar, at that place of the open file, is the one the fields
+// show.
+void ShowsRecordRead(StarDatabase& database, std::int64_t record) {
+    database.ShownRecord =
+        ShownStar{record, CheckedStarFile(database.StarFile).Identity(), database.CurrentStar};
+}
+
+// True when the open file holds at the shown place what was read there.
+bool StillHolds(StarDatabase& database, const ShownStar& shown) {
+    CheckedStarFile file(database.StarFile);
+    file.MoveTo(shown.record);
+    if (file.AtEnd()) {
+        return false;
+    }
+    StarRecord now{};
+    file.ReadNext(now);
+    return std::memcmp(&now, &shown.asRead, sizeof now) == 0;
+}
+
+// Writes the record over the one the fields show, once the open file is still the file it was
+// read from, the name still names it, and no other program has changed the record meanwhile;
+// otherwise nothing is written. The position is just after the record then.
+void WriteOverShown(StarDatabase& database, const ShownStar& shown, const StarRecord& record) {
+    CheckedStarFile file(database.StarFile);
+    file.CheckStillWritable();
+    if (file.Identity() != shown.file) {
+        throw StarFileFailure(star_file_system::ReplacedMeanwhile, database.StarFile.BoundName());
+    }
+    const AppendingLock lock(database.StarFile, database.Patience);
+    if (!StillHolds(database, shown)) {
+        throw RecordChangedFailure(database.StarFile.BoundName());
+    }
+    file.MoveTo(shown.record);
+    file.WriteNext(record);
+    database.ShownRecord->asRead = record;
 }
 
 // Creating once the user has agreed, or had nothing to agree to.
@@ -68,17 +108,86 @@ DatabaseOutcome CreateNamedStarFile(StarDatabase& database, const std::string& n
     });
 }
 
+bool IsStarFileRefusal(int code) {
+    return code == star_file_system::IsAFolder || code == star_file_system::IsADeviceOrPipe ||
+           code == star_file_system::IsACsvFile;
+}
+
+// "DS in Datei schreiben" once the user has agreed to lose `agreedTrailingBytes` after the last
+// whole record (0: nothing agreed yet).
+DatabaseOutcome Append(StarDatabase& database, std::int64_t agreedTrailingBytes) {
+    return RunCommand([&](DatabaseOutcome& outcome) {
+        CheckedStarFile file(database.StarFile);
+        database.ShownRecord.reset();
+        if (!database.FileOpenFlag) {
+            file.OpenExisting();
+        }
+        {
+            // The end is counted and written while no other program appends.
+            const AppendingLock lock(database.StarFile, database.Patience);
+            const std::int64_t bytes = file.SizeInBytes();
+            file.CheckStillWritable();
+            const std::int64_t trailing = BytesAfterLastRecord(bytes);
+            if (trailing != 0 && trailing != agreedTrailingBytes) {
+                outcome.question = DatabaseQuestion{
+                    TrailingBytesQuestionText(database.StarFile.BoundName(), trailing),
+                    [trailing](StarDatabase& agreed) { return Append(agreed, trailing); },
+                    {}};
+                return;
+            }
+            file.MoveTo(file.RecordCount());
+            std::vector<StarRecord>& unwritten = database.UnwrittenStars;
+            if (unwritten.empty()) {
+                file.WriteNext(database.CurrentStar);
+            }
+            // Each star written leaves the waiting ones at once: a failing write keeps the
+            // rest, and the file the whole records written before it.
+            while (!unwritten.empty()) {
+                file.WriteNext(unwritten.front());
+                unwritten.erase(unwritten.begin());
+            }
+        }
+        file.CloseStarFile();
+        database.FileOpenFlag = false;
+    });
+}
+
 } // namespace
 
 NoRecordShownFailure::NoRecordShownFailure()
     : Failure("Kein Datensatz angezeigt: erst suchen oder blättern") {}
 
+RecordChangedFailure::RecordChangedFailure(std::string_view fileName)
+    : Failure("Der angezeigte Datensatz wurde inzwischen von einem anderen Programm in der Datei " +
+              QuotedForMessage(fileName) +
+              " geändert; es wird nichts geschrieben. Bitte neu öffnen.") {}
+
+PlaceholderNameFailure::PlaceholderNameFailure()
+    : FieldFailure(DatabaseField::FileName,
+                   QuotedForMessage(WrongNameText) +
+                       " ist kein Dateiname, sondern die Meldung, dass eine Datei nicht geöffnet "
+                       "werden konnte; bitte den Namen der Sterndatei eingeben") {}
+
+std::string NameToOpen(const StarDatabase& database, const DatabaseTexts& texts) {
+    if (database.CutName && database.CutName->shown == texts.fileName) {
+        return database.CutName->whole;
+    }
+    return texts.fileName;
+}
+
 DatabaseOutcome CreateStarFile(StarDatabase& database, const DatabaseTexts& texts) {
-    const std::string name = texts.fileName;
+    const std::string name = NameToOpen(database, texts);
     DatabaseOutcome asking = Revealing();
     std::optional<HeldContents> held;
-    asking = RunCommand([&](DatabaseOutcome&) { held = ContentsToAgreeOn(name, ""); },
-                        std::move(asking));
+    asking = RunCommand(
+        [&](DatabaseOutcome&) {
+            if (name == WrongNameText) {
+                throw PlaceholderNameFailure();
+            }
+            CheckIsStarFile(name);
+            held = ContentsToAgreeOn(name, "");
+        },
+        std::move(asking));
     if (asking.failure) {
         return asking;
     }
@@ -98,10 +207,17 @@ DatabaseOutcome OpenKnownStarFile(StarDatabase& database, const DatabaseTexts& t
     return RunCommand(
         [&](DatabaseOutcome& outcome) {
             StarRecordFile& file = database.StarFile;
+            const std::string name = NameToOpen(database, texts);
             database.ShownRecord.reset();
-            file.BindName(texts.fileName);
+            file.BindName(name);
             file.OpenExisting();
-            if (file.TakeError() != 0) {
+            const int code = file.TakeError();
+            if (IsStarFileRefusal(code)) {
+                // No wrong name: a file of the wrong kind, said as such.
+                EnableFileButtons(outcome);
+                throw StarFileFailure(code, name);
+            }
+            if (code != 0) {
                 outcome.Write(DatabaseField::FileName, WrongNameText);
             } else {
                 database.FileOpenFlag = true;
@@ -125,30 +241,7 @@ DatabaseOutcome OpenExampleStarFile(StarDatabase& database, const DatabaseTexts&
 }
 
 DatabaseOutcome AppendCurrentStar(StarDatabase& database, const DatabaseTexts&) {
-    return RunCommand([&](DatabaseOutcome&) {
-        CheckedStarFile file(database.StarFile);
-        database.ShownRecord.reset();
-        if (!database.FileOpenFlag) {
-            file.OpenExisting();
-        }
-        {
-            // The end is counted and written while no other program appends.
-            const AppendingLock lock(database.StarFile);
-            file.MoveTo(file.RecordCount());
-            std::vector<StarRecord>& unwritten = database.UnwrittenStars;
-            if (unwritten.empty()) {
-                file.WriteNext(database.CurrentStar);
-            }
-            // Each star written leaves the waiting ones at once: a failing write keeps the
-            // rest, and the file the whole records written before it.
-            while (!unwritten.empty()) {
-                file.WriteNext(unwritten.front());
-                unwritten.erase(unwritten.begin());
-            }
-        }
-        file.CloseStarFile();
-        database.FileOpenFlag = false;
-    });
+    return Append(database, 0);
 }
 
 DatabaseOutcome ListStarFile(StarDatabase& database, const DatabaseTexts&) {
@@ -196,7 +289,7 @@ DatabaseOutcome SearchStar(StarDatabase& database, const DatabaseTexts& texts) {
         }
         if (found) {
             ShowRecordInFields(database.CurrentStar, outcome);
-            database.ShownRecord = file.RecordIndex() - 1;
+            ShowsRecordRead(database, file.RecordIndex() - 1);
         } else {
             outcome.Write(DatabaseField::FileName, WrongNameText);
         }
@@ -207,11 +300,11 @@ DatabaseOutcome SearchStar(StarDatabase& database, const DatabaseTexts& texts) {
 DatabaseOutcome SaveChangedStar(StarDatabase& database, const DatabaseTexts& texts) {
     return RunCommand([&](DatabaseOutcome&) {
         CheckedStarFile file(database.StarFile);
-        const std::int64_t record = RecordToChange(database);
+        const ShownStar shown = RecordToChange(database);
+        CheckStorable(texts);
         RecordFromTexts(texts, database.CurrentStar);
         file.OpenExisting();
-        file.MoveTo(record);
-        file.WriteNext(database.CurrentStar);
+        WriteOverShown(database, shown, database.CurrentStar);
         CloseWhenOpenedByFileCommand(database);
     });
 }
@@ -225,14 +318,14 @@ DatabaseOutcome DeleteSearchedStar(StarDatabase& database, const DatabaseTexts& 
         if (!wanted || !SameText(star.name, *wanted)) {
             return;
         }
-        const std::int64_t record = RecordToChange(database);
-        file.MoveTo(record);
+        const ShownStar shown = RecordToChange(database);
+        file.MoveTo(shown.record);
         for (RecordText* text : star.Texts()) {
             text->length = 0;
         }
         star.northFlag = 0;
         outcome.Check(false);
-        file.WriteNext(star);
+        WriteOverShown(database, shown, star);
     });
 }
 
@@ -245,7 +338,7 @@ DatabaseOutcome ShowNextStar(StarDatabase& database, const DatabaseTexts&) {
         }
         file.ReadNext(database.CurrentStar);
         ShowRecordInFields(database.CurrentStar, outcome);
-        database.ShownRecord = database.StarFile.RecordIndex() - 1;
+        ShowsRecordRead(database, database.StarFile.RecordIndex() - 1);
     });
 }
 
@@ -261,8 +354,8 @@ DatabaseOutcome ShowPreviousStar(StarDatabase& database, const DatabaseTexts&) {
         file.ReadNext(database.CurrentStar);
         ShowRecordInFields(database.CurrentStar, outcome);
         stepBack();
-        database.ShownRecord = database.StarFile.RecordIndex();
-        if (*database.ShownRecord == 0) {
+        ShowsRecordRead(database, database.StarFile.RecordIndex());
+        if (database.ShownRecord->record == 0) {
             AtTheStart(outcome);
         }
     });

@@ -22,13 +22,31 @@ public:
     NoRecordShownFailure();
 };
 
+// Raised by changing or deleting when another program has changed the record shown since it
+// was read: nothing is written over what the user has not seen.
+class RecordChangedFailure : public Failure {
+public:
+    explicit RecordChangedFailure(std::string_view fileName);
+};
+
+// Raised by "Neue Datei anlegen" for the window's own "falscher Name" in the file name field.
+class PlaceholderNameFailure : public FieldFailure {
+public:
+    PlaceholderNameFailure();
+};
+
+// The name the opening commands open: the text of the file name field, or the whole name while
+// the field shows the part of it that entering a star kept.
+std::string NameToOpen(const StarDatabase& database, const DatabaseTexts& texts);
+
 // "Neue Datei anlegen": creates the file named in the file name field, or empties it; a file
 // that holds something is emptied only when the user answers yes. After "Nein" nothing has
-// changed.
+// changed. A folder, a device, a pipe and a spreadsheet's star list are refused unasked.
 DatabaseOutcome CreateStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
-// "bekannte Datei öffnen": opens the named file; a failed opening shows "falscher Name" in the
-// file name field instead of a failure.
+// "bekannte Datei öffnen": opens the named file, for reading only when it may not be written; a
+// failed opening shows "falscher Name" in the file name field instead of a failure. A folder, a
+// device, a pipe and a spreadsheet's star list are failures that say so, the name kept.
 DatabaseOutcome OpenKnownStarFile(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Beispieldatei": opens "sterne.txt" from the current folder; a failed opening is a failure.
@@ -36,7 +54,10 @@ DatabaseOutcome OpenExampleStarFile(StarDatabase& database, const DatabaseTexts&
 
 // "DS in Datei schreiben": appends every star entered and not yet written, in the order
 // entered, or, with none waiting, CurrentStar, whatever it holds; then closes the file. Other
-// programs appending to the same file at the same time wait for each other: no record is lost.
+// programs appending to the same file at the same time wait for each other: no record is lost;
+// a program that keeps the file locked longer than the patience allows ends it with a failure.
+// Nothing is written into a file opened for reading only, or one the name no longer names; a
+// file whose last bytes are no whole record is written only after the user agreed to lose them.
 DatabaseOutcome AppendCurrentStar(StarDatabase& database, const DatabaseTexts& texts);
 
 // "Dateiinhalt ausgeben": empties the table's rows, then reads the file from its position to its
@@ -51,7 +72,8 @@ DatabaseOutcome CloseStarFileAndClear(StarDatabase& database, const DatabaseText
 // exactly the searched name and shows it; otherwise "falscher Name" in the file name field.
 DatabaseOutcome SearchStar(StarDatabase& database, const DatabaseTexts& texts);
 
-// "geänderten DS speichern": writes the entry fields over the record they show.
+// "geänderten DS speichern": writes the entry fields over the record they show, when the file
+// and the record are still the ones read.
 DatabaseOutcome SaveChangedStar(StarDatabase& database, const DatabaseTexts& texts);
 
 // "gesuchten DS löschen": blanks the record the fields show when its name field names the

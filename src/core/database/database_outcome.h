@@ -12,9 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "numeric/failures.h"
 
 struct StarDatabase;
 
@@ -31,6 +34,9 @@ enum class DatabaseField {
     FileName,     // the star file's name, and the place of "falscher Name"
     SearchedName, // the name searched for or to delete
 };
+
+// The caption of a field as the window labels it: "Sternname", "Sternbild", ...
+std::string_view FieldCaption(DatabaseField field);
 
 // The seven entry fields in record order, name to distance.
 inline constexpr std::array<DatabaseField, 7> EntryFields = {
@@ -96,12 +102,25 @@ struct DatabaseQuestion {
     FollowingCommand afterNo; // empty: nothing happens
 };
 
+// A failure caused by the text of one field of the window: the window puts the cursor there.
+class FieldFailure : public Failure {
+public:
+    FieldFailure(DatabaseField field, std::string message)
+        : Failure(std::move(message)), field_(field) {}
+    DatabaseField Field() const { return field_; }
+
+private:
+    DatabaseField field_;
+};
+
 // The failure that stopped a command: its message without the final ".", as the failure box
-// shows it, and the failure itself for a caller that tells its kinds apart.
+// shows it, the field whose text caused it, if any, and the failure itself for a caller that
+// tells its kinds apart.
 struct DatabaseFailure {
     std::string message;
     std::string shownMessage;
     std::exception_ptr raised;
+    std::optional<DatabaseField> field;
 };
 
 struct DatabaseOutcome {
@@ -128,7 +147,9 @@ struct DatabaseOutcome {
 };
 
 // Runs a command's steps into the outcome: a Failure (or memory running out) stops them there
-// and becomes the outcome's failure; the writes made before it stay.
+// and becomes the outcome's failure; the writes made before it stay. A file that is not open
+// (102, 103) is told with its cause after the code: "E/A-Fehler 102: Es ist keine Sterndatei
+// geöffnet; …".
 DatabaseOutcome RunCommand(const std::function<void(DatabaseOutcome&)>& steps,
                            DatabaseOutcome outcome = {});
 

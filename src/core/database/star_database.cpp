@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,15 @@ void RecordFromTexts(const DatabaseTexts& texts, StarRecord& record) {
         (record.*EntryTexts[index]).Set(texts.entry[index]);
     }
     record.SetNorth(texts.north);
+}
+
+void CheckStorable(const DatabaseTexts& texts) {
+    for (std::size_t index = 0; index < EntryFields.size(); ++index) {
+        std::string problem = StarTextProblem(texts.entry[index], FieldCaption(EntryFields[index]));
+        if (!problem.empty()) {
+            throw FieldFailure(EntryFields[index], std::move(problem));
+        }
+    }
 }
 
 void ShowRecordInFields(const StarRecord& record, DatabaseOutcome& outcome) {

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "stars/star_file_kinds.h"
+#include "stars/windows1252.h"
+
 struct StarCsvColumn {
     std::string_view header;  // the header line's text
     std::string_view problem; // how a problem with the column names it
@@ -14,7 +17,7 @@ struct StarCsvColumn {
 inline constexpr std::size_t StarCsvColumnCount = 8;
 
 inline constexpr std::array<StarCsvColumn, StarCsvColumnCount> StarCsvColumns = {{
-    {"Name", "Name"},
+    {StarCsvFirstHeader, "Name"},
     {"Sternbild", "Sternbild"},
     {"Spektralklasse", "Spektralklasse"},
     {"Rektaszension (h)", "Rektaszension"},
@@ -29,6 +32,3 @@ inline constexpr std::size_t StarCsvFlagColumn = StarCsvColumnCount - 1;
 
 inline constexpr std::string_view CsvNorthYes = "ja";
 inline constexpr std::string_view CsvNorthNo = "nein";
-
-// UTF-8's byte-order mark, by which spreadsheets on Windows recognise UTF-8.
-inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -304,17 +304,12 @@ private:
             IsPrintableAscii(field)) {
             return true; // a character a byte, every one in Windows-1252
         }
-        if (const std::string lacking = FirstCharacterOutsideWindows1252(field); !lacking.empty()) {
-            Problem(rowLine_, std::string(column) + " mit " + Quoted(lacking) +
-                                  ", das eine Sterndatei nicht speichern kann");
-            return false;
+        std::string problem = StarTextProblem(field, column);
+        const bool storable = problem.empty();
+        if (!storable) {
+            Problem(rowLine_, std::move(problem));
         }
-        if (CharacterCount(field) > static_cast<std::size_t>(RecordText::Capacity)) {
-            Problem(rowLine_, std::string(column) + " länger als " +
-                                  std::to_string(RecordText::Capacity) + " Zeichen");
-            return false;
-        }
-        return true;
+        return storable;
     }
 
     const bool utf8_;

@@ -38,39 +38,53 @@ void AppendField(std::string& out, std::string_view text, char separator) {
     out += '"';
 }
 
-// Each byte of a record's text as its UTF-8 character.
+// Each byte of a record's text as its UTF-8 character, or for a terminal with a control
+// character escaped ("\x1B").
 struct Utf8Character {
     unsigned char length;
-    char bytes[3];
+    char bytes[4];
 };
+using Utf8Characters = std::array<Utf8Character, 256>;
 
-const std::array<Utf8Character, 256>& Utf8Characters() {
-    static const std::array<Utf8Character, 256> table = [] {
-        std::array<Utf8Character, 256> characters{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const std::string utf8 = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
-            Utf8Character& character = characters[static_cast<std::size_t>(byte)];
-            character.length = static_cast<unsigned char>(std::min<std::size_t>(utf8.size(), 3));
-            std::copy_n(utf8.begin(), character.length, character.bytes);
+Utf8Characters CharactersOfBytes(CsvControls controls) {
+    Utf8Characters characters{};
+    for (int byte = 0; byte < 256; ++byte) {
+        std::string utf8 = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
+        if (controls == CsvControls::Escaped) {
+            utf8 = EscapedControls(utf8);
         }
-        return characters;
-    }();
-    return table;
+        Utf8Character& character = characters[static_cast<std::size_t>(byte)];
+        character.length = static_cast<unsigned char>(std::min<std::size_t>(utf8.size(), 4));
+        std::copy_n(utf8.begin(), character.length, character.bytes);
+    }
+    return characters;
+}
+
+const Utf8Characters& CharactersFor(CsvControls controls) {
+    static const Utf8Characters kept = CharactersOfBytes(CsvControls::Kept);
+    static const Utf8Characters escaped = CharactersOfBytes(CsvControls::Escaped);
+    return controls == CsvControls::Escaped ? escaped : kept;
+}
+
+// A byte that stands for itself in UTF-8, and on a terminal unescaped.
+bool IsItselfIn(unsigned char c, CsvControls controls) {
+    return c < 0x80 && (controls == CsvControls::Kept || (c >= 0x20 && c != 0x7F));
 }
 
 // The text of a record as a field, without making strings of it: an export of a million
 // records makes eight million fields.
-void AppendTextField(std::string& out, const RecordText& text) {
+void AppendTextField(std::string& out, const RecordText& text, CsvControls controls) {
     const std::size_t length = std::min<std::size_t>(text.length, RecordText::Capacity);
     // Room for the guard in front.
-    char guarded[1 + RecordText::Capacity * 3];
+    char guarded[1 + RecordText::Capacity * 4];
     char* const utf8 = guarded + 1;
     std::size_t size = 0;
-    if (std::all_of(text.chars, text.chars + length, [](unsigned char c) { return c < 0x80; })) {
+    if (std::all_of(text.chars, text.chars + length,
+                    [controls](unsigned char c) { return IsItselfIn(c, controls); })) {
         std::copy_n(text.chars, length, utf8); // the same in UTF-8
         size = length;
     } else {
-        const auto& characters = Utf8Characters();
+        const auto& characters = CharactersFor(controls);
         for (std::size_t at = 0; at < length; ++at) {
             const Utf8Character& character = characters[text.chars[at]];
             std::copy_n(character.bytes, character.length, utf8 + size);
@@ -113,10 +127,10 @@ std::string StarCsvHead() {
     return out;
 }
 
-void AppendStarCsvLine(std::string& out, const StarRecord& record) {
+void AppendStarCsvLine(std::string& out, const StarRecord& record, CsvControls controls) {
     const auto texts = record.Texts();
     for (std::size_t column = 0; column < StarCsvFlagColumn; ++column) {
-        AppendTextField(out, *texts[column]);
+        AppendTextField(out, *texts[column], controls);
         out += StarCsvSeparator;
     }
     out += IsBlanked(record) ? std::string_view() : record.northFlag ? CsvNorthYes : CsvNorthNo;

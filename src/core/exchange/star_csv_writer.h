@@ -19,8 +19,13 @@ std::string StarCsvText(const std::vector<StarRecord>& records);
 // The byte-order mark and the header line that begin the text.
 std::string StarCsvHead();
 
+// What becomes of the control characters of a record's texts (ESC, NUL, ...): kept byte for
+// byte in a file, escaped ("\x1B") on a terminal, where they would steer it.
+enum class CsvControls { Kept, Escaped };
+
 // Appends the line of one record.
-void AppendStarCsvLine(std::string& out, const StarRecord& record);
+void AppendStarCsvLine(std::string& out, const StarRecord& record,
+                       CsvControls controls = CsvControls::Kept);
 
 // The field as it stands between separators.
 std::string CsvField(std::string_view text, char separator);

@@ -9,6 +9,7 @@
 #include "exchange/star_csv_columns.h"
 #include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
+#include "stars/star_file_kinds.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
 
@@ -111,11 +112,12 @@ std::string ReadStarCsvBytes(const std::string& csvFile) {
 }
 
 std::size_t WriteStarFileAsCsv(const std::string& starFile,
-                               const std::function<void(std::string_view)>& write) {
+                               const std::function<void(std::string_view)>& write,
+                               CsvControls controls) {
     std::string block = StarCsvHead();
     std::size_t records = 0;
     ForEachRecord(starFile, [&](const StarRecord& record) {
-        AppendStarCsvLine(block, record);
+        AppendStarCsvLine(block, record, controls);
         ++records;
         if (block.size() >= CsvBlockBytes) {
             write(block);
@@ -147,6 +149,7 @@ CheckedStarCsv CheckStarCsvFile(const std::string& csvFile) {
 }
 
 void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
+    CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
     ForEachStarOfCsv(csv.bytes, csv.fileName, [&](const StarRecord& record) {
         replacement.Write(std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
@@ -156,11 +159,4 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile) {
 
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile) {
     return StarRecordsOfCsv(ReadStarCsvBytes(csvFile), csvFile);
-}
-
-bool BeginsLikeStarCsv(std::string_view bytes) {
-    const std::string_view firstColumn = StarCsvColumns[0].header;
-    return bytes.starts_with(Utf8ByteOrderMark) ||
-           (bytes.starts_with(firstColumn) && bytes.size() > firstColumn.size() &&
-            (bytes[firstColumn.size()] == ';' || bytes[firstColumn.size()] == ','));
 }

@@ -11,14 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/star_csv_writer.h"
 #include "numeric/failures.h"
 #include "stars/star_file_texts.h"
 #include "stars/star_record.h"
 
-// Every record of the star file as CSV text, handed to `write` in blocks in order. Raises
-// IoFailure, or what `write` raises; the number of records.
+// Every record of the star file as CSV text, handed to `write` in blocks in order; the texts'
+// control characters kept, or escaped for a terminal. Raises IoFailure, or what `write` raises;
+// the number of records.
 std::size_t WriteStarFileAsCsv(const std::string& starFile,
-                               const std::function<void(std::string_view)>& write);
+                               const std::function<void(std::string_view)>& write,
+                               CsvControls controls = CsvControls::Kept);
 
 // Every record of the star file as CSV text. Raises IoFailure.
 std::string StarFileAsCsv(const std::string& starFile);
@@ -59,7 +62,3 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile);
 
 // The records of the CSV file, all checked and held. Raises IoFailure or StarCsvFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);
-
-// True when the bytes begin as a CSV star list does (a byte-order mark or the first column's
-// name): a star file never does, for its first byte is the length of a name.
-bool BeginsLikeStarCsv(std::string_view bytes);

@@ -88,6 +88,13 @@ Extended ArcTangent(Extended x) {
     return Checked(std::atan(x));
 }
 
+Extended ArcCosine(Extended x) {
+    if (std::fabs(x) > 1) {
+        throw InvalidOperationFailure();
+    }
+    return Checked(std::acos(x));
+}
+
 Extended IntegerPart(Extended x) {
     return Checked(std::trunc(x));
 }

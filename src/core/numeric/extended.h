@@ -22,6 +22,7 @@ Extended Exponential(Extended x);
 Extended Sine(Extended x);   // 0 for |x| >= 2^63
 Extended Cosine(Extended x); // 0 for |x| >= 2^63
 Extended ArcTangent(Extended x);
+Extended ArcCosine(Extended x);   // in [0, π]; beyond [−1, 1] an invalid operation
 Extended IntegerPart(Extended x); // rounded toward zero
 
 // ln 10, taken at run time with the same logarithm as every other: powers of ten are formed

@@ -9,6 +9,7 @@ std::span<const PageDescription> CalculatorPages() {
         AnglePage(),
         TimeMeasuresPage(),
         EquationOfTimePage(),
+        OrientationPage(),
         KeplerPage(),
         GravitationPage(),
         GravitationalAccelerationPage(),
@@ -21,6 +22,11 @@ std::span<const PageDescription> CalculatorPages() {
         DistanceAndApparentPage(),
         DistanceAndAbsolutePage(),
         StarToStarPage(),
+        WienPage(),
+        StefanBoltzmannPage(),
+        MassLuminosityPage(),
+        HubblePage(),
+        OrbitPage(),
     };
     return pages;
 }

@@ -6,6 +6,7 @@
 
 #include "numeric/utf8_text.h"
 #include "pages/gravitation_pages.h"
+#include "pages/gravitational_constant.h"
 #include "pages/page_groups.h"
 #include "pages/page_run.h"
 #include "pages/powers.h"
@@ -14,12 +15,6 @@ using namespace gravitation_page;
 using namespace acceleration_page;
 
 namespace {
-
-// The gravitational constant, 6.67259 · 10^-17 N·km²/kg², in the two forms the formulas use:
-// G = 10^-17 · 6.67259 as a factor, and dividing by it as 10^17 · (x / (6.67259 · ...)). The
-// powers of ten are computed afresh each time.
-constexpr Extended kGravitationMantissa = 6.67259L;
-constexpr int kGravitationExponent = 17;
 
 // The law over a page's fields, by their place in the page.
 struct Law {
@@ -48,7 +43,7 @@ std::vector<Branch> Branches(const Law& law) {
 
 // G · m1 · m2 ..., multiplied out from left to right.
 Extended GravitationalConstantTimes(const std::vector<double>& masses) {
-    Extended product = Multiply(PowerOfTen(-kGravitationExponent), kGravitationMantissa);
+    Extended product = GravitationalConstant();
     for (double mass : masses) {
         product = Multiply(product, mass);
     }
@@ -212,6 +207,10 @@ void Solve(PageRun& run, const Law& law) {
 }
 
 } // namespace
+
+Extended GravitationalConstant() {
+    return Multiply(PowerOfTen(-kGravitationExponent), kGravitationMantissa);
+}
 
 // "Gravitationsgesetz": Fg, m1, m2, r.
 

@@ -125,3 +125,7 @@ inline const std::vector<Write>& Clear(const PageDescription& page) {
 
 // "0" into each of the controls, in order: what clear to zero writes.
 std::vector<Write> ZeroInto(std::span<const PageControl> controls);
+
+// An empty text into each of the page's fields and labels, in order: what "Leeren" writes on a
+// page whose empty fields are not given.
+std::vector<Write> EmptyAll(const PageDescription& page);

@@ -7,3 +7,4 @@
 inline constexpr std::string_view kConversionsGroup = "Umrechnungen";
 inline constexpr std::string_view kLawsGroup = "Gesetze";
 inline constexpr std::string_view kDistancesGroup = "Entfernungen";
+inline constexpr std::string_view kStarPhysicsGroup = "Sternphysik";

@@ -5,6 +5,7 @@
 // "Umrechnungen"
 #include "pages/angle_page.h"
 #include "pages/equation_of_time_page.h"
+#include "pages/orientation_page.h"
 #include "pages/temperature_page.h"
 #include "pages/time_measures_page.h"
 
@@ -16,3 +17,10 @@
 #include "pages/photometric_pages.h"
 #include "pages/star_to_star_page.h"
 #include "pages/trigonometric_page.h"
+
+// "Sternphysik"
+#include "pages/hubble_page.h"
+#include "pages/mass_luminosity_page.h"
+#include "pages/orbit_page.h"
+#include "pages/stefan_boltzmann_page.h"
+#include "pages/wien_page.h"

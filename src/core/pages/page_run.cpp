@@ -1,5 +1,6 @@
 #include "pages/page_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "numeric/failures.h"
@@ -22,14 +23,15 @@ std::string TrimmedBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool HasSignOrPower(const std::string& number) {
+    return number.starts_with("−") || number.find(" · 10") != std::string::npos ||
+           number.find_first_of("+-Ee") != std::string::npos;
+}
+
 // A number as it stands in a formula: in parentheses when it has a sign or a power of ten, so
 // that "(−1,5)²" and "(2 · 10³)³" read right.
 std::string InParentheses(std::string number) {
-    if (number.starts_with("−") || number.find(" · 10") != std::string::npos ||
-        number.find_first_of("+-Ee") != std::string::npos) {
-        return "(" + number + ")";
-    }
-    return number;
+    return HasSignOrPower(number) ? "(" + number + ")" : number;
 }
 
 FailureKind KindOf(const Failure& failure) {
@@ -75,7 +77,7 @@ std::string StoppedNote(const PageRun& run, FailureKind kind) {
 } // namespace
 
 PageRun::PageRun(const PageDescription& page, const PageInput& input)
-    : page_(page), input_(input), texts_(input.texts) {
+    : page_(page), input_(input), texts_(input.texts), labelTexts_(page.labels.size()) {
     texts_.resize(page.fields.size());
 }
 
@@ -107,6 +109,33 @@ void PageRun::EmptyToZero(std::size_t filledFields) {
     }
 }
 
+std::optional<std::size_t>
+PageRun::FirstGiven(std::initializer_list<std::initializer_list<std::size_t>> entries,
+                    std::string_view tooLittle) {
+    std::size_t index = 0;
+    for (const auto& entry : entries) {
+        if (std::all_of(entry.begin(), entry.end(),
+                        [this](std::size_t field) { return !texts_.at(field).empty(); })) {
+            emptyMessage_ = true;
+            return index;
+        }
+        ++index;
+    }
+    Tell(std::string(tooLittle));
+    solution_.note = "Nichts berechnet: " + std::string(tooLittle);
+    return std::nullopt;
+}
+
+void PageRun::Tell(std::string text) {
+    emptyMessage_ = false;
+    for (std::size_t label = 0; label < page_.labels.size(); ++label) {
+        if (page_.labels[label].role == ControlRole::Message) {
+            WriteLabel(label, std::move(text));
+            return;
+        }
+    }
+}
+
 double PageRun::Read(std::size_t field) {
     reading_ = field;
     const double value = HoldAsDouble(ParseNumber(texts_.at(field), Separator()));
@@ -127,12 +156,25 @@ double PageRun::WriteGeneral(std::size_t field, Extended value, int precision) {
 }
 
 void PageRun::WriteText(std::size_t field, std::string text) {
+    if (emptyMessage_) {
+        Tell({});
+    }
     texts_.at(field) = text;
     Record(page_.fields[field].name, std::move(text));
 }
 
 void PageRun::WriteLabel(std::size_t label, std::string text) {
-    Record(page_.labels.at(label).name, std::move(text));
+    if (emptyMessage_ && page_.labels.at(label).role != ControlRole::Message) {
+        Tell({});
+    }
+    labelTexts_.at(label) = text;
+    Record(page_.labels[label].name, std::move(text));
+}
+
+double PageRun::WriteLabelGeneral(std::size_t label, Extended value, int precision) {
+    const double held = HoldAsDouble(value);
+    WriteLabel(label, FormatGeneral(held, precision, Separator()));
+    return held;
 }
 
 void PageRun::Record(std::string_view control, std::string text) {
@@ -140,14 +182,17 @@ void PageRun::Record(std::string_view control, std::string text) {
     risk_.clear();
 }
 
-std::string PageRun::WithUnit(std::string number, std::size_t field) const {
-    const std::string_view unit = page_.fields.at(field).unit;
+std::string NumberAndUnit(std::string number, std::string_view unit) {
     if (!unit.empty()) {
         const std::string_view inNumber = UnitAfter(number, unit);
         number += ' ';
         number += inNumber;
     }
     return number;
+}
+
+std::string PageRun::WithUnit(std::string number, std::size_t field) const {
+    return NumberAndUnit(std::move(number), page_.fields.at(field).unit);
 }
 
 std::string PageRun::Equation(std::size_t field, Extended value) const {
@@ -168,6 +213,16 @@ std::string PageRun::Operand(std::size_t field) const {
 
 std::string PageRun::NumberOperand(Extended value) const {
     return InParentheses(Number(value));
+}
+
+std::string QuantityOperand(std::string number, std::string_view unit) {
+    const bool bracketed = HasSignOrPower(number);
+    const std::string quantity = NumberAndUnit(std::move(number), unit);
+    return bracketed ? "(" + quantity + ")" : quantity;
+}
+
+std::string PageRun::OperandWithUnit(std::size_t field) const {
+    return QuantityOperand(Typed(field), page_.fields.at(field).unit);
 }
 
 void PageRun::Given(std::size_t field) {
@@ -200,6 +255,13 @@ void PageRun::Result(std::size_t field) {
     solution_.results.push_back(std::move(line));
 }
 
+void PageRun::LabelResult(std::size_t label) {
+    const PageControl& control = page_.labels.at(label);
+    solution_.results.push_back(
+        std::string(control.symbol) + " = " +
+        NumberAndUnit(TextbookNumber(labelTexts_[label], Separator()), control.unit));
+}
+
 PageOutcome Start(const PageDescription& page, const PageInput& input) {
     PageRun run(page, input);
     PageOutcome outcome;
@@ -224,6 +286,16 @@ std::vector<Write> ZeroInto(std::span<const PageControl> controls) {
     std::vector<Write> writes;
     for (const PageControl& control : controls) {
         writes.push_back({std::string(control.name), ZeroText()});
+    }
+    return writes;
+}
+
+std::vector<Write> EmptyAll(const PageDescription& page) {
+    std::vector<Write> writes;
+    for (const auto* controls : {&page.fields, &page.labels}) {
+        for (const PageControl& control : *controls) {
+            writes.push_back({std::string(control.name), {}});
+        }
     }
     return writes;
 }

@@ -26,6 +26,17 @@ inline constexpr FixedFormat kSixDigitsFourDecimals{6, 4};
 // FormatGeneral's own fifteen significant digits: the format of the distance pages' results.
 inline constexpr int kFifteenDigits = 15;
 
+// Six significant digits in FormatGeneral: the results of the pages laid out from their
+// descriptions.
+inline constexpr int kSixDigits = 6;
+
+// "1,88 Jahre": a number followed by its unit, if it has one.
+std::string NumberAndUnit(std::string number, std::string_view unit);
+
+// "(3,828 · 10²⁶ W)", "5772 K": a number with its unit as it stands after an operator: in
+// parentheses when the number has a sign or a power of ten.
+std::string QuantityOperand(std::string number, std::string_view unit);
+
 class PageRun {
 public:
     PageRun(const PageDescription& page, const PageInput& input);
@@ -46,6 +57,18 @@ public:
     // any-field test.
     void EmptyToZero(std::size_t filledFields);
 
+    // The start rule of the pages laid out from their descriptions: an empty field is not
+    // given, any other text is. The entries, each a group of fields, are tried in order; the
+    // first whose fields are all given decides and its index is returned; the page's message
+    // line is emptied just before the run's first write into another control. When none
+    // qualifies, the message line says `tooLittle` (as does the solution's note), nothing else
+    // is written and none is returned.
+    std::optional<std::size_t>
+    FirstGiven(std::initializer_list<std::initializer_list<std::size_t>> entries,
+               std::string_view tooLittle);
+    // A text of the page's own into its message line, the label of the message role.
+    void Tell(std::string text);
+
     // The field's text as it stands now: as typed, or as this run wrote it.
     const std::string& Text(std::size_t field) const { return texts_.at(field); }
 
@@ -61,6 +84,8 @@ public:
     // A text of the page's own into a field ("unendlich") or one of its labels.
     void WriteText(std::size_t field, std::string text);
     void WriteLabel(std::size_t label, std::string text);
+    // A result into one of the page's labels, as WriteGeneral writes it into a field.
+    double WriteLabelGeneral(std::size_t label, Extended value, int precision);
 
     // The worked solution that the calculation writes as it goes.
     WorkedSolution& Solution() { return solution_; }
@@ -75,6 +100,8 @@ public:
     // line of "Ergebnis:"; a text of more than six significant digits is followed by the value
     // to four ("r = 2,65460556197554 pc ≈ 2,655 pc").
     void Result(std::size_t field);
+    // The same for one of the page's labels.
+    void LabelResult(std::size_t label);
 
     // Every number below is written as the worked solution shows numbers: in textbook notation
     // ("5,974 · 10²⁴", "−1,5").
@@ -92,6 +119,11 @@ public:
     std::string Number(Extended value) const { return SolutionNumber(value, Separator()); }
     // The same as it stands in a formula: in parentheses when it has a sign or an exponent.
     std::string NumberOperand(Extended value) const;
+    // "(−5 km/s)", "70 km/(s·Mpc)": the field's text as typed with its unit, as it stands after
+    // an operator: in parentheses when it has a sign or a power of ten.
+    std::string OperandWithUnit(std::size_t field) const;
+    // A constant of a formula with all its digits.
+    std::string Constant(Extended value) const { return SolutionConstant(value, Separator()); }
     // "1,88 Jahre", "1 Jahr": a number with the field's unit, in the number's number.
     std::string WithUnit(std::string number, std::size_t field) const;
     // "Fg = 1,98281 · 10²⁰ N": the field's symbol, an intermediate value and the field's unit.
@@ -113,8 +145,11 @@ private:
     const PageDescription& page_;
     const PageInput& input_;
     std::vector<std::string> texts_;
+    std::vector<std::string> labelTexts_;
     std::vector<Write> writes_;
     WorkedSolution solution_;
     std::optional<std::size_t> reading_;
     std::string risk_;
+    // The message line is emptied before the next write into another control.
+    bool emptyMessage_ = false;
 };

@@ -11,6 +11,12 @@ namespace {
 
 // A result of more digits is given again with these.
 constexpr int kRoundedResultPrecision = 4;
+// A constant of a formula is written out with all its digits, up to fifteen ("299792,458",
+// "0,99726957"); a very large or small one as a power of ten ("6,957 · 10⁸", "2,897771955 ·
+// 10⁻³"), as the textbooks print their constants.
+constexpr int kConstantDigits = 15;
+constexpr double kLargestConstantWrittenOut = 1e6;
+constexpr double kSmallestConstantWrittenOut = 1e-2;
 constexpr const char* kIndent = "  ";
 
 void AppendSection(std::string& text, const char* heading, const std::vector<std::string>& lines) {
@@ -26,12 +32,13 @@ void AppendSection(std::string& text, const char* heading, const std::vector<std
     }
 }
 
-// "d,dddddEx" for a finite value of any extended magnitude: the value is scaled by a power of ten
-// into the range of a double first, which costs nothing of six digits.
-std::string ScientificBeyondDoubles(Extended value, char separator) {
+// "d,dddddEx" for a finite value of any extended magnitude, with at most `precision` significant
+// digits: the value is scaled by a power of ten into the range of a double first, which costs
+// nothing of fifteen digits.
+std::string Scientific(Extended value, char separator, int precision) {
     const int scale = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     DecimalDigits number = EighteenDigitsOf(static_cast<double>(value / std::pow(10.0L, scale)));
-    KeepDigits(number, kSolutionDigits, kNoDecimalsLimit);
+    KeepDigits(number, precision, kNoDecimalsLimit);
     const std::string_view digits = number.Digits();
     std::string text = number.negative ? "-" : "";
     text += digits.front();
@@ -67,11 +74,17 @@ std::string SolutionNumber(Extended value, char separator) {
     if (!std::isfinite(value) || std::fabs(value) <= DBL_MAX) {
         return TextbookValue(static_cast<double>(value), kSolutionDigits, separator);
     }
-    return TextbookNumber(ScientificBeyondDoubles(value, separator), separator);
+    return TextbookNumber(Scientific(value, separator, kSolutionDigits), separator);
 }
 
 std::string SolutionConstant(Extended value, char separator) {
-    return TextbookNumber(FormatGeneral(static_cast<double>(value), separator), separator);
+    const double held = static_cast<double>(value);
+    const double magnitude = std::fabs(held);
+    if (std::isfinite(held) && held != 0 &&
+        (magnitude >= kLargestConstantWrittenOut || magnitude < kSmallestConstantWrittenOut)) {
+        return TextbookNumber(Scientific(held, separator, kConstantDigits), separator);
+    }
+    return TextbookNumber(FormatGeneral(held, separator), separator);
 }
 
 std::optional<std::string> RoundedResult(std::string_view written, char separator) {

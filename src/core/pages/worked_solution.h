@@ -40,7 +40,7 @@ inline constexpr int kSolutionDigits = 6;
 std::string SolutionNumber(Extended value, char separator);
 
 // A constant of a formula with all its digits, up to fifteen ("365,25636", "9,461 · 10¹⁵"), as
-// the law writes it.
+// the law writes it; from a million and below a hundredth as a power of ten ("6,957 · 10⁸").
 std::string SolutionConstant(Extended value, char separator);
 
 // A result as its field shows it, in a number form, to four significant digits ("2,655" for

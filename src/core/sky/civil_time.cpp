@@ -40,6 +40,19 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
+std::string_view GermanMonthName(int month) {
+    static constexpr std::string_view Names[] = {"Januar",    "Februar", "März",     "April",
+                                                 "Mai",       "Juni",    "Juli",     "August",
+                                                 "September", "Oktober", "November", "Dezember"};
+    return month >= 1 && month <= 12 ? Names[month - 1] : std::string_view();
+}
+
+std::string_view GermanMonthAbbreviation(int month) {
+    static constexpr std::string_view Names[] = {"Jan.", "Feb.", "März", "Apr.", "Mai",  "Juni",
+                                                 "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."};
+    return month >= 1 && month <= 12 ? Names[month - 1] : std::string_view();
+}
+
 int DaysInMonth(int year, int month) {
     static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) {

@@ -55,6 +55,12 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text);
 // "HH:MM" or "HH:MM:SS", 00:00:00 to 23:59:59; none for any other text.
 std::optional<ClockTime> ParseClockTime(std::string_view text);
 
+// "Januar" to "Dezember", and their abbreviations as German texts write them: "Jan.", "Feb.",
+// "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."; empty for a
+// month outside 1 to 12.
+std::string_view GermanMonthName(int month);
+std::string_view GermanMonthAbbreviation(int month);
+
 std::string IsoDateText(const CivilDate& date);    // "2024-03-31"
 std::string GermanDateText(const CivilDate& date); // "31.03.2024"
 std::string ClockText(const ClockTime& time);      // "02:30:00"

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "stars/star_file.h"
+#include "stars/star_file_system.h"
 #include "stars/star_record.h"
 #include "stars/windows1252.h"
 
@@ -19,6 +20,28 @@ HeldContents ContentsOf(const std::string& fileName) {
     }
     return {static_cast<std::int64_t>(bytes),
             static_cast<std::int64_t>(bytes / sizeof(StarRecord))};
+}
+
+bool NameTheSameFile(const std::string& first, const std::string& second) {
+    std::string firstPath;
+    std::string secondPath;
+    if (star_file_system::PathWrittenFor(first, firstPath) != 0 ||
+        star_file_system::PathWrittenFor(second, secondPath) != 0) {
+        return false; // a loop of links names no file
+    }
+    std::error_code error;
+    const bool firstExists = std::filesystem::exists(firstPath, error);
+    const bool secondExists = std::filesystem::exists(secondPath, error);
+    if (firstExists || secondExists) {
+        return firstExists && secondExists &&
+               std::filesystem::equivalent(firstPath, secondPath, error);
+    }
+    const std::filesystem::path a(firstPath);
+    const std::filesystem::path b(secondPath);
+    const auto folder = [](const std::filesystem::path& path) {
+        return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    };
+    return a.filename() == b.filename() && std::filesystem::equivalent(folder(a), folder(b), error);
 }
 
 SameFileFailure::SameFileFailure(std::string_view fileName)

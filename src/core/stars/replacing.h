@@ -28,6 +28,11 @@ struct HeldContents {
 // which writing refuses anyway.
 HeldContents ContentsOf(const std::string& fileName);
 
+// True when the two names name one file, or will once it is written: for files that exist the
+// same device and inode (links and hard links included); for a file still to be written the
+// same name in the same folder, once the links of both names are followed.
+bool NameTheSameFile(const std::string& first, const std::string& second);
+
 // Raised when a command would write over the file it reads from.
 class SameFileFailure : public Failure {
 public:

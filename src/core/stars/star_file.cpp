@@ -1,9 +1,12 @@
 #include "stars/star_file.h"
 
 #include <cstring>
+#include <thread>
 #include <utility>
 
+#include "stars/star_file_kinds.h"
 #include "stars/star_file_system.h"
+#include "stars/windows1252.h"
 
 namespace {
 
@@ -40,12 +43,54 @@ std::string IoErrorMessage(int code) {
         return "Die symbolischen Verknüpfungen des Namens bilden eine Schleife";
     case star_file_system::OutOfMemory:
         return OutOfMemoryFailure::Message;
+    case star_file_system::IsAFolder:
+        return "Das ist ein Ordner, keine Datei";
+    case star_file_system::IsADeviceOrPipe:
+        return "Das ist ein Gerät oder eine Pipe, keine Datei";
+    case star_file_system::IsACsvFile:
+        return "Das ist eine CSV-Datei und keine Sterndatei";
+    case star_file_system::ReplacedMeanwhile:
+        return "Die Datei wurde inzwischen von einem anderen Programm ersetzt oder gelöscht. "
+               "Bitte neu öffnen.";
+    case star_file_system::OpenedReadOnly:
+        return "Die Datei ist schreibgeschützt und nur zum Lesen geöffnet; es wird nichts "
+               "geschrieben";
+    case star_file_system::WrittenByAnother:
+        return "Die Datei wird gerade von einem anderen Programm beschrieben. Bitte später noch "
+               "einmal.";
     default:
         return "E/A-Fehler " + std::to_string(code);
     }
 }
 
+std::string StarFileMessage(int code, std::string_view fileName) {
+    const std::string quoted = QuotedForMessage(fileName);
+    switch (code) {
+    case star_file_system::IsAFolder:
+        return quoted + " ist ein Ordner, keine Sterndatei";
+    case star_file_system::IsADeviceOrPipe:
+        return quoted + " ist ein Gerät oder eine Pipe, keine Sterndatei";
+    case star_file_system::IsACsvFile:
+        return quoted + " ist eine CSV-Datei und keine Sterndatei";
+    case star_file_system::ReplacedMeanwhile:
+        return "Die Datei " + quoted +
+               " wurde inzwischen von einem anderen Programm ersetzt oder gelöscht. Bitte neu "
+               "öffnen.";
+    case star_file_system::OpenedReadOnly:
+        return "Die Sterndatei " + quoted +
+               " ist schreibgeschützt und darum nur zum Lesen geöffnet; es wird nichts geschrieben";
+    case star_file_system::WrittenByAnother:
+        return "Die Sterndatei " + quoted +
+               " wird gerade von einem anderen Programm beschrieben. Bitte später noch einmal.";
+    default:
+        return IoErrorMessage(code);
+    }
+}
+
 IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)), code_(code) {}
+
+StarFileFailure::StarFileFailure(int code, std::string_view fileName)
+    : IoFailure(code, StarFileMessage(code, fileName)) {}
 
 IoFailure::IoFailure(int code, std::string message) : Failure(std::move(message)), code_(code) {}
 
@@ -88,8 +133,40 @@ void StarRecordFile::SetReadAhead(bool on) {
     }
 }
 
-bool StarRecordFile::LockForAppending() {
-    return IsOpen() && star_file_system::LockForAppending(handle_) == 0;
+StarRecordFile::Locking StarRecordFile::LockForAppending(const LockPatience& patience) {
+    if (!IsOpen()) {
+        return Locking::Unlocked;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience.longest;
+    bool waited = false;
+    Locking locking = Locking::Busy;
+    while (true) {
+        bool taken = false;
+        if (star_file_system::TryLockForAppending(handle_, taken) != 0) {
+            locking = Locking::Unlocked;
+            break;
+        }
+        if (taken) {
+            locking = Locking::Locked;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        if (!waited && patience.waiting) {
+            patience.waiting(true);
+        }
+        waited = true;
+        if (patience.pause) {
+            patience.pause(patience.step);
+        } else {
+            std::this_thread::sleep_for(patience.step);
+        }
+    }
+    if (waited && patience.waiting) {
+        patience.waiting(false);
+    }
+    return locking;
 }
 
 void StarRecordFile::UnlockAfterAppending() {
@@ -132,6 +209,7 @@ void StarRecordFile::CloseHandle() {
     DropReadAhead();
     const int code = star_file_system::Close(handle_);
     handle_ = -1;
+    readOnly_ = false;
     position_ = 0;
     Fail(code);
 }
@@ -153,13 +231,48 @@ void StarRecordFile::Open(bool createEmpty) {
     if (IsOpen()) {
         CloseHandle();
     }
+    // A spreadsheet's star list is refused before an emptying could lose it.
+    if (const int refusal = StarFileRefusal(name_); refusal != 0) {
+        Fail(refusal);
+        return;
+    }
     int handle = -1;
-    if (const int code = star_file_system::Open(name_, createEmpty, handle); code != 0) {
+    bool readOnly = false;
+    if (const int code = star_file_system::Open(name_, createEmpty, handle, readOnly); code != 0) {
+        Fail(code);
+        return;
+    }
+    star_file_system::FileIdentity identity;
+    if (const int code = star_file_system::IdentityOf(handle, identity); code != 0) {
+        star_file_system::Close(handle);
         Fail(code);
         return;
     }
     handle_ = handle;
+    identity_ = identity;
+    readOnly_ = readOnly;
     position_ = 0;
+}
+
+std::int64_t StarRecordFile::SizeInBytes() {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return -1;
+    }
+    std::int64_t bytes = 0;
+    if (const int code = star_file_system::SizeInBytes(handle_, bytes); code != 0) {
+        Fail(code);
+        return -1;
+    }
+    return bytes;
+}
+
+star_file_system::FileIdentity StarRecordFile::Identity() {
+    if (!IsOpen()) {
+        Fail(NotOpen);
+        return {};
+    }
+    return identity_;
 }
 
 void StarRecordFile::OpenExisting() {
@@ -171,16 +284,8 @@ void StarRecordFile::CreateEmpty() {
 }
 
 std::int64_t StarRecordFile::RecordCount() {
-    if (!IsOpen()) {
-        Fail(NotOpen);
-        return -1;
-    }
-    std::int64_t bytes = 0;
-    if (const int code = star_file_system::SizeInBytes(handle_, bytes); code != 0) {
-        Fail(code);
-        return -1;
-    }
-    return bytes / static_cast<std::int64_t>(RecordSize);
+    const std::int64_t bytes = SizeInBytes();
+    return bytes < 0 ? -1 : bytes / static_cast<std::int64_t>(RecordSize);
 }
 
 std::int64_t StarRecordFile::RecordIndex() {
@@ -254,7 +359,7 @@ void StarRecordFile::ReadNext(StarRecord& record) {
 
 void StarRecordFile::WriteNext(const StarRecord& record) {
     std::int64_t offset = 0;
-    if (!ByteOffsetWhenOpen(position_, NotOpenForWriting, offset)) {
+    if (!ByteOffsetWhenOpen(position_, NotOpenForWriting, offset) || !CheckStillWritable()) {
         return;
     }
     DropReadAhead();
@@ -264,6 +369,21 @@ void StarRecordFile::WriteNext(const StarRecord& record) {
         return;
     }
     ++position_;
+}
+
+bool StarRecordFile::CheckStillWritable() {
+    if (!IsOpen()) {
+        Fail(NotOpenForWriting);
+        return false;
+    }
+    if (readOnly_) {
+        Fail(star_file_system::OpenedReadOnly);
+        return false;
+    }
+    // Never into a file the name no longer names: the record would be in no file.
+    const int code = star_file_system::StillNamedBy(identity_, name_);
+    Fail(code);
+    return code == 0;
 }
 
 void StarRecordFile::CloseStarFile() {
@@ -282,6 +402,15 @@ int StarRecordFile::TakeError() {
 
 void StarRecordFile::RaisePending() {
     if (pending_ != 0) {
-        throw IoFailure(TakeError());
+        throw StarFileFailure(TakeError(), name_);
     }
+}
+
+AppendingLock::AppendingLock(StarRecordFile& file, const LockPatience& patience)
+    : file_(file), locked_(false) {
+    const StarRecordFile::Locking locking = file.LockForAppending(patience);
+    if (locking == StarRecordFile::Locking::Busy) {
+        throw StarFileFailure(star_file_system::WrittenByAnother, file.BoundName());
+    }
+    locked_ = locking == StarRecordFile::Locking::Locked;
 }

@@ -3,13 +3,17 @@
 // it as an IoFailure.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "numeric/failures.h"
+#include "stars/star_file_system.h"
 #include "stars/star_record.h"
 
 // The I/O failure, carrying its code: "Datei nicht gefunden", "Dateizugriff verweigert", ...
@@ -30,6 +34,27 @@ private:
 // The German message for an I/O error code.
 std::string IoErrorMessage(int code);
 
+// The message for a code met by the named star file: the file layer's refusals name the file
+// ("„k.txt“ ist ein Ordner, keine Sterndatei"), every other code has its own message.
+std::string StarFileMessage(int code, std::string_view fileName);
+
+// The I/O failure of a star file, with the message StarFileMessage gives.
+class StarFileFailure : public IoFailure {
+public:
+    StarFileFailure(int code, std::string_view fileName);
+};
+
+// How long a write waits for the lock another program holds, and how the waiting passes: the
+// window keeps itself drawn and answering, a program without a window sleeps.
+struct LockPatience {
+    std::chrono::milliseconds longest{5000};
+    std::chrono::milliseconds step{50};
+    // Told true before the first pause and false after the last, when there is one.
+    std::function<void(bool waiting)> waiting;
+    // Passes the time of one step; empty: the thread sleeps.
+    std::function<void(std::chrono::milliseconds)> pause;
+};
+
 // A star file is never bound, closed (bound to a name) or open. Every operation that fails sets
 // the pending code and otherwise leaves it as it was:
 //   5    WriteNext on a file that is not open
@@ -38,11 +63,16 @@ std::string IoErrorMessage(int code);
 //   102  OpenExisting or CreateEmpty on a file never bound to a name
 //   103  any other operation on a file that is not open
 //   131  MoveTo before the start of the file
+//   140  opening a folder, 141 a device, a pipe or a socket, 142 a spreadsheet's star list
+//   143  WriteNext after another program removed, renamed or replaced the file
+//   144  WriteNext on a file opened for reading only
 // and the system's refusals as the platform file maps them (2, 3, 4, 5, 101, 1000 + errno).
 // A failed read leaves the record and the position as they were; a failed write leaves the
 // file as it was, never holding part of a record, and the position where it was.
-// Files are opened read-write with no locks but the one of an append. A file removed or replaced by
-// another program while open is still the file this object reads and writes, until it is closed.
+// Files are opened read-write with no locks but the one of a write; a file that may only be
+// read is opened for reading. A file removed or replaced by another program while open is still
+// the file this object reads, until it is closed, but nothing is written into it any more: a
+// record written there would be in no file the user can open.
 //
 // A command that reads many records in a row (a listing, a search) switches read-ahead on for
 // its own duration: ReadNext then fetches records in blocks of about 1 MiB and hands them out
@@ -69,17 +99,28 @@ public:
     void CloseStarFile();
     int TakeError();
 
+    // True when WriteNext may write: the file is open (else 5), for writing (else 144), and its
+    // name still names it (else 143).
+    bool CheckStillWritable();
+
     bool IsOpen() const;
     bool IsBound() const;
+    // Open for reading only: the file may be read but not written.
+    bool IsReadOnly() const { return readOnly_; }
+    // The size of the open file in bytes; -1, with 103 pending, when it is not open.
+    std::int64_t SizeInBytes();
+    // Which file the open file is; 103 pending when it is not open.
+    star_file_system::FileIdentity Identity();
     // The name the file is bound to; empty when it never was.
     const std::string& BoundName() const { return name_; }
 
     void SetReadAhead(bool on);
 
-    // An advisory lock of the open file that other programs appending to it wait for; best
-    // effort, never a pending code: a file system without such locks appends unlocked. Closing
-    // the file ends the lock too.
-    bool LockForAppending();
+    // An advisory lock of the open file that other programs writing to it wait for, taken
+    // within the patience's time; best effort, never a pending code: a file system without such
+    // locks is written unlocked. Closing the file ends the lock too.
+    enum class Locking { Locked, Unlocked, Busy };
+    Locking LockForAppending(const LockPatience& patience);
     void UnlockAfterAppending();
 
     // Checked use: after running an operation, raises the pending code as an IoFailure.
@@ -101,7 +142,9 @@ private:
     std::string name_;
     bool bound_ = false;
     int handle_ = -1;
-    std::int64_t position_ = 0; // in whole records
+    bool readOnly_ = false;
+    star_file_system::FileIdentity identity_; // of the open file, as opened
+    std::int64_t position_ = 0;               // in whole records
     int pending_ = 0;
 
     bool readAhead_ = false;
@@ -126,10 +169,11 @@ private:
     StarRecordFile& file_;
 };
 
-// The lock for appending for the duration of one append, also when the append fails.
+// The lock for writing for the duration of one write, also when the write fails. Raises
+// StarFileFailure (145) when another program keeps the lock beyond the patience's time.
 class AppendingLock {
 public:
-    explicit AppendingLock(StarRecordFile& file) : file_(file), locked_(file.LockForAppending()) {}
+    AppendingLock(StarRecordFile& file, const LockPatience& patience);
     ~AppendingLock() {
         if (locked_) {
             file_.UnlockAfterAppending();
@@ -158,6 +202,9 @@ public:
     void ReadNext(StarRecord& record) { Raise(&StarRecordFile::ReadNext, record); }
     void WriteNext(const StarRecord& record) { Raise(&StarRecordFile::WriteNext, record); }
     void CloseStarFile() { Raise(&StarRecordFile::CloseStarFile); }
+    void CheckStillWritable() { Raise(&StarRecordFile::CheckStillWritable); }
+    std::int64_t SizeInBytes() { return Raise(&StarRecordFile::SizeInBytes); }
+    star_file_system::FileIdentity Identity() { return Raise(&StarRecordFile::Identity); }
 
     StarRecordFile& Unchecked() { return file_; }
 

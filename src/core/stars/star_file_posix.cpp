@@ -9,10 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -63,6 +66,24 @@ int CodeOfSystemError(int error) {
 }
 
 namespace {
+
+FileKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return FileKind::Plain;
+    }
+    if (S_ISDIR(mode)) {
+        return FileKind::Folder;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return FileKind::Device;
+    }
+    return FileKind::Stream;
+}
+
+bool IsUsableName(const std::string& name) {
+    // A name holding a NUL character would name a different file than the one typed.
+    return !name.empty() && name.find('\0') == std::string::npos;
+}
 
 bool FolderExists(const std::string& path) {
     struct stat info {};
@@ -135,7 +156,6 @@ int WriteAll(int handle, std::int64_t offset, const void* data, std::size_t size
 int OpenWithFlags(const std::string& name, int flags, bool createEmpty, int& handle) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer forever.
     flags |= O_CLOEXEC | O_NONBLOCK;
-    // A name holding a NUL character would name a different file than the one typed.
     if (name.find('\0') != std::string::npos) {
         return BadPath;
     }
@@ -156,18 +176,37 @@ int OpenWithFlags(const std::string& name, int flags, bool createEmpty, int& han
     return 0;
 }
 
-// The file a replacement puts its bytes in place of: the one a symbolic link names, or the
-// name itself.
-std::string ReplacedPath(const std::string& name) {
-    struct stat link {};
-    if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+// The file a replacement puts its bytes in place of: the one a symbolic link names, followed
+// link by link as the system does (a link that names nothing yet names the file to create), or
+// the name itself. Fails with SymbolicLinkLoop after as many links as the system follows.
+int ReplacedPath(const std::string& name, std::string& path) {
+    constexpr int MostLinks = 40;
+    path = name;
+    // A name that leads to something is that thing: a plain file, or what is refused as no
+    // file (the system's own links, such as /dev/stdout, lead to a pipe or a terminal).
+    struct stat existing {};
+    if (::stat(name.c_str(), &existing) == 0) {
         if (char* resolved = ::realpath(name.c_str(), nullptr); resolved != nullptr) {
-            std::string path = resolved;
+            path = resolved;
             std::free(resolved);
-            return path;
         }
+        return 0;
     }
-    return name;
+    for (int links = 0; links <= MostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return 0;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return CodeOfSystemError(errno);
+        }
+        target.resize(static_cast<std::size_t>(length));
+        // A relative link is read from the folder that holds it.
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    return SymbolicLinkLoop;
 }
 
 // The permissions of a new file: those of the file it replaces, else what the umask allows.
@@ -183,8 +222,8 @@ mode_t ModeOfReplacement(const struct stat* replaced) {
 // A target that exists must be a plain file this process may write.
 int CheckReplaceable(const std::string& path, const struct stat& info) {
     // A folder, a device or a pipe is never replaced by a plain file.
-    if (!S_ISREG(info.st_mode)) {
-        return AccessRefused;
+    if (const int refusal = RefusalOfKind(KindOfMode(info.st_mode)); refusal != 0) {
+        return refusal;
     }
     const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (probe < 0) {
@@ -278,12 +317,111 @@ extern "C" void RemoveTemporaryAndEnd(int signal) {
 
 } // namespace
 
-int Open(const std::string& name, bool createEmpty, int& handle) {
+int Open(const std::string& name, bool createEmpty, int& handle, bool& readOnly) {
+    readOnly = false;
+    // Looked at before opening: opening a device may already act on it.
+    struct stat info {};
+    if (IsUsableName(name) && ::stat(name.c_str(), &info) == 0) {
+        if (const int refusal = RefusalOfKind(KindOfMode(info.st_mode)); refusal != 0) {
+            return refusal;
+        }
+    }
     int flags = O_RDWR;
     if (createEmpty) {
         flags |= O_CREAT | O_TRUNC;
     }
-    return OpenWithFlags(name, flags, createEmpty, handle);
+    int opened = -1;
+    int code = OpenWithFlags(name, flags, createEmpty, opened);
+    if (code == AccessRefused && !createEmpty &&
+        OpenWithFlags(name, O_RDONLY, false, opened) == 0) {
+        readOnly = true;
+        code = 0;
+    }
+    if (code != 0) {
+        return code;
+    }
+    // Another kind of file may have taken the name between the look and the opening.
+    FileKind kind = FileKind::Plain;
+    std::int64_t size = 0;
+    code = KindOf(opened, kind, size);
+    if (code == 0) {
+        code = RefusalOfKind(kind);
+    }
+    if (code != 0) {
+        ::close(opened);
+        return code;
+    }
+    handle = opened;
+    return 0;
+}
+
+int IdentityOf(int handle, FileIdentity& identity) {
+    struct stat info {};
+    if (::fstat(handle, &info) < 0) {
+        return CodeOfSystemError(errno);
+    }
+    identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return 0;
+}
+
+int StillNamedBy(const FileIdentity& open, const std::string& name) {
+    // While a handle holds the file, no other file can have its device and inode.
+    struct stat named {};
+    if (!IsUsableName(name) || ::stat(name.c_str(), &named) < 0) {
+        const int error = IsUsableName(name) ? errno : ENOENT;
+        return error == ENOENT || error == ENOTDIR ? ReplacedMeanwhile : CodeOfSystemError(error);
+    }
+    const FileIdentity now{static_cast<std::uint64_t>(named.st_dev),
+                           static_cast<std::uint64_t>(named.st_ino)};
+    return now == open ? 0 : ReplacedMeanwhile;
+}
+
+int FirstBytesOf(const std::string& name, void* data, std::size_t size, std::size_t& got) {
+    got = 0;
+    struct stat info {};
+    if (!IsUsableName(name) || ::stat(name.c_str(), &info) < 0 || !S_ISREG(info.st_mode)) {
+        return 0;
+    }
+    int handle = -1;
+    if (OpenWithFlags(name, O_RDONLY, false, handle) != 0) {
+        return 0; // what cannot be read here, the opening that follows tells
+    }
+    FileKind kind = FileKind::Plain;
+    std::int64_t ignored = 0;
+    int code = KindOf(handle, kind, ignored);
+    if (code == 0 && kind == FileKind::Plain) {
+        code = ReadAt(handle, 0, data, size, got);
+    }
+    ::close(handle);
+    return code;
+}
+
+int KindOfName(const std::string& name, FileKind& kind, bool& exists) {
+    exists = false;
+    kind = FileKind::Plain;
+    struct stat info {};
+    if (!IsUsableName(name)) {
+        return 0;
+    }
+    if (::stat(name.c_str(), &info) < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? 0 : CodeOfSystemError(errno);
+    }
+    exists = true;
+    kind = KindOfMode(info.st_mode);
+    return 0;
+}
+
+int RefusalOfKind(FileKind kind) {
+    switch (kind) {
+    case FileKind::Plain:
+        return 0;
+    case FileKind::Folder:
+        return IsAFolder;
+    case FileKind::Device:
+    case FileKind::Stream:
+        break;
+    }
+    return IsADeviceOrPipe;
 }
 
 int OpenForReading(const std::string& name, int& handle) {
@@ -312,17 +450,8 @@ int KindOf(int handle, FileKind& kind, std::int64_t& size) {
     if (::fstat(handle, &info) < 0) {
         return CodeOfSystemError(errno);
     }
-    size = 0;
-    if (S_ISREG(info.st_mode)) {
-        kind = FileKind::Plain;
-        size = info.st_size;
-    } else if (S_ISDIR(info.st_mode)) {
-        kind = FileKind::Folder;
-    } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
-        kind = FileKind::Device;
-    } else {
-        kind = FileKind::Stream;
-    }
+    kind = KindOfMode(info.st_mode);
+    size = kind == FileKind::Plain ? info.st_size : 0;
     return 0;
 }
 
@@ -427,12 +556,30 @@ int Replacement::Fail(int error) {
     return CodeOfSystemError(error);
 }
 
+std::string TemporaryPattern(const std::string& path) {
+    constexpr std::string_view Ending = ".neu-XXXXXX";
+    const auto slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    // "." + base + Ending within the longest name a folder holds, cut between characters.
+    const std::size_t longest = NAME_MAX - 1 - Ending.size();
+    if (base.size() > longest) {
+        std::size_t cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        base.resize(cut);
+    }
+    return FolderOf(path) + "/." + base + std::string(Ending);
+}
+
 int Replacement::Begin(const std::string& name) {
     Abandon();
-    if (name.empty() || name.find('\0') != std::string::npos) {
+    if (!IsUsableName(name)) {
         return BadPath;
     }
-    path_ = ReplacedPath(name);
+    if (const int code = ReplacedPath(name, path_); code != 0) {
+        return code;
+    }
     struct stat existing {};
     exists_ = ::stat(path_.c_str(), &existing) == 0;
     if (exists_) {
@@ -443,9 +590,7 @@ int Replacement::Begin(const std::string& name) {
         group_ = existing.st_gid;
     }
     mode_ = ModeOfReplacement(exists_ ? &existing : nullptr);
-    const auto slash = path_.find_last_of('/');
-    const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    std::string temporary = FolderOf(path_) + "/." + base + ".neu-XXXXXX";
+    std::string temporary = TemporaryPattern(path_);
     {
         const EndingSignalsBlocked blocked;
         handle_ = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -456,10 +601,47 @@ int Replacement::Begin(const std::string& name) {
         AnnounceTemporary(temporary_);
     }
     written_ = 0;
+    // Locked while it is written, so that no later replacement takes it for one left behind.
+    ::flock(handle_, LOCK_EX | LOCK_NB);
     if (::fchmod(handle_, static_cast<mode_t>(mode_)) < 0) {
         return Fail(errno);
     }
     return 0;
+}
+
+void Replacement::RemoveStaleTemporaries() const {
+    const std::string pattern = TemporaryPattern(path_);
+    const auto slash = pattern.find_last_of('/');
+    const std::string folder = pattern.substr(0, slash);
+    const std::string start = pattern.substr(slash + 1, pattern.size() - slash - 1 - 6);
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) {
+        return;
+    }
+    const int at = ::dirfd(entries);
+    const std::time_t stale = std::time(nullptr) - StaleTemporarySeconds;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != start.size() + 6 || !name.starts_with(start)) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(at, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_mtime > stale) {
+            continue;
+        }
+        const int left =
+            ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (left < 0) {
+            continue;
+        }
+        // A program still writing it holds its lock.
+        if (::flock(left, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(at, entry->d_name, 0);
+        }
+        ::close(left);
+    }
+    ::closedir(entries);
 }
 
 int Replacement::Write(const void* data, std::size_t size) {
@@ -495,7 +677,12 @@ int Replacement::Finish() {
     ForgetTemporary();
     temporary_.clear();
     SyncFolder(FolderOf(path_));
+    RemoveStaleTemporaries();
     return 0;
+}
+
+int PathWrittenFor(const std::string& name, std::string& path) {
+    return ReplacedPath(name, path);
 }
 
 int ReplaceWhole(const std::string& name, const void* data, std::size_t size) {
@@ -508,6 +695,7 @@ int ReplaceWhole(const std::string& name, const void* data, std::size_t size) {
 }
 
 void RemoveTemporaryFilesOnSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
     for (const int signal : EndingSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
@@ -523,12 +711,17 @@ void RemoveTemporaryFilesOnSignals() {
     }
 }
 
-int LockForAppending(int handle) {
-    while (::flock(handle, LOCK_EX) < 0) {
+int TryLockForAppending(int handle, bool& taken) {
+    taken = false;
+    while (::flock(handle, LOCK_EX | LOCK_NB) < 0) {
+        if (errno == EWOULDBLOCK) {
+            return 0;
+        }
         if (errno != EINTR) {
             return CodeOfSystemError(errno);
         }
     }
+    taken = true;
     return 0;
 }
 

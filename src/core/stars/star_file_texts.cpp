@@ -40,6 +40,14 @@ std::string ReplacingOtherFileQuestionText(std::string_view fileName, const Held
     return ReplacingQuestionText(fileName, HeldContents{held.bytes, 0});
 }
 
+std::string TrailingBytesQuestionText(std::string_view fileName, std::int64_t bytes) {
+    return "Die Datei " + QuotedForMessage(fileName) + " endet mit " +
+           CountText(bytes, "Byte", "Bytes") +
+           ", die kein ganzer Datensatz sind (etwa eine angehängte Notiz oder ein nur halb "
+           "geschriebener Datensatz).\nSoll an ihrer Stelle weitergeschrieben werden? Sie gehen "
+           "dabei verloren.";
+}
+
 std::string WrittenRecordsText(std::size_t records, std::string_view fileName) {
     return RecordCountText(static_cast<std::int64_t>(records)) + " nach " +
            QuotedForMessage(fileName) + " geschrieben";

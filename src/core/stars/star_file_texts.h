@@ -35,5 +35,9 @@ std::string ReplacingQuestionText(std::string_view fileName, const HeldContents&
 // nicht leer (48213 Bytes).\nSoll sie ersetzt werden? Ihr Inhalt geht dabei verloren."
 std::string ReplacingOtherFileQuestionText(std::string_view fileName, const HeldContents& held);
 
+// The question asked before a record is appended to a file whose last bytes are no whole
+// record: they would be written over.
+std::string TrailingBytesQuestionText(std::string_view fileName, std::int64_t bytes);
+
 // "17 Datensätze nach „…“ geschrieben", told when an export or import has succeeded.
 std::string WrittenRecordsText(std::size_t records, std::string_view fileName);

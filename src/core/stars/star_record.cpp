@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "numeric/utf8_text.h"
+#include "stars/greek_letters.h"
 #include "stars/windows1252.h"
 
 std::string RecordText::Get() const {
@@ -23,6 +25,22 @@ void RecordText::Set(std::string_view utf8) {
     const std::size_t count = std::min<std::size_t>(bytes.size(), Capacity);
     length = static_cast<unsigned char>(count);
     std::memcpy(chars, bytes.data(), count);
+}
+
+std::string StarTextProblem(std::string_view text, std::string_view field) {
+    if (const std::string lacking = FirstCharacterOutsideWindows1252(text); !lacking.empty()) {
+        std::string problem = std::string(field) + " mit " + QuotedForMessage(lacking) +
+                              ", das eine Sterndatei nicht speichern kann";
+        if (const GreekLetter* letter = GreekLetterOf(lacking)) {
+            problem += "; bitte " + QuotedForMessage(letter->name) + " schreiben";
+        }
+        return problem;
+    }
+    if (CharacterCount(text) > static_cast<std::size_t>(RecordText::Capacity)) {
+        return std::string(field) + " länger als " + std::to_string(RecordText::Capacity) +
+               " Zeichen";
+    }
+    return {};
 }
 
 bool IsDeleted(const StarRecord& record) {

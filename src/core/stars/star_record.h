@@ -47,6 +47,11 @@ struct StarRecord {
     }
 };
 
+// Why a record cannot hold the text as it is, told for the field of that name: a character that
+// Windows-1252 lacks ("Name mit „α“, das eine Sterndatei nicht speichern kann; bitte „Alpha“
+// schreiben"), or more than 20 characters ("Name länger als 20 Zeichen"). Empty when it can.
+std::string StarTextProblem(std::string_view text, std::string_view field);
+
 // A record whose texts are all empty has been deleted ("gesuchten DS löschen"); the north text
 // does not count, since a deleted record may still say "ja" or "nein".
 bool IsDeleted(const StarRecord& record);

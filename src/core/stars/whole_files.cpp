@@ -36,7 +36,7 @@ void ReserveFor(std::string& bytes, const FileReader& reader) {
 } // namespace
 
 NoFileFailure::NoFileFailure(FileKind kind)
-    : IoFailure(star_file_system::AccessRefused, NoFileText(kind)) {}
+    : IoFailure(star_file_system::RefusalOfKind(kind), NoFileText(kind)) {}
 
 FileReader::FileReader(const std::string& fileName) {
     RaiseUnlessZero(star_file_system::OpenForReading(fileName, handle_));
@@ -130,7 +130,7 @@ void ForEachRecord(const std::string& fileName,
 }
 
 std::vector<StarRecord> ReadEveryRecord(const std::string& fileName) {
-    FileReader reader(fileName);
+    FileReader reader(fileName, FileReader::PlainOnly{});
     std::vector<StarRecord> records;
     records.reserve(static_cast<std::size_t>(reader.ReportedSize()) / sizeof(StarRecord));
     ForEachRecordOf(reader, [&](const StarRecord& record) { records.push_back(record); });

@@ -13,7 +13,8 @@
 #include "stars/star_file_system.h"
 #include "stars/star_record.h"
 
-// Raised when a name to be read names a folder or a device: "Das ist ein Ordner, keine Datei".
+// Raised when a name to be read names a folder or a device: "Das ist ein Ordner, keine Datei";
+// its code is IsAFolder or IsADeviceOrPipe, by which a star file's reader tells it as such.
 class NoFileFailure : public IoFailure {
 public:
     explicit NoFileFailure(star_file_system::FileKind kind);
@@ -53,7 +54,9 @@ std::string ReadWholeFile(const std::string& fileName);
 std::string ReadWholePlainFile(const std::string& fileName);
 
 // Every whole record of the named star file, in file order; a shorter trailing part is not
-// read. Raises IoFailure.
+// read. Only a plain file is read, opened without waiting: a star file that another program has
+// put a named pipe in place of raises NoFileFailure instead of waiting for a writer. Raises
+// IoFailure.
 std::vector<StarRecord> ReadEveryRecord(const std::string& fileName);
 
 // Hands every whole record of the named star file to `each`, in file order, holding only a

@@ -221,8 +221,62 @@ std::string EscapedControls(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+struct InvisibleCharacter {
+    char32_t first;
+    char32_t last;
+    std::string_view name;
+};
+
+// Characters that a message would show as nothing, or that would turn or break its line.
+constexpr std::array<InvisibleCharacter, 10> InvisibleCharacters = {{
+    {0x00AD, 0x00AD, "weiches Trennzeichen"},
+    {0x180E, 0x180E, "Vokaltrenner"},
+    {0x200B, 0x200B, "Leerzeichen ohne Breite"},
+    {0x200C, 0x200D, "Verbinder ohne Breite"},
+    {0x200E, 0x200F, "Schreibrichtungszeichen"},
+    {0x2028, 0x2029, "Zeilentrenner"},
+    {0x202A, 0x202E, "Schreibrichtungszeichen"},
+    {0x2060, 0x2064, "Wortverbinder"},
+    {0x2066, 0x2069, "Schreibrichtungszeichen"},
+    {0xFEFF, 0xFEFF, "Byte-Order-Mark"},
+}};
+
+std::string_view InvisibleName(char32_t codePoint) {
+    for (const InvisibleCharacter& invisible : InvisibleCharacters) {
+        if (codePoint >= invisible.first && codePoint <= invisible.last) {
+            return invisible.name;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string ShownInMessage(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    ForEachCharacter(utf8, [&](std::string_view character, bool invalid, bool control) {
+        char32_t codePoint = 0;
+        if (invalid || control || DecodeUtf8(character, 0, codePoint) < 2) {
+            out += EscapedControls(character);
+            return;
+        }
+        const std::string_view name = InvisibleName(codePoint);
+        if (name.empty()) {
+            out.append(character);
+        } else {
+            out += "<";
+            out += name;
+            out += ">";
+        }
+    });
+    return out;
+}
+
 std::string QuotedForMessage(std::string_view utf8) {
-    return "„" + EscapedControls(utf8) + "“";
+    return "„" + ShownInMessage(utf8) + "“";
 }
 
 std::string ControlsAsBlanks(std::string_view utf8) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// UTF-8's byte-order mark, by which spreadsheets on Windows recognise UTF-8.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Each character Windows-1252 lacks, and each byte that is not part of valid UTF-8, becomes
 // "?". The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for
 // the C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D, as Windows reads them, so every
@@ -39,5 +42,11 @@ std::string ControlsAsBlanks(std::string_view utf8);
 // steer a terminal or break a line. Everything else stays as it is.
 std::string EscapedControls(std::string_view utf8);
 
-// The text in German quotes, its control characters escaped: „Sirius\x1B[2J“.
+// A text as a message quotes it: its control characters escaped as EscapedControls does, and
+// each character that shows nothing or moves the text around (a byte-order mark, a space of no
+// width, a soft hyphen, a mark of the writing direction, a line or paragraph separator) shown
+// by its name: "<Byte-Order-Mark>Name".
+std::string ShownInMessage(std::string_view utf8);
+
+// The text in German quotes, shown as ShownInMessage shows it: „Sirius\x1B[2J“.
 std::string QuotedForMessage(std::string_view utf8);

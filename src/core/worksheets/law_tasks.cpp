@@ -173,19 +173,8 @@ TaskDraft MassTask(SheetRandom& random) {
 
 using namespace acceleration_page;
 
-const SolarBody& AnyBody(SheetRandom& random) {
-    const std::size_t planets = Textbook().planets.size();
-    const std::size_t index =
-        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
-    if (index == 0) {
-        return Sun();
-    }
-    return index <= planets ? Textbook().planets[index - 1].body
-                            : Textbook().moons[index - 1 - planets].body;
-}
-
 TaskDraft AccelerationTask(SheetRandom& random) {
-    const SolarBody& body = AnyBody(random);
+    const SolarBody& body = AnySolarBody(random);
     return {std::string(body.nominative) + " hat die Masse " + Shown(body.mass) +
                 " kg und den Radius " + Shown(body.radius) +
                 " km. Berechne die Fallbeschleunigung an " + std::string(body.possessive) +
@@ -197,7 +186,7 @@ TaskDraft AccelerationTask(SheetRandom& random) {
 }
 
 TaskDraft BodyMassTask(SheetRandom& random) {
-    const SolarBody& body = AnyBody(random);
+    const SolarBody& body = AnySolarBody(random);
     return {
         "Die Fallbeschleunigung an der Oberfläche " + std::string(body.genitive) + " beträgt " +
             Shown(body.gravity) + " m/s², " + std::string(body.possessive) + " Radius " +
@@ -209,7 +198,7 @@ TaskDraft BodyMassTask(SheetRandom& random) {
 }
 
 TaskDraft BodyRadiusTask(SheetRandom& random) {
-    const SolarBody& body = AnyBody(random);
+    const SolarBody& body = AnySolarBody(random);
     return {std::string(body.nominative) + " hat die Masse " + Shown(body.mass) +
                 " kg; die Fallbeschleunigung an " + std::string(body.possessive) +
                 "er Oberfläche beträgt " + Shown(body.gravity) + " m/s². Berechne " +

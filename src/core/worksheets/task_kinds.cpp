@@ -7,13 +7,25 @@
 std::vector<TaskKind> AllTaskKinds() {
     std::vector<TaskKind> kinds;
     for (auto* tasks : {TemperatureTasks, AngleTasks, TimeMeasureTasks, EquationOfTimeTasks,
-                        KeplerTasks, GravitationTasks, AccelerationTasks, TrigonometricTasks,
-                        PhotometricTasks, StarToStarTasks}) {
+                        OrientationTasks, KeplerTasks, GravitationTasks, AccelerationTasks,
+                        TrigonometricTasks, PhotometricTasks, StarToStarTasks, WienTasks,
+                        StefanBoltzmannTasks, MassLuminosityTasks, HubbleTasks, OrbitTasks}) {
         for (TaskKind& kind : tasks()) {
             kinds.push_back(std::move(kind));
         }
     }
     return kinds;
+}
+
+const SolarBody& AnySolarBody(SheetRandom& random) {
+    const std::size_t planets = Textbook().planets.size();
+    const std::size_t index =
+        static_cast<std::size_t>(random.Below(1 + planets + Textbook().moons.size()));
+    if (index == 0) {
+        return Sun();
+    }
+    return index <= planets ? Textbook().planets[index - 1].body
+                            : Textbook().moons[index - 1 - planets].body;
 }
 
 TaskDraft DraftFor(const PageDescription& page, std::string question,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worksheets/sheet_random.h"
+#include "worksheets/textbook_data.h"
 #include "worksheets/worksheet.h"
 
 // Every kind of task, of every page that has tasks.
@@ -17,6 +18,7 @@ std::vector<TaskKind> TemperatureTasks();
 std::vector<TaskKind> AngleTasks();
 std::vector<TaskKind> TimeMeasureTasks();
 std::vector<TaskKind> EquationOfTimeTasks();
+std::vector<TaskKind> OrientationTasks();
 
 // "Gesetze"
 std::vector<TaskKind> KeplerTasks();
@@ -27,6 +29,13 @@ std::vector<TaskKind> AccelerationTasks();
 std::vector<TaskKind> TrigonometricTasks();
 std::vector<TaskKind> PhotometricTasks();
 std::vector<TaskKind> StarToStarTasks();
+
+// "Sternphysik"
+std::vector<TaskKind> WienTasks();
+std::vector<TaskKind> StefanBoltzmannTasks();
+std::vector<TaskKind> MassLuminosityTasks();
+std::vector<TaskKind> HubbleTasks();
+std::vector<TaskKind> OrbitTasks();
 
 // One of the items that pass the test, each equally likely.
 template <class Item, class Test>
@@ -39,6 +48,9 @@ const Item& PickWhere(SheetRandom& random, std::span<const Item> items, Test tes
     }
     return *random.Pick(std::span<const Item* const>(passing));
 }
+
+// The sun, a planet or a moon of the textbook, each equally likely.
+const SolarBody& AnySolarBody(SheetRandom& random);
 
 // A text a task gives the page, into its field of that number.
 struct GivenText {

@@ -2,7 +2,10 @@
 // planetary fact sheets of NASA's National Space Science Data Center (equatorial radii, sidereal
 // rotation, the light time from the mean distance at 499 s per AE), the stars as the example
 // star file gives them (data/sterne.csv; the parallax is the reciprocal of its distance), the
-// towns' places to a few hundredths of a degree.
+// towns' places to a few hundredths of a degree; the stars' physical values after the usual
+// tables of the Sek II textbooks (effective temperatures, radii and luminosities in solar
+// units), the galaxies' redshifts after the NASA/IPAC Extragalactic Database, the spacecraft's
+// mean heights after their operators.
 //
 // The planets' orbits are given to seven digits, so that Kepler's third law answers to the four
 // decimals of its page: the mean distances are the semi-major axes of JPL's Keplerian elements
@@ -150,7 +153,92 @@ constexpr std::array<AngleFact, 5> kArcSeconds = {{
     {"Die Parallaxe von Alpha Centauri beträgt {}.", "0,741", "Alpha Centauri"},
 }};
 
+// Effective temperatures, radii and luminosities of the usual tables (the stars' measured
+// values, so that the law of Stefan and Boltzmann gives them back to within a few per cent), and
+// the masses of the stars on the main sequence.
+constexpr std::array<PhysicalStar, 20> kPhysicalStars = {{
+    {"Sirius A", "9940", "1,71", "25,4", "2,06"},
+    {"Sirius B", "25000", "0,0084", "0,026", ""},
+    {"Wega", "9600", "2,36", "40,1", "2,14"},
+    {"Prokyon A", "6530", "2,05", "6,93", "1,50"},
+    {"Atair", "7700", "1,79", "10,6", "1,86"},
+    {"Fomalhaut", "8590", "1,84", "16,6", "1,92"},
+    {"Alpha Centauri A", "5790", "1,22", "1,52", "1,10"},
+    {"Alpha Centauri B", "5260", "0,86", "0,50", "0,91"},
+    {"Tau Ceti", "5344", "0,793", "0,52", "0,78"},
+    {"61 Cygni A", "4526", "0,665", "0,153", "0,70"},
+    {"Proxima Centauri", "3042", "0,154", "0,0017", "0,12"},
+    {"Wolf 359", "2800", "0,144", "0,0011", "0,11"},
+    {"Spica", "22400", "7,47", "12600", "11,4"},
+    {"Rigel", "12100", "78,9", "120000", ""},
+    {"Deneb", "8525", "203", "196000", ""},
+    {"Beteigeuze", "3600", "810", "100000", ""},
+    {"Antares", "3660", "680", "75900", ""},
+    {"Aldebaran", "3910", "44,2", "439", ""},
+    {"Arktur", "4290", "25,4", "170", ""},
+    {"Capella", "4970", "12,0", "78,7", ""},
+}};
+
+// Redshifts as the catalogues of galaxies give them.
+constexpr std::array<Galaxy, 12> kGalaxies = {{
+    {"Der Virgo-Haufen", "des Virgo-Haufens", "0,0043"},
+    {"Der Coma-Haufen", "des Coma-Haufens", "0,0231"},
+    {"Der Perseus-Haufen", "des Perseus-Haufens", "0,0179"},
+    {"Der Hydra-Haufen", "des Hydra-Haufens", "0,0126"},
+    {"Der Herkules-Haufen", "des Herkules-Haufens", "0,037"},
+    {"Die Sombrero-Galaxie M 104", "der Sombrero-Galaxie M 104", "0,0034"},
+    {"Die Whirlpool-Galaxie M 51", "der Whirlpool-Galaxie M 51", "0,0016"},
+    {"Die Galaxie Centaurus A", "der Galaxie Centaurus A", "0,00183"},
+    {"Die Balkenspirale NGC 1300", "der Balkenspirale NGC 1300", "0,0053"},
+    {"Der Galaxienhaufen Abell 1689", "des Galaxienhaufens Abell 1689", "0,183"},
+    {"Der Quasar 3C 273", "des Quasars 3C 273", "0,158"},
+    {"Der Quasar 3C 48", "des Quasars 3C 48", "0,367"},
+}};
+
+// Mean heights of the orbits above the surface.
+constexpr std::array<Spacecraft, 7> kSpacecraft = {{
+    {"Die Internationale Raumstation ISS", "Die Erde", "400"},
+    {"Das Hubble-Weltraumteleskop", "Die Erde", "540"},
+    {"Ein Satellit des Navigationssystems Galileo", "Die Erde", "23222"},
+    {"Ein GPS-Satellit", "Die Erde", "20200"},
+    {"Ein geostationärer Wettersatellit", "Die Erde", "35786"},
+    {"Die Raumsonde Mars Reconnaissance Orbiter", "Mars", "300"},
+    {"Die Mondsonde Lunar Reconnaissance Orbiter", "Der Mond", "50"},
+}};
+
+constexpr std::array<Place, 12> kPlaces = {{
+    {"Kapstadt", "-33,92"},
+    {"Sydney", "-33,87"},
+    {"Buenos Aires", "-34,60"},
+    {"Rio de Janeiro", "-22,91"},
+    {"Nairobi", "-1,29"},
+    {"Quito", "-0,18"},
+    {"Singapur", "1,35"},
+    {"Kairo", "30,04"},
+    {"New York", "40,71"},
+    {"Reykjavík", "64,15"},
+    {"Tromsø", "69,65"},
+    {"Longyearbyen auf Spitzbergen", "78,22"},
+}};
+
 } // namespace
+
+const SolarBody& BodyNamed(std::string_view nominative) {
+    if (nominative == kSun.nominative) {
+        return kSun;
+    }
+    for (const Planet& planet : kPlanets) {
+        if (planet.body.nominative == nominative) {
+            return planet.body;
+        }
+    }
+    for (const Moon& moon : kMoons) {
+        if (moon.body.nominative == nominative) {
+            return moon.body;
+        }
+    }
+    return kEarth;
+}
 
 const Planet& PlanetOf(const Moon& moon) {
     for (const Planet& planet : kPlanets) {
@@ -165,7 +253,8 @@ const SolarBody& Sun() {
     return kSun;
 }
 const TextbookTables& Textbook() {
-    static const TextbookTables tables{kPlanets,      kMoons,      kStars,     kTowns,
-                                       kTemperatures, kArcMinutes, kArcSeconds};
+    static const TextbookTables tables{kPlanets,      kMoons,      kStars,      kTowns,
+                                       kTemperatures, kArcMinutes, kArcSeconds, kPhysicalStars,
+                                       kGalaxies,     kSpacecraft, kPlaces};
     return tables;
 }

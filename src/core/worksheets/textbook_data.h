@@ -82,6 +82,36 @@ struct AngleFact {
     std::string_view body; // what it speaks of: "Sonne", "Orionnebel"
 };
 
+// A star with the values the star physics pages work with. Its name stands in sentences as
+// "der Stern Sirius A".
+struct PhysicalStar {
+    std::string_view name;        // "Sirius A"
+    std::string_view temperature; // K, the effective temperature of the surface
+    std::string_view radius;      // solar radii
+    std::string_view luminosity;  // solar luminosities
+    std::string_view mass;        // solar masses; empty for a star no longer on the main sequence
+};
+
+// A galaxy or a cluster of galaxies and its redshift.
+struct Galaxy {
+    std::string_view nominative; // "Der Virgo-Haufen", "Die Sombrero-Galaxie M 104"
+    std::string_view genitive;   // "des Virgo-Haufens", "der Sombrero-Galaxie M 104"
+    std::string_view redshift;
+};
+
+// A spacecraft on a nearly circular orbit about a body of the solar system.
+struct Spacecraft {
+    std::string_view nominative; // "Die Internationale Raumstation ISS"
+    std::string_view centre;     // the nominative of the body it circles: "Die Erde"
+    std::string_view height;     // km above the body's surface (its radius of the tables)
+};
+
+// A place of the earth far from Germany, by its latitude.
+struct Place {
+    std::string_view name;     // "Kapstadt"
+    std::string_view latitude; // degrees, north positive
+};
+
 const SolarBody& Sun();
 // The planet the moon circles.
 const Planet& PlanetOf(const Moon& moon);
@@ -94,6 +124,13 @@ struct TextbookTables {
     std::span<const TemperatureFact> temperatures;
     std::span<const AngleFact> arcMinutes; // values in arc minutes
     std::span<const AngleFact> arcSeconds; // values in arc seconds
+    std::span<const PhysicalStar> physicalStars;
+    std::span<const Galaxy> galaxies;
+    std::span<const Spacecraft> spacecraft;
+    std::span<const Place> places;
 };
+
+// The body of the solar system by its nominative ("Die Sonne", "Die Erde", "Mars", "Der Mond").
+const SolarBody& BodyNamed(std::string_view nominative);
 
 const TextbookTables& Textbook();

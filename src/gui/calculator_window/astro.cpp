@@ -1,10 +1,13 @@
 #include "astro.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "calculator_notebooks.h"
+#include "notebook_pages.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
 #include "window_look.h"
@@ -24,6 +27,22 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     QWidget* contents = AddScrollingContents(this, size());
     const CalculatorNotebooks notebooks = AddCalculatorNotebooks(contents);
     TabbedNotebook1 = notebooks.outermost;
+    // As wide as the rows of tabs need, so that each shows its tabs whole, and as the pages laid
+    // out from their descriptions need, once made and whatever they show: never narrower than
+    // designed.
+    contents->installEventFilter(this);
+    GrowToFit(*contents);
+    connect(notebooks.pages, &NotebookPages::built, this, [this, contents](QWidget* page) {
+        // The layouts between the new page and the window count it only once they forget
+        // what they knew.
+        for (QWidget* widget = page; widget != nullptr && widget != contents;
+             widget = widget->parentWidget()) {
+            if (widget->layout() != nullptr) {
+                widget->layout()->invalidate();
+            }
+        }
+        GrowToFit(*contents);
+    });
     // Below the notebook: the worked solution of the page that is shown, and beside its button
     // "Aufgabenblatt…", so that the row of tabs keeps its whole width for the tabs.
     auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
@@ -31,6 +50,27 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
     // The zoom of every window at the row's right end.
     solution->AddAtRowEnd(NewZoomButton(contents));
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    // A page's texts or controls have changed what its layout needs.
+    if (event->type() == QEvent::LayoutRequest) {
+        GrowToFit(*static_cast<QWidget*>(watched));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::GrowToFit(QWidget& contents) {
+    const int needed = contents.minimumSizeHint().width();
+    if (needed <= contents.minimumWidth()) {
+        return;
+    }
+    contents.setMinimumWidth(needed);
+    if (needed > width()) {
+        resize(needed, height());
+    }
+    // Laid out at once, not with the next round of events.
+    contents.layout()->activate();
 }
 
 QWidget* TForm3::ShowPage(const PageDescription& page) {

@@ -18,7 +18,12 @@ public:
     // Turns the notebooks to the page and returns its widget, its controls made.
     QWidget* ShowPage(const PageDescription& page);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void GrowToFit(QWidget& contents);
+
     QTabWidget* TabbedNotebook1 = nullptr; // the groups
 };
 

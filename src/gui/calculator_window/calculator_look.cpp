@@ -91,6 +91,10 @@ QTabWidget* AddNotebook(QWidget* parent, const char* name, const QStringList& ca
         notebook->addTab(new QWidget, caption);
     }
     notebook->setCurrentIndex(firstPage);
+    // Every tab is shown whole, never behind scroll arrows: the row's width is the notebook's
+    // least width, which the window's layout makes room for.
+    notebook->tabBar()->setUsesScrollButtons(false);
+    notebook->tabBar()->setElideMode(Qt::ElideNone);
     NameNotebookTabs(notebook);
     TurnPagesWithCtrlPageKeys(notebook);
     return notebook;

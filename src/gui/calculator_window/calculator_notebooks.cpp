@@ -38,9 +38,8 @@ struct NotebookLook {
 const std::vector<NotebookLook>& NotebookLooks() {
     static const std::vector<NotebookLook> looks = {
         {"", "TabbedNotebook1", kDistancesGroup, std::nullopt},
-        {kConversionsGroup, "TabbedNotebook4", EquationOfTimePage().title, QRect(0, 0, 369, 241)},
-        {kLawsGroup, "TabbedNotebook3", GravitationalAccelerationPage().title,
-         QRect(0, 0, 369, 241)},
+        {kConversionsGroup, "TabbedNotebook4", EquationOfTimePage().title, std::nullopt},
+        {kLawsGroup, "TabbedNotebook3", GravitationalAccelerationPage().title, std::nullopt},
         {kDistancesGroup, "TabbedNotebook2", TrigonometricPage().title, std::nullopt},
         // Placed by its tab's own layout.
         {OnlyDistancePage().within.caption, "TabbedNotebook5", ApparentAndModulusPage().title,

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "failure_box.h"
 #include "numeric/failures.h"
 #include "replace_question.h"
@@ -108,6 +109,11 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     chooseSheet->setObjectName(QStringLiteral("BlattdateiWaehlen"));
     auto* chooseKey = new QPushButton(QStringLiteral("Durchsuchen…"), this);
     chooseKey->setObjectName(QStringLiteral("LoesungsdateiWaehlen"));
+    // The rows' captions name the rows, not the fields in them: a screen reader hears these.
+    SetAccessibleText(Blattdatei, QStringLiteral("Datei für das Aufgabenblatt (PDF)"));
+    SetAccessibleText(Loesungsdatei, QStringLiteral("Datei für die Lösungen (PDF)"));
+    SetAccessibleText(chooseSheet, QStringLiteral("Datei für das Aufgabenblatt wählen"));
+    SetAccessibleText(chooseKey, QStringLiteral("Datei für die Lösungen wählen"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* write =

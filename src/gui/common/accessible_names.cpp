@@ -77,6 +77,11 @@ void ShowResultLabel(QLabel& label, const PageControl& control) {
     const QString name = QString::fromStdString(SpokenName(control));
     const QString text = label.text().simplified();
     label.setAccessibleName(text.isEmpty() ? name : name + QStringLiteral(": ") + text);
+    // A page's message line emptied by "Start" has nothing to tell; written, it is announced as
+    // a result is.
+    if (text.isEmpty() && control.role == ControlRole::Message) {
+        return;
+    }
     QAccessibleEvent changed(&label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }

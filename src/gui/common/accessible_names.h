@@ -22,7 +22,8 @@ void MarkAsPageHint(QLabel* label);
 void NamePageControls(const PageDescription& page, QWidget& pageWidget);
 
 // A result label is announced as what it shows followed by its text: "Zeitgleichung E in
-// Minuten: 3,2". Called after each write; the changed name is what a screen reader reads out.
+// Minuten: 3,2", a page's message line likewise ("Meldung: Gib T oder λmax an."), but not when
+// emptied. Called after each write; the changed name is what a screen reader reads out.
 void ShowResultLabel(QLabel& label, const PageControl& control);
 
 // Names a notebook and its row of tabs after the tab of the notebook it lies in, if any.

@@ -20,8 +20,9 @@ bool AnswerIsYes(QWidget* parent, const std::string& question) {
     return box.clickedButton() == yes;
 }
 
-bool MayReplaceAfterAsking(QWidget* parent, const std::string& fileName) {
-    return MayReplace(fileName, "", [&](const HeldContents& held) {
+bool MayReplaceAfterAsking(QWidget* parent, const std::string& fileName,
+                           const std::string& readFile) {
+    return MayReplace(fileName, readFile, [&](const HeldContents& held) {
         return AnswerIsYes(parent, ReplacingOtherFileQuestionText(fileName, held));
     });
 }

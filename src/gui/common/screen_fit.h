@@ -23,3 +23,10 @@ void FitOnScreen(QWidget* window);
 
 // Scrolls the scroll area that holds the control, if any, so that the control is seen.
 void ScrollIntoView(QWidget* control);
+
+// A message label that wraps its lines within the width its window gives it and never asks for
+// more, so that a long message (a file's path) cannot widen the window off the screen or push
+// its buttons out of sight; a word longer than the line is cut at its edge, so the caller sets
+// the whole text as the tooltip too.
+class QLabel;
+void FitMessageIntoWindow(QLabel* label);

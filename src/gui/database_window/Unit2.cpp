@@ -25,6 +25,7 @@
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "installed_sky_catalogue.h"
+#include "lock_waiting.h"
 #include "regional_settings.h"
 #include "return_key.h"
 #include "star_charts_module.h"
@@ -39,6 +40,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     NameControls();
     binder_ = std::make_unique<DatabaseBinder>(*this, [this] { ShowWorkControls(); });
+    database_.Patience = WindowLockPatience(*this);
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();
     FitTableToHeader();

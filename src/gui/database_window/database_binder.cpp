@@ -129,8 +129,10 @@ void DatabaseBinder::SetButton(DatabaseButton button, bool enabled) {
     Button(button).setEnabled(enabled);
 }
 
+// A failure caused by a field's text puts the cursor there, the text selected.
 void DatabaseBinder::ShowFailure(const DatabaseFailure& failure) {
-    ShowFailureMessage(failure.shownMessage);
+    ShowFailureMessage(failure.shownMessage,
+                       failure.field ? FieldNames.at(IndexOf(*failure.field)).name : "");
 }
 
 void DatabaseBinder::Tell(const std::string& message) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "numeric/failures.h"
+#include "stars/replacing.h"
 #include "stars/star_file.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
@@ -117,7 +118,11 @@ void WritePictureFile(const QString& path, const QByteArray& picture) {
     }
 }
 
-void SavePicture(QWidget* widget, const QString& path, const QString& title) {
+void SavePicture(QWidget* widget, const QString& path, const QString& title,
+                 const std::string& starFile) {
+    // Qt's save dialog has asked before an existing file.
+    MayReplace(QFile::encodeName(path).toStdString(), starFile,
+               [](const HeldContents&) { return true; });
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     WritePictureFile(path, svg ? SvgPicture(widget, title) : PngPicture(widget));
 }

@@ -4,6 +4,8 @@
 // PDF would be made by a QPdfWriter on the same kind of buffer and written by WritePictureFile.
 #pragma once
 
+#include <string>
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -27,5 +29,8 @@ QByteArray SvgPicture(QWidget* widget, const QString& title);
 // Puts the picture's bytes in place of the file. Raises a Failure that says why not.
 void WritePictureFile(const QString& path, const QByteArray& picture);
 
-// The widget as the path's ending asks for: SVG for ".svg", else PNG. Raises a Failure.
-void SavePicture(QWidget* widget, const QString& path, const QString& title);
+// The widget as the path's ending asks for: SVG for ".svg", else PNG. The star file the charts
+// are read from is never replaced, under whatever name (the rule of every file written: see
+// stars/replacing.h). Raises a Failure.
+void SavePicture(QWidget* widget, const QString& path, const QString& title,
+                 const std::string& starFile);

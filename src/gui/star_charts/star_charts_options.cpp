@@ -12,6 +12,7 @@
 #include "installed_sky_catalogue.h"
 #include "numeric/numbers.h"
 #include "regional_settings.h"
+#include "screen_fit.h"
 #include "sky_background_item.h"
 #include "star_charts_window.h"
 
@@ -34,6 +35,9 @@ void StarChartsWindow::AddChartOptions() {
     SkyBackgroundMessageLabel = new QLabel(this);
     SkyBackgroundMessageLabel->setObjectName(QStringLiteral("SkyBackgroundMessageLabel"));
     SkyBackgroundMessageLabel->setTextFormat(Qt::PlainText);
+    // A long message (a catalogue file's path and why it cannot be read) wraps within the
+    // window instead of pushing the buttons off the screen.
+    FitMessageIntoWindow(SkyBackgroundMessageLabel);
     SkyBackgroundMessageLabel->setStyleSheet(QStringLiteral("color: #c00000"));
     SkyBackgroundMessageLabel->hide();
     RegionsCheckBox = new QCheckBox(QStringLiteral("Bereiche"), this);
@@ -79,6 +83,7 @@ void StarChartsWindow::AddSkyBackground(QChart* chart, QAbstractSeries* axesSeri
         SkyBackgroundMessageLabel->setText(QStringLiteral("Kein Himmel im Hintergrund: ") +
                                            QString::fromStdString(failure.ShownMessage()) +
                                            QLatin1Char('.'));
+        SkyBackgroundMessageLabel->setToolTip(SkyBackgroundMessageLabel->text());
         SkyBackgroundMessageLabel->show();
     }
 }

@@ -155,6 +155,8 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     FileMessageLabel = new QLabel(this);
     FileMessageLabel->setObjectName(QStringLiteral("FileMessageLabel"));
     FileMessageLabel->setTextFormat(Qt::PlainText);
+    // A long message wraps within the window instead of widening it off the screen.
+    FitMessageIntoWindow(FileMessageLabel);
     FileMessageLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     FileMessageLabel->hide();
 
@@ -275,6 +277,7 @@ void StarChartsWindow::Refresh() {
                   FromUtf8(failure.ShownMessage()) + QLatin1Char('.');
     }
     FileMessageLabel->setText(message);
+    FileMessageLabel->setToolTip(message);
     FileMessageLabel->setVisible(!message.isEmpty());
     charts_ = std::move(charts);
     DrawSkyChart(*charts_);
@@ -413,7 +416,8 @@ void StarChartsWindow::SaveImageClick() {
 }
 
 void StarChartsWindow::SaveVisibleChart(const QString& path) {
-    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle());
+    SavePicture(ChartTabs->currentIndex() == 0 ? SkyChartView : DiagramView, path, windowTitle(),
+                database_.StarFile.BoundName());
 }
 
 ChartPagesDocument StarChartsWindow::ChartPages() const {

@@ -3,6 +3,7 @@
 // through a window that applies its outcome and compares the failure it ends in, the file's
 // bytes afterwards and the window's state.
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -10,14 +11,18 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "child_process.h"
 #include "database/exchange_commands.h"
 #include "database/unwritten_stars.h"
 #include "database_test_window.h"
+#include "lock_holder.h"
 #include "stars/star_file_system.h"
 
 namespace {
@@ -31,8 +36,8 @@ struct CommandCase {
     std::optional<std::string> before; // the file's bytes, or no file
     Step arrange;                      // the user's steps before the command
     Step act;                          // the command
-    std::string failure;               // the message it ends in, or "" for none
-    std::optional<std::string> after;  // the file's bytes afterwards; none: as before
+    std::string failure; // the message it ends in, or "" for none; FOLDER stands for the folder
+    std::optional<std::string> after; // the file's bytes afterwards; none: as before
     std::function<void(TestWindow&)> check;
 };
 
@@ -67,6 +72,16 @@ private:
 
 void Nothing(TestWindow&, const std::string&) {}
 
+// The message of a command that needs a file open: the code, then what to do.
+std::string NoFileOpen(int code) {
+    return "E/A-Fehler " + std::to_string(code) +
+           ": Es ist keine Sterndatei geöffnet; bitte zuerst einen Dateinamen eingeben und "
+           "„bekannte Datei öffnen“ oder „Neue Datei anlegen“ drücken";
+}
+
+// Where a failure's message quotes a file, the place of the case's folder.
+const std::string Folder = "FOLDER";
+
 void RunCase(const CommandCase& c) {
     TemporaryFolder folder;
     const std::string path = folder.File("stars.txt");
@@ -81,7 +96,11 @@ void RunCase(const CommandCase& c) {
     } catch (const Failure& raised) {
         failure = raised.what();
     }
-    EXPECT_EQ(failure, c.failure);
+    std::string expected = c.failure;
+    if (const auto at = expected.find(Folder); at != std::string::npos) {
+        expected.replace(at, Folder.size(), folder.Path().string());
+    }
+    EXPECT_EQ(failure, expected);
     if (c.before || c.after) {
         EXPECT_EQ(ReadBytes(path), c.after.value_or(c.before.value_or("")))
             << "the file's bytes afterwards";
@@ -92,6 +111,9 @@ void RunCase(const CommandCase& c) {
 }
 
 const std::string ABC = Bytes({A, B, C});
+// The beginning of a spreadsheet's star list.
+const std::string CsvBytes = "\xEF\xBB\xBFName;Sternbild;Spektralklasse\r\nWega;Leier;A0\r\n";
+
 const std::string Twenty = RecordsBytes(1, 20);
 
 void Open(TestWindow& w, const std::string& path) {
@@ -119,6 +141,52 @@ void OpenAndClose(TestWindow& w, const std::string& path) {
 // The next write stops for lack of space after half a record.
 void DiskFullAfterHalfARecord() {
     star_file_system::InjectWriteFaultForTesting(84, ENOSPC);
+}
+
+// Another program puts a new file in place of the named one, as `zenitor-sterne import
+// neu.csv k.txt --ersetzen` does: a file of its own, renamed over it.
+void ReplaceUnderTheWindow(const std::string& path, const std::string& bytes) {
+    const std::string other = Beside(path, "neu.tmp");
+    WriteBytes(other, bytes);
+    fs::rename(other, path);
+}
+
+// The messages of writes refused because the file or its record changed under the window.
+std::string Replaced(const std::string& path) {
+    return "Die Datei „" + path +
+           "“ wurde inzwischen von einem anderen Programm ersetzt oder gelöscht. Bitte neu öffnen.";
+}
+std::string RecordChanged(const std::string& path) {
+    return "Der angezeigte Datensatz wurde inzwischen von einem anderen Programm in der Datei „" +
+           path + "“ geändert; es wird nichts geschrieben. Bitte neu öffnen.";
+}
+
+// Runs the step with another program holding the file's lock, stopped; the window waits a short
+// patience, and must have passed the time itself, told that it waits.
+void WithTheLockHeldByAStoppedProgram(TestWindow& w, const std::string& path,
+                                      const std::function<void()>& step) {
+    const StoppedLockHolder holder(path);
+    ASSERT_TRUE(holder.Stopped());
+    int pauses = 0;
+    std::vector<bool> waiting;
+    w.database.Patience.longest = std::chrono::milliseconds(300);
+    w.database.Patience.step = std::chrono::milliseconds(20);
+    w.database.Patience.pause = [&](std::chrono::milliseconds each) {
+        ++pauses;
+        std::this_thread::sleep_for(each);
+    };
+    w.database.Patience.waiting = [&](bool now) { waiting.push_back(now); };
+    const auto checkWaited = [&] {
+        EXPECT_GE(pauses, 5);
+        EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+    };
+    try {
+        step();
+    } catch (...) {
+        checkWaited();
+        throw;
+    }
+    checkWaited();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,7 +340,7 @@ const CommandCase WritingListingClosingCases[] = {
                 [](TestWindow& w, const std::string&) { w.Append(); }, "", Bytes({A, B, C, B}),
                 nullptr},
     CommandCase{"AppendingToAFileNeverBoundFails", std::nullopt, Nothing,
-                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 102",
+                [](TestWindow& w, const std::string&) { w.Append(); }, NoFileOpen(102),
                 std::nullopt, nullptr},
     CommandCase{"AppendingToAVanishedFileFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -288,7 +356,7 @@ const CommandCase WritingListingClosingCases[] = {
                     w.Open(path);
                     w.Open(Beside(path, "missing.txt")); // closes it, keeps the flag
                 },
-                [](TestWindow& w, const std::string&) { w.Append(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Append(); }, NoFileOpen(103),
                 std::nullopt, nullptr},
     CommandCase{"AppendingToAFullDiskLeavesNoPartOfTheRecord", ABC, Open,
                 [](TestWindow& w, const std::string&) {
@@ -359,7 +427,7 @@ const CommandCase WritingListingClosingCases[] = {
                     EXPECT_FALSE(w.database.FileOpenFlag);
                 }},
     CommandCase{"ListingAFileNeverBoundFails", std::nullopt, Nothing,
-                [](TestWindow& w, const std::string&) { w.List(); }, "E/A-Fehler 102", std::nullopt,
+                [](TestWindow& w, const std::string&) { w.List(); }, NoFileOpen(102), std::nullopt,
                 nullptr},
     CommandCase{"ListingAVanishedFileFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -409,7 +477,7 @@ const CommandCase WritingListingClosingCases[] = {
                         throw;
                     }
                 },
-                "E/A-Fehler 103", std::nullopt,
+                NoFileOpen(103), std::nullopt,
                 [](TestWindow& w) { EXPECT_FALSE(w.database.FileOpenFlag); }},
     CommandCase{"ClosingLeavesAFileOpenedByASearchOpen", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -624,7 +692,7 @@ const CommandCase ChangingDeletingCases[] = {
             w.Next();
             w.Append();
         },
-        "E/A-Fehler 103", ABC + BytesOf(A)),
+        NoFileOpen(103), ABC + BytesOf(A)),
     CommandCase{"ChangingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
                 [](TestWindow& w, const std::string&) {
                     w.magnitude.SetText("9,9");
@@ -670,7 +738,7 @@ const CommandCase ChangingDeletingCases[] = {
                     w.Close();
                     TypeToDelete(w, "B");
                 },
-                [](TestWindow& w, const std::string&) { w.Delete(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Delete(); }, NoFileOpen(103),
                 std::nullopt, nullptr},
     CommandCase{"DeletingOnAFullDiskLeavesTheRecordWhole", ABC, SearchB,
                 [](TestWindow& w, const std::string&) {
@@ -729,7 +797,7 @@ const CommandCase BrowsingCases[] = {
                     w.Open(path);
                     w.Close();
                 },
-                [](TestWindow& w, const std::string&) { w.Next(); }, "E/A-Fehler 103", std::nullopt,
+                [](TestWindow& w, const std::string&) { w.Next(); }, NoFileOpen(103), std::nullopt,
                 [](TestWindow& w) { EXPECT_TRUE(w.nextRecord.enabled); }},
     CommandCase{"BackwardWithTheFileClosedFails", ABC,
                 [](TestWindow& w, const std::string& path) {
@@ -737,7 +805,7 @@ const CommandCase BrowsingCases[] = {
                     w.Enter(A);
                     w.Append();
                 },
-                [](TestWindow& w, const std::string&) { w.Previous(); }, "E/A-Fehler 103",
+                [](TestWindow& w, const std::string&) { w.Previous(); }, NoFileOpen(103),
                 ABC + BytesOf(A), nullptr}};
 
 // ---------------------------------------------------------------------------------------------
@@ -1012,6 +1080,44 @@ const CommandCase ExchangeCases[] = {
                     EXPECT_TRUE(w.database.FileOpenFlag);
                     EXPECT_EQ(w.name.Text(), "A");
                 }},
+    // A link is followed on purpose: the file it names is written, created when it is missing,
+    // and the link stays.
+    CommandCase{"ImportingIntoADanglingLinkCreatesTheFileItNames", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    fs::create_symlink("ziel.txt", Beside(path, "verweis.txt"));
+                    ImportCA(w, path, Beside(path, "verweis.txt"));
+                    EXPECT_TRUE(fs::is_symlink(Beside(path, "verweis.txt")));
+                    EXPECT_EQ(ReadBytes(Beside(path, "ziel.txt")), Bytes({C, A}));
+                },
+                "", std::nullopt, [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"ImportingIntoAFolderIsRefused", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    fs::create_directory(Beside(path, "ordner"));
+                    ImportCA(w, path, Beside(path, "ordner"));
+                },
+                "„FOLDER/ordner“ ist ein Ordner, keine Sterndatei", std::nullopt, nullptr},
+    CommandCase{"ImportingIntoACsvFileIsRefusedUnasked", CsvBytes,
+                [](TestWindow& w, const std::string&) { w.answerYes = true; },
+                [](TestWindow& w, const std::string& path) { ImportCA(w, path, path); },
+                "„FOLDER/stars.txt“ ist eine CSV-Datei und keine Sterndatei", std::nullopt,
+                [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    // Another program put a named pipe in place of the open star file: the export says so at
+    // once rather than waiting for a writer, and writes nothing.
+    CommandCase{"ExportingAStarFileThatIsAPipeByNowIsRefusedAtOnce", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    WriteBytes(path, ABC);
+                    w.Open(path);
+                    fs::remove(path);
+                    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                },
+                [](TestWindow& w, const std::string& path) {
+                    w.Apply(ExportBoundStarFile(w.database, Beside(path, "liste.csv")));
+                },
+                "„FOLDER/stars.txt“ ist ein Gerät oder eine Pipe, keine Sterndatei", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.told.empty());
+                    EXPECT_FALSE(fs::exists(Beside(w.database.StarFile.BoundName(), "liste.csv")));
+                }},
     CommandCase{"ExportingOverTheOpenStarFileIsRefused", ABC, Open,
                 [](TestWindow& w, const std::string& path) {
                     ExpectRefused<StarFileInUseFailure>(
@@ -1019,6 +1125,327 @@ const CommandCase ExchangeCases[] = {
                 },
                 "", std::nullopt, [](TestWindow& w) { EXPECT_TRUE(w.told.empty()); }},
 };
+
+// ---------------------------------------------------------------------------------------------
+// What a star file is: folders, pipes, devices and spreadsheets' star lists are said to be no
+// star file, by name; read-only files are read; a rest after the last whole record is kept
+// until the user agrees to lose it.
+
+// The name stays in the field, the buttons are enabled as after any opening, nothing is open.
+void RefusedOpening(TestWindow& w) {
+    EXPECT_NE(w.fileName.Text(), WrongNameText);
+    EXPECT_FALSE(w.database.FileOpenFlag);
+    EXPECT_FALSE(w.database.StarFile.IsOpen());
+    EXPECT_TRUE(w.FileButtonsEnabled());
+}
+
+const std::string Notes = "Wega, Deneb\n"; // 12 bytes a pupil appended with an editor
+
+const CommandCase StarFileKindCases[] = {
+    CommandCase{"OpeningAFolderSaysItIsAFolder", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    fs::create_directory(Beside(path, "ordner"));
+                    w.Open(Beside(path, "ordner"));
+                },
+                "„FOLDER/ordner“ ist ein Ordner, keine Sterndatei", std::nullopt, RefusedOpening},
+    CommandCase{"OpeningANamedPipeSaysItIsAPipe", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    ASSERT_EQ(::mkfifo(Beside(path, "rohr").c_str(), 0600), 0);
+                    w.Open(Beside(path, "rohr"));
+                },
+                "„FOLDER/rohr“ ist ein Gerät oder eine Pipe, keine Sterndatei", std::nullopt,
+                RefusedOpening},
+    CommandCase{"OpeningADeviceSaysItIsADevice", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) { w.Open("/dev/null"); },
+                "„/dev/null“ ist ein Gerät oder eine Pipe, keine Sterndatei", std::nullopt,
+                RefusedOpening},
+    CommandCase{"OpeningACsvFileSaysItIsOne", CsvBytes, Nothing, Open,
+                "„FOLDER/stars.txt“ ist eine CSV-Datei und keine Sterndatei", std::nullopt,
+                RefusedOpening},
+    CommandCase{"CreatingOverACsvFileIsRefusedUnasked", CsvBytes,
+                [](TestWindow& w, const std::string&) { w.answerYes = true; },
+                [](TestWindow& w, const std::string& path) { w.Create(path); },
+                "„FOLDER/stars.txt“ ist eine CSV-Datei und keine Sterndatei", std::nullopt,
+                [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"CreatingOverAFolderIsRefusedUnasked", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    fs::create_directory(Beside(path, "ordner"));
+                    w.Create(Beside(path, "ordner"));
+                },
+                "„FOLDER/ordner“ ist ein Ordner, keine Sterndatei", std::nullopt,
+                [](TestWindow& w) { EXPECT_TRUE(fs::is_directory(w.fileName.Text())); }},
+    // A pipe named before, as a name bound by a failed opening is: the append says what it is.
+    CommandCase{"AppendingToANamedPipeSaysItIsAPipe", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string& path) {
+                    ASSERT_EQ(::mkfifo(Beside(path, "rohr").c_str(), 0600), 0);
+                    w.database.StarFile.BindName(Beside(path, "rohr"));
+                    w.Append();
+                },
+                "„FOLDER/rohr“ ist ein Gerät oder eine Pipe, keine Sterndatei", std::nullopt,
+                nullptr},
+    // The rest after the last whole record is kept until the user agrees to lose it.
+    CommandCase{"AppendingBehindARestAsksAndKeepsItOnNein", ABC + Notes,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    ASSERT_EQ(w.asked.size(), 1u);
+                    EXPECT_EQ(w.asked[0], TrailingBytesQuestionText(w.fileName.Text(), 12));
+                    EXPECT_NE(w.asked[0].find("endet mit 12 Bytes, die kein ganzer Datensatz"),
+                              std::string::npos);
+                    EXPECT_TRUE(w.database.FileOpenFlag);
+                }},
+    CommandCase{"AppendingBehindARestWritesTheStarInItsPlaceOnJa", ABC + Notes,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                    w.answerYes = true;
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, "", ABC + BytesOf(A),
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.asked.size(), 1u);
+                    EXPECT_FALSE(w.database.FileOpenFlag);
+                }},
+    // Change and delete write whole records inside the file: the rest stays.
+    CommandCase{"ChangingAFileWithARestKeepsIt", ABC + Notes,
+                [](TestWindow& w, const std::string& path) { OpenAndSearch(w, path, "B"); },
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                },
+                "", Bytes({A, WithMagnitude(B, "9,9"), C}) + Notes,
+                [](TestWindow& w) { EXPECT_TRUE(w.asked.empty()); }},
+    CommandCase{"ListingAFileWithARestShowsItsWholeRecords", ABC + Notes, Open,
+                [](TestWindow& w, const std::string&) { w.List(); }, "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.table.Cell(3, 1), "C");
+                    EXPECT_EQ(w.table.Cell(4, 0), "");
+                }}};
+
+// ---------------------------------------------------------------------------------------------
+// Files replaced, removed or renamed under the open window, records changed by another program,
+// the lock held by another program that was stopped: nothing is written where the user did not
+// mean it, and the window says why.
+
+const std::string Replacement = Bytes({C, A, LetterStar("D", false)});
+
+const CommandCase ChangedUnderTheWindowCases[] = {
+    CommandCase{"AppendingToAFileReplacedUnderTheWindowWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(B);
+                    ReplaceUnderTheWindow(path, Replacement);
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, Replaced("FOLDER/stars.txt"),
+                Replacement,
+                [](TestWindow& w) {
+                    // Opened again, the window shows the file as it is now.
+                    w.Open(w.fileName.Text());
+                    w.List();
+                    EXPECT_EQ(w.table.Cell(1, 1), "C");
+                    EXPECT_EQ(w.table.Cell(3, 1), "D");
+                    // The star entered is still waiting, and goes into the file as it is now.
+                    w.Append();
+                    EXPECT_EQ(ReadBytes(w.database.StarFile.BoundName()), Replacement + BytesOf(B));
+                }},
+    CommandCase{"AppendingToAFileRemovedUnderTheWindowWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(B);
+                    fs::remove(path);
+                },
+                [](TestWindow& w, const std::string&) { w.Append(); }, Replaced("FOLDER/stars.txt"),
+                Gone, nullptr},
+    CommandCase{"AppendingToAFileRenamedUnderTheWindowWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(B);
+                    fs::rename(path, Beside(path, "umbenannt.txt"));
+                },
+                [](TestWindow& w, const std::string& path) {
+                    w.Append();
+                    (void)path;
+                },
+                Replaced("FOLDER/stars.txt"), Gone,
+                [](TestWindow& w) {
+                    EXPECT_EQ(ReadBytes(Beside(w.fileName.Text(), "umbenannt.txt")), ABC);
+                }},
+    // The window showed Wega as record 2; the file is replaced, and its record 2 is another.
+    CommandCase{"ChangingARecordOfAFileReplacedMeanwhileWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "B");
+                    ReplaceUnderTheWindow(path, Replacement);
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                },
+                Replaced("FOLDER/stars.txt"), Replacement, nullptr},
+    CommandCase{"ChangingARecordAnotherProgramChangedWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    SearchB(w, path);
+                    WriteBytes(path, Bytes({A, WithMagnitude(B, "7,7"), C})); // in place
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                },
+                RecordChanged("FOLDER/stars.txt"), Bytes({A, WithMagnitude(B, "7,7"), C}), nullptr},
+    CommandCase{"ChangingARecordOfAFileCutShorterWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "C");
+                    fs::resize_file(path, 2 * 169);
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.magnitude.SetText("9,9");
+                    w.Save();
+                },
+                RecordChanged("FOLDER/stars.txt"), Bytes({A, B}), nullptr},
+    CommandCase{"DeletingARecordOfAFileReplacedMeanwhileWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "B");
+                    TypeToDelete(w, "B");
+                    ReplaceUnderTheWindow(path, Replacement);
+                },
+                [](TestWindow& w, const std::string&) { w.Delete(); }, Replaced("FOLDER/stars.txt"),
+                Replacement, nullptr},
+    CommandCase{"DeletingARecordAnotherProgramChangedWritesNothing", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    OpenAndSearch(w, path, "B");
+                    TypeToDelete(w, "B");
+                    WriteBytes(path, Bytes({A, WithMagnitude(B, "7,7"), C}));
+                },
+                [](TestWindow& w, const std::string&) { w.Delete(); },
+                RecordChanged("FOLDER/stars.txt"), Bytes({A, WithMagnitude(B, "7,7"), C}), nullptr},
+    CommandCase{"AppendingWhileAStoppedProgramHoldsTheLockGivesUp", ABC,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(path);
+                    w.Enter(A);
+                },
+                [](TestWindow& w, const std::string& path) {
+                    WithTheLockHeldByAStoppedProgram(w, path, [&] { w.Append(); });
+                },
+                "Die Sterndatei „FOLDER/stars.txt“ wird gerade von einem anderen Programm "
+                "beschrieben. Bitte später noch einmal.",
+                std::nullopt,
+                [](TestWindow& w) {
+                    // Once the other program is gone, the same press writes.
+                    w.Append();
+                    EXPECT_EQ(ReadBytes(w.fileName.Text()), ABC + BytesOf(A));
+                }},
+    CommandCase{"ChangingWhileAStoppedProgramHoldsTheLockGivesUp", ABC, SearchB,
+                [](TestWindow& w, const std::string& path) {
+                    w.magnitude.SetText("9,9");
+                    WithTheLockHeldByAStoppedProgram(w, path, [&] { w.Save(); });
+                },
+                "Die Sterndatei „FOLDER/stars.txt“ wird gerade von einem anderen Programm "
+                "beschrieben. Bitte später noch einmal.",
+                std::nullopt, nullptr}};
+
+// ---------------------------------------------------------------------------------------------
+// Texts as typed or refused, the file name that entering a star cuts, and messages that name
+// the cause.
+
+// The name of 30 characters the window opens and reopens.
+std::string LongName(const std::string& path) {
+    return Beside(path, "klasse-7b-sternbilder-herbst.txt");
+}
+
+const CommandCase TypedTextCases[] = {
+    CommandCase{"EnteringAGreekLetterIsRefusedInItsField", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) {
+                    w.name.SetText("α Centauri");
+                    w.magnitude.SetText("-0,27");
+                    w.Run(EnterStar);
+                },
+                "Sternname mit „α“, das eine Sterndatei nicht speichern kann; bitte „Alpha“ "
+                "schreiben",
+                std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.focused, DatabaseField::Name);
+                    EXPECT_EQ(w.name.Text(), "α Centauri");
+                    EXPECT_EQ(w.magnitude.Text(), "-0,27");
+                    EXPECT_EQ(w.database.EntryCounter, 1);
+                    EXPECT_EQ(w.database.Slot(1).name.length, 0);
+                    EXPECT_TRUE(w.revealed);
+                }},
+    CommandCase{"EnteringTwentySixCharactersIsRefusedInItsField", std::nullopt, Nothing,
+                [](TestWindow& w, const std::string&) {
+                    w.constellation.SetText("Abcdefghijklmnopqrstuvwxyz");
+                    w.Run(EnterStar);
+                },
+                "Sternbild länger als 20 Zeichen", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.focused, DatabaseField::Constellation);
+                    EXPECT_EQ(w.database.EntryCounter, 1);
+                }},
+    CommandCase{"SavingATextARecordCannotHoldWritesNothing", ABC, SearchB,
+                [](TestWindow& w, const std::string&) {
+                    w.spectralClass.SetText("B8 Ⅰa");
+                    w.Save();
+                },
+                "Spektralklasse mit „Ⅰ“, das eine Sterndatei nicht speichern kann", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.focused, DatabaseField::SpectralClass);
+                    EXPECT_EQ(w.database.CurrentStar.spectralClass.Get(), "KB");
+                }},
+    CommandCase{"TheFileNameCutByEnteringAStarReopens", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    WriteBytes(LongName(path), ABC);
+                    w.Open(LongName(path));
+                    w.name.SetText("Wega");
+                    w.Run(EnterStar);
+                    EXPECT_EQ(w.fileName.Text(), KeptFileName(LongName(path)));
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.Run(OpenKnownStarFile);
+                    w.List();
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_NE(w.fileName.Text(), WrongNameText);
+                    EXPECT_TRUE(w.database.FileOpenFlag);
+                    EXPECT_EQ(w.table.Cell(3, 1), "C");
+                    w.Run(CloseStarFileAndClear);
+                    EXPECT_EQ(w.fileName.Text(), "");
+                }},
+    CommandCase{"TheFileNameCutByEnteringAStarIsTheOneCreated", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    w.fileName.SetText(LongName(path));
+                    w.name.SetText("Wega");
+                    w.Run(EnterStar);
+                },
+                [](TestWindow& w, const std::string&) {
+                    w.Run(CreateStarFile);
+                    w.Append();
+                },
+                "", std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_TRUE(w.database.StarFile.BoundName().ends_with(
+                        "/klasse-7b-sternbilder-herbst.txt"));
+                    EXPECT_EQ(ReadBytes(w.database.StarFile.BoundName()),
+                              BytesOf(w.database.CurrentStar));
+                }},
+    CommandCase{"CreatingFalscherNameIsRefused", std::nullopt,
+                [](TestWindow& w, const std::string& path) {
+                    w.Open(Beside(path, "fehlt.txt"));
+                    EXPECT_EQ(w.fileName.Text(), WrongNameText);
+                },
+                [](TestWindow& w, const std::string& path) {
+                    InFolder in(fs::path(path).parent_path());
+                    w.Run(CreateStarFile);
+                },
+                "„falscher Name“ ist kein Dateiname, sondern die Meldung, dass eine Datei nicht "
+                "geöffnet werden konnte; bitte den Namen der Sterndatei eingeben",
+                std::nullopt,
+                [](TestWindow& w) {
+                    EXPECT_EQ(w.focused, DatabaseField::FileName);
+                    EXPECT_TRUE(w.asked.empty());
+                    EXPECT_FALSE(
+                        fs::exists(Beside(w.database.StarFile.BoundName(), WrongNameText)));
+                }}};
 
 // ---------------------------------------------------------------------------------------------
 // Stars entered and not yet written: "DS in Datei schreiben" appends them all in the order
@@ -1232,7 +1659,7 @@ const CommandCase UnwrittenStarsCases[] = {
                     w.Open(std::filesystem::path(path).replace_filename("missing.txt").string());
                     w.Run(EndDatabaseWork);
                 },
-                "E/A-Fehler 103", std::nullopt,
+                NoFileOpen(103), std::nullopt,
                 [](TestWindow& w) {
                     EXPECT_TRUE(w.asked.empty());
                     EXPECT_FALSE(w.left);
@@ -1318,6 +1745,9 @@ std::vector<CommandCase> EveryCase() {
           std::span<const CommandCase>(ChangingDeletingCases),
           std::span<const CommandCase>(BrowsingCases), std::span<const CommandCase>(EntryCases),
           std::span<const CommandCase>(ExchangeCases),
+          std::span<const CommandCase>(StarFileKindCases),
+          std::span<const CommandCase>(ChangedUnderTheWindowCases),
+          std::span<const CommandCase>(TypedTextCases),
           std::span<const CommandCase>(UnwrittenStarsCases)}) {
         cases.insert(cases.end(), family.begin(), family.end());
     }
@@ -1331,5 +1761,55 @@ TEST_P(DatabaseCommands, LeaveFileWindowAndStateAsTheUserExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatabaseCommands, testing::ValuesIn(EveryCase()), NameOf);
+
+// A teacher's class file of mode 0444, or one on a write-protected stick: listed, searched and
+// browsed, and every writing command says why it writes nothing. Root may write everywhere, so
+// the window runs in a child without that power.
+TEST(ReadOnlyStarFile, IsReadAndEveryWriteSaysWhyNot) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("klasse.txt");
+    WriteBytes(path, ABC);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_CHILD_PASSES(RunInChild([&]() -> std::string {
+        if (std::string dropped = DropFileAccessPower(); !dropped.empty()) {
+            return dropped;
+        }
+        std::string wrong;
+        const auto expect = [&](bool ok, const std::string& what) {
+            if (!ok) {
+                wrong += what + "; ";
+            }
+        };
+        const std::string refusal = "Die Sterndatei „" + path +
+                                    "“ ist schreibgeschützt und darum nur zum Lesen geöffnet; es "
+                                    "wird nichts geschrieben";
+        const auto refused = [&](const std::function<void()>& step, const std::string& what) {
+            try {
+                step();
+                wrong += what + " wrote; ";
+            } catch (const Failure& failure) {
+                expect(failure.what() == refusal, what + ": " + failure.what());
+            }
+        };
+        TestWindow w;
+        w.Open(path);
+        expect(w.fileName.Text() != WrongNameText && w.database.FileOpenFlag, "opened");
+        w.List();
+        expect(w.table.Cell(3, 1) == "C", "listed");
+        w.Search("B");
+        expect(w.name.Text() == "B", "found");
+        w.magnitude.SetText("9,9");
+        refused([&] { w.Save(); }, "saving");
+        w.Search("B");
+        TypeToDelete(w, "B");
+        refused([&] { w.Delete(); }, "deleting");
+        w.Open(path);
+        w.Next();
+        expect(w.name.Text() == "A", "browsed");
+        refused([&] { w.Append(); }, "appending");
+        return wrong;
+    }));
+    EXPECT_EQ(ReadBytes(path), ABC);
+}
 
 } // namespace

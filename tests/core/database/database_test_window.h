@@ -11,6 +11,7 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,7 @@ struct TestWindow : DatabaseView {
     bool answerYes = false;
     std::vector<std::string> asked; // the questions, in order
     std::vector<std::string> told;
+    std::optional<DatabaseField> focused; // the field a failure put the cursor in
     StarDatabase database;
 
     // Each field and button the commands write, by what it holds or does.
@@ -136,6 +138,7 @@ struct TestWindow : DatabaseView {
         Button(button).enabled = enabled;
     }
     void ShowFailure(const DatabaseFailure& failure) override {
+        focused = failure.field;
         std::rethrow_exception(failure.raised);
     }
     bool AnswerIsYes(const std::string& question) override {

@@ -11,10 +11,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -213,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "", "klasse.txt", ""},
         // Devices and folders are no files to read.
         HostileCase{"ListOfAnEndlessDevice", "\"$Z\" list /dev/zero", 1,
-                    Tool + "„/dev/zero“: Das ist ein Gerät, keine Datei.\n", "klasse.txt", ""},
+                    Tool + "„/dev/zero“ ist ein Gerät oder eine Pipe, keine Sterndatei.\n",
+                    "klasse.txt", ""},
         HostileCase{"ImportOfAFolder", "mkdir ordner && \"$Z\" import ordner neu.txt", 1,
                     Tool + "„ordner“: Das ist ein Ordner, keine Datei.\n", "neu.txt", "fehlt"},
         // A full standard output.
@@ -262,7 +268,49 @@ INSTANTIATE_TEST_SUITE_P(
                            "Zeile 3: Nördl.Sternhimmel „j\\x00a“ statt „ja“ oder „nein“.\n",
                     "neu.txt", "fehlt"},
         HostileCase{"ControlCharactersInAFileName", "\"$Z\" list $'\\e[2J\\e[31mrot'", 1,
-                    Tool + "„\\x1B[2J\\x1B[31mrot“: Datei nicht gefunden.\n", "klasse.txt", ""}),
+                    Tool + "„\\x1B[2J\\x1B[31mrot“: Datei nicht gefunden.\n", "klasse.txt", ""},
+        // Targets that are no file to write: said as what they are, nothing written.
+        HostileCase{"ImportIntoADevice", "\"$Z\" import liste.csv /dev/null --ersetzen", 1,
+                    Tool + "„/dev/null“ ist ein Gerät oder eine Pipe, keine Sterndatei.\n",
+                    "klasse.txt", ""},
+        HostileCase{"ImportIntoAFolder", "mkdir ordner && \"$Z\" import liste.csv ordner", 1,
+                    Tool + "„ordner“ ist ein Ordner, keine Sterndatei.\n", "liste.csv", ""},
+        HostileCase{"ImportIntoACsvFile",
+                    "cp liste.csv andere.csv && \"$Z\" import liste.csv andere.csv --ersetzen", 1,
+                    Tool + "„andere.csv“ ist eine CSV-Datei und keine Sterndatei.\n", "andere.csv",
+                    "liste.csv"},
+        HostileCase{"ExportToStandardOutputByItsName",
+                    "set -o pipefail; \"$Z\" export klasse.txt /dev/stdout | cat > aus.csv", 1,
+                    Tool + "„/dev/stdout“: Das ist ein Gerät oder eine Pipe, keine Datei.\n",
+                    "klasse.txt", ""},
+        HostileCase{"ExportToAFolder", "mkdir ordner && \"$Z\" export klasse.txt ordner", 1,
+                    Tool + "„ordner“: Das ist ein Ordner, keine Datei.\n", "klasse.txt", ""},
+        // A link is followed on purpose: the file it names is created, and the link stays.
+        HostileCase{"ImportIntoADanglingLink",
+                    "mkdir ziel && ln -s ziel/neu.txt verweis.txt && \"$Z\" import liste.csv "
+                    "verweis.txt && test -L verweis.txt",
+                    0, Written("verweis.txt"), "ziel/neu.txt", "klasse.txt"},
+        // A valid long name is written; its temporary name is a shorter one.
+        HostileCase{"ImportIntoANameOf255Bytes",
+                    "\"$Z\" import liste.csv " + std::string(251, 'n') + ".txt", 0,
+                    Written(std::string(251, 'n') + ".txt"), std::string(251, 'n') + ".txt",
+                    "klasse.txt"},
+        // A file size limit is a full disk, told; the target stays whole.
+        HostileCase{"ImportUnderAFileSizeLimit",
+                    "cp klasse.txt ziel.txt && ulimit -f 2 && \"$Z\" import liste.csv ziel.txt "
+                    "--ersetzen",
+                    1, Tool + "„ziel.txt“: Zu wenig Speicherplatz.\n", "ziel.txt", "klasse.txt"},
+        HostileCase{"ExportUnderAFileSizeLimit",
+                    "cat klasse.txt klasse.txt klasse.txt > viel.txt && ulimit -f 2 && \"$Z\" "
+                    "export viel.txt neu.csv",
+                    1, Tool + "„neu.csv“: Zu wenig Speicherplatz.\n", "neu.csv", "fehlt"},
+        HostileCase{"ExportToStandardOutputUnderAFileSizeLimit",
+                    "cat klasse.txt klasse.txt klasse.txt > viel.txt && ulimit -f 2 && \"$Z\" "
+                    "export viel.txt > neu.csv",
+                    1,
+                    Tool + "Die Standardausgabe kann nicht geschrieben werden: Zu wenig "
+                           "Speicherplatz.\n",
+                    "klasse.txt", ""}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
@@ -362,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledImport, testing::Values(SIGINT, SIGTE
                          });
 
 // kill -9 cannot be caught: the temporary file stays, but the target is the old file, whole,
-// whether the import writes a star file or the export a CSV file.
+// whether the import writes a star file or the export a CSV file. The next write of the same
+// target that succeeds removes the file left behind, once it is an hour old.
 struct KilledCommand {
     const char* name;
     std::vector<std::string> arguments;
@@ -386,6 +435,27 @@ TEST_P(KilledWhileWriting, LeavesTheTargetAsItWas) {
     ASSERT_TRUE(run.has_value()) << "every command ended before the signal";
     EXPECT_EQ(run->signal, SIGKILL) << "exit status " << run->status;
     EXPECT_EQ(Checksum(folder.File(command.target)), before);
+
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("." + std::string(command.target) +
+                                                         ".neu-")) {
+            left.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "kill -9 leaves the temporary file";
+    const std::time_t twoHoursAgo = std::time(nullptr) - 7200;
+    const timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, left[0].c_str(), times, 0), 0);
+    WriteBytes(folder.File("gross.csv"), LargeCsv(10));
+    fs::copy_file(ZENITOR_EXAMPLE_FILE, folder.File("gross.txt"),
+                  fs::copy_options::overwrite_existing);
+    std::string again = "\"$Z\"";
+    for (const std::string& argument : command.arguments) {
+        again += " " + argument;
+    }
+    EXPECT_EQ(RunInShell(again, folder.Path()).status, 0);
+    EXPECT_FALSE(fs::exists(left[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(

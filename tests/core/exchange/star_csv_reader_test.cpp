@@ -156,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyCase{"CharacterOutsideWindows1252",
                    Header + "\nAleph;Bild ℵ;;;;;;ja\n",
                    {"Zeile 2: Sternbild mit „ℵ“, das eine Sterndatei nicht speichern kann"}},
+        // A Greek letter has its name to write instead, the same hint as the window gives.
+        FaultyCase{"GreekLetterOfABayerName",
+                   Header + "\nα Centauri;Zentaur;;;;;;nein\n",
+                   {"Zeile 2: Name mit „α“, das eine Sterndatei nicht speichern kann; bitte "
+                    "„Alpha“ schreiben"}},
+        // Two exported files joined with cat: the second byte-order mark is named, not shown.
+        FaultyCase{"AByteOrderMarkInsideTheText",
+                   Header + "\n" + SiriusLine + "\n\xEF\xBB\xBFWega;;;;;;;ja\n",
+                   {"Zeile 3: Name mit „<Byte-Order-Mark>“, das eine Sterndatei nicht speichern "
+                    "kann"}},
         FaultyCase{"BadFlag",
                    Header + "\nWega;;;;;;;vielleicht\n",
                    {"Zeile 2: Nördl.Sternhimmel „vielleicht“ statt „ja“ oder „nein“"}},

@@ -25,15 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Exports the star file and imports the CSV again into a new star file, as the window and the
 // command line do; the new file's name.
 std::string RoundTrip(const TemporaryFolder& folder, const std::string& starFile) {
@@ -105,9 +96,9 @@ TEST_P(FailedWrite, LeavesTheTargetWholeAndNoTemporaryFile) {
         }
         if (targetExists) {
             EXPECT_EQ(ReadBytes(target), RecordsBytes(1, 3));
-            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"ziel.txt"});
+            EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"ziel.txt"});
         } else {
-            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+            EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{});
         }
     }
 }
@@ -148,7 +139,7 @@ TEST(RealFaults, AFileSizeLimitStopsTheWriteAndLeavesTheTarget) {
                       "Zu wenig Speicherplatz");
     }));
     EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"ziel.csv"});
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"ziel.csv"});
 }
 
 TEST(RealFaults, NoRightToWriteLeavesTargetAndFolder) {
@@ -182,8 +173,8 @@ TEST(RealFaults, NoRightToWriteLeavesTargetAndFolder) {
     EXPECT_EQ(ReadBytes(readOnlyTarget), RecordsBytes(1, 2));
     EXPECT_EQ(ReadBytes(lockedFolder + "/ziel.txt"), RecordsBytes(3, 1));
     fs::permissions(lockedFolder, fs::perms::owner_all);
-    EXPECT_EQ(Names(lockedFolder), std::vector<std::string>{"ziel.txt"});
-    EXPECT_EQ(Names(folder.Path()),
+    EXPECT_EQ(NamesIn(lockedFolder), std::vector<std::string>{"ziel.txt"});
+    EXPECT_EQ(NamesIn(folder.Path()),
               (std::vector<std::string>{"gesperrt", "schreibgeschuetzt.txt"}));
 }
 
@@ -192,13 +183,13 @@ TEST(RealFaults, ThingsThatAreNoPlainFileAreNeverReplaced) {
     const std::string pipe = folder.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_directory(folder.File("ordner"));
-    EXPECT_EQ(FailureOfWriting(pipe, "neu"), "Dateizugriff verweigert");
-    EXPECT_EQ(FailureOfWriting(folder.File("ordner"), "neu"), "Dateizugriff verweigert");
+    EXPECT_EQ(FailureOfWriting(pipe, "neu"), "Das ist ein Gerät oder eine Pipe, keine Datei");
+    EXPECT_EQ(FailureOfWriting(folder.File("ordner"), "neu"), "Das ist ein Ordner, keine Datei");
     EXPECT_EQ(FailureOfWriting(folder.File("fehlt/neu.csv"), "neu"), "Ungültiger Dateiname");
     EXPECT_EQ(FailureOfWriting("", "neu"), "Ungültiger Dateiname");
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(fs::is_directory(folder.File("ordner")));
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"ordner", "pipe"}));
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"ordner", "pipe"}));
 }
 
 TEST(Replacing, KeepsPermissionsAndFollowsALink) {

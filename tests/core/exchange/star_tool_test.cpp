@@ -1,10 +1,12 @@
 // The command line program: each command once with good and once with bad input, wrong usage,
 // and the installed program itself writing to its standard output.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/wait.h>
@@ -25,6 +27,19 @@ namespace fs = std::filesystem;
 const std::string CsvHeader = "Name;Sternbild;Spektralklasse;Rektaszension (h);Deklination (°);"
                               "Größenklasse;Entfernung (pc);Nördl.Sternhimmel\n";
 
+// A hostile star file's record: ESC sequences and a NUL byte in its texts, which a record
+// holds as bytes.
+StarRecord WithControls() {
+    StarRecord record = NumberedStar(1);
+    const auto put = [](RecordText& text, std::string_view bytes) {
+        text.length = static_cast<unsigned char>(bytes.size());
+        std::memcpy(text.chars, bytes.data(), bytes.size());
+    };
+    put(record.name, "Wega\x1B[2J");
+    put(record.constellation, std::string_view("Le\0ier", 6));
+    return record;
+}
+
 // The files every case starts from: a star file of two stars and a blanked record, a good CSV
 // file of two stars and a faulty one.
 struct Files {
@@ -35,15 +50,25 @@ struct Files {
     std::string missing = folder.File("fehlt.txt");
     std::string newStars = folder.File("neu.txt");
     std::string csvOut = folder.File("aus.csv");
+    std::string controls = folder.File("steuerzeichen.txt");
 
     Files() {
         WriteBytes(stars, RecordsBytes(1, 2) + BytesOf(StarRecord{}));
+        WriteBytes(controls, BytesOf(WithControls()));
         WriteBytes(goodCsv, CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\n"
                                         "Sirius;Großer Hund;A1V;6,75;-16,72;-1,46;2,64;nein\n");
         WriteBytes(badCsv, CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\n"
                                        "Abcdefghijabcdefghijk;;;;;;;nein\n");
     }
 };
+
+// Output for a terminal: the control characters escaped, none of them left.
+void ExpectEscaped(const std::string& out) {
+    EXPECT_NE(out.find("Wega\\x1B[2J"), std::string::npos) << out;
+    EXPECT_NE(out.find("Le\\x00ier"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(out.find('\0'), std::string::npos);
+}
 
 struct ToolCase {
     const char* name;
@@ -113,6 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
             },
             ToolSucceeded, Text(""),
             [](const Files& f, const std::string& out) { EXPECT_EQ(out, StarFileAsCsv(f.stars)); }},
+        ToolCase{"ExportToStandardOutputEscapesControlCharacters",
+                 [](const Files& f) {
+                     return std::vector<std::string>{"export", f.controls};
+                 },
+                 ToolSucceeded, Text(""),
+                 [](const Files&, const std::string& out) {
+                     ExpectEscaped(out);
+                     EXPECT_NE(out.find("\r\n"), std::string::npos) << "line ends stay";
+                 }},
+        ToolCase{"ExportToAFileKeepsControlCharactersByteForByte",
+                 [](const Files& f) {
+                     return std::vector<std::string>{"export", f.controls, f.csvOut};
+                 },
+                 ToolSucceeded,
+                 [](const Files& f) {
+                     return "zenitor-sterne: 1 Datensatz nach „" + f.csvOut + "“ geschrieben.\n";
+                 },
+                 [](const Files& f, const std::string&) {
+                     EXPECT_EQ(ReadBytes(f.csvOut), StarCsvText({WithControls()}));
+                     EXPECT_NE(ReadBytes(f.csvOut).find("Wega\x1B[2J"), std::string::npos);
+                 }},
+        ToolCase{"ListShowsControlCharactersEscaped",
+                 [](const Files& f) {
+                     return std::vector<std::string>{"list", f.controls};
+                 },
+                 ToolSucceeded, Text(""),
+                 [](const Files&, const std::string& out) { ExpectEscaped(out); }},
         ToolCase{"ExportOfAMissingFile",
                  [](const Files& f) {
                      return std::vector<std::string>{"export", f.missing, f.csvOut};
@@ -192,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolBadInput,
                  [](const Files& f) {
                      return "zenitor-sterne: „" + f.folder.Path().string() +
-                            "“: Das ist ein Ordner, keine Datei.\n";
+                            "“ ist ein Ordner, keine Sterndatei.\n";
                  },
                  nullptr},
         ToolCase{"Help", [](const Files&) { return std::vector<std::string>{"--help"}; },

@@ -25,7 +25,9 @@ TEST(CalculatorPages, DescribeDistinctControlsWithSymbols) {
         for (const auto* list : {&page.fields, &page.labels}) {
             for (const PageControl& control : *list) {
                 EXPECT_TRUE(controls.insert(control.name).second) << control.name;
-                EXPECT_FALSE(control.symbol.empty()) << control.name;
+                // A page's message line holds no quantity.
+                EXPECT_EQ(control.symbol.empty(), control.role == ControlRole::Message)
+                    << control.name;
                 EXPECT_FALSE(control.quantity.empty()) << control.name;
             }
         }

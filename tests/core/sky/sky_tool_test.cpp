@@ -12,6 +12,7 @@
 #include "numeric/numbers.h"
 #include "sky/sky_report.h"
 #include "sky_tool.h"
+#include "sky_tool_calls.h"
 #include "star_test_files.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr std::int64_t Now = 1718395200;
 
 SkyToolSettings Settings(char separator = ',') {
-    return {ZENITOR_DATA_FOLDER, SystemZoneFolder, separator, Now};
+    return {ZENITOR_DATA_FOLDER, SystemZoneFolder, separator, Now, {}};
 }
 
 struct Outcome {
@@ -46,20 +47,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
             return parts;
         }
         start = end + separator.size();
-    }
-}
-
-const std::string HelpHint = "Hilfe: zenitor-himmel --help\n";
-
-struct BadCall {
-    std::vector<std::string> arguments;
-    int status;
-    std::string err; // exactly
-};
-
-void PrintTo(const BadCall& call, std::ostream* out) {
-    for (const std::string& argument : call.arguments) {
-        *out << argument << " ";
     }
 }
 
@@ -150,7 +137,8 @@ TEST(SkyTool, HelpNamesEveryOption) {
     const Outcome outcome = RunTool({"--ort", "Berlin", "--help"});
     EXPECT_EQ(outcome.status, 0);
     for (const char* option : {"--ort", "--breite", "--laenge", "--hoehe", "--zeitzone", "--datum",
-                               "--zeit", "--objekte", "--sterne", "--csv"}) {
+                               "--zeit", "--objekte", "--sterne", "--csv", "--drehbare-sternkarte",
+                               "--papier", "--grenzgroesse", "--ersetzen"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
 }

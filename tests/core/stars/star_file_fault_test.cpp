@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,13 @@ TEST_P(OpeningFails, WithItsCodeAndTouchesNothing) {
     WriteBytes(folder.File("stars.txt"), RecordsBytes(1, 2));
     fs::create_directory(folder.File("sub"));
     const std::string name = GetParam().name(folder);
+    const auto entries = [&] {
+        return std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator());
+    };
+    const auto entriesBefore = entries();
+    std::error_code error;
+    const bool plain = fs::is_regular_file(name, error);
+    const std::string bytesBefore = plain ? ReadBytes(name) : std::string();
 
     StarFile file;
     file.BindName(name);
@@ -52,8 +60,10 @@ TEST_P(OpeningFails, WithItsCodeAndTouchesNothing) {
     EXPECT_EQ(file.TakeError(), GetParam().code);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(ReadBytes(folder.File("stars.txt")), RecordsBytes(1, 2));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
-        << "nothing is created";
+    if (plain) {
+        EXPECT_EQ(ReadBytes(name), bytesBefore);
+    }
+    EXPECT_EQ(entries(), entriesBefore) << "nothing is created";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,9 +94,33 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningFault{"NulInTheName",
                      [](auto& f) { return f.File("stars.txt") + std::string(1, '\0') + "x"; },
                      Opening::CreateEmpty, 3},
-        OpeningFault{"FolderAsName", [](auto& f) { return f.File("sub"); }, Opening::Existing, 5},
+        OpeningFault{"FolderAsName", [](auto& f) { return f.File("sub"); }, Opening::Existing, 140},
         OpeningFault{"FolderAsNameOnCreate", [](auto& f) { return f.File("sub"); },
-                     Opening::CreateEmpty, 5}),
+                     Opening::CreateEmpty, 140},
+        // Devices and pipes are never opened, and never written.
+        OpeningFault{"Device", [](auto&) { return std::string("/dev/full"); }, Opening::Existing,
+                     141},
+        OpeningFault{"DeviceOnCreate", [](auto&) { return std::string("/dev/null"); },
+                     Opening::CreateEmpty, 141},
+        OpeningFault{"NamedPipe",
+                     [](auto& f) {
+                         ::mkfifo(f.File("rohr").c_str(), 0600);
+                         return f.File("rohr");
+                     },
+                     Opening::Existing, 141},
+        // A spreadsheet's star list named as a star file is refused before it could be emptied.
+        OpeningFault{"CsvFile",
+                     [](auto& f) {
+                         WriteBytes(f.File("liste.csv"), "\xEF\xBB\xBFName;Sternbild\r\n");
+                         return f.File("liste.csv");
+                     },
+                     Opening::Existing, 142},
+        OpeningFault{"CsvFileOnCreate",
+                     [](auto& f) {
+                         WriteBytes(f.File("liste.csv"), "Name,Sternbild\n");
+                         return f.File("liste.csv");
+                     },
+                     Opening::CreateEmpty, 142}),
     [](const testing::TestParamInfo<OpeningFault>& info) { return info.param.situation; });
 
 TEST(OpeningFails, AMissingFileInTheCurrentFolderIs2) {
@@ -109,7 +143,7 @@ std::string Mismatch(const char* what, long long got, long long expected) {
     return text.str();
 }
 
-TEST(AccessRefused, ReadOnlyFileAndFolderGive5AndLoseNothing) {
+TEST(AccessRefused, ReadOnlyFileOpensForReadingOnlyAndFolderGives5AndLoseNothing) {
     TemporaryFolder folder;
     const std::string readOnlyFile = folder.File("read-only.txt");
     WriteBytes(readOnlyFile, RecordsBytes(1, 3));
@@ -130,7 +164,16 @@ TEST(AccessRefused, ReadOnlyFileAndFolderGive5AndLoseNothing) {
         StarFile file;
         file.BindName(readOnlyFile);
         file.OpenExisting();
-        wrong += Mismatch("OpenExisting on a read-only file", file.TakeError(), 5);
+        wrong += Mismatch("OpenExisting on a read-only file", file.TakeError(), 0);
+        wrong += Mismatch("read-only", file.IsReadOnly(), true);
+        wrong += Mismatch("records of a read-only file", file.RecordCount(), 3);
+        StarRecord record{};
+        file.ReadNext(record);
+        wrong += Mismatch("read", BytesOf(record) == BytesOf(NumberedStar(1)), true);
+        file.MoveTo(3);
+        file.WriteNext(NumberedStar(4));
+        wrong += Mismatch("WriteNext on a read-only file", file.TakeError(), 144);
+        wrong += Mismatch("position after the refused write", file.RecordIndex(), 3);
         file.CreateEmpty();
         wrong += Mismatch("CreateEmpty on a read-only file", file.TakeError(), 5);
         wrong += Mismatch("open", file.IsOpen(), false);
@@ -177,23 +220,27 @@ TEST(TooManyOpenFiles, OpeningGives4AndWorksAgainOnceAHandleIsFree) {
     EXPECT_EQ(ReadBytes(path), RecordsBytes(1, 2));
 }
 
-TEST(DiskFull, WritingToDevFullGives101) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
+// A full disk, met by the write system call; /dev/full itself is a device and no star file.
+TEST(DiskFull, AWriteMeetingAFullDiskGives101) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("stars.txt");
+    WriteBytes(path, "");
     StarFile file;
-    file.BindName("/dev/full");
+    file.BindName(path);
     file.OpenExisting();
     ASSERT_EQ(file.TakeError(), 0);
+    star_file_system::InjectWriteFaultForTesting(0, ENOSPC);
     file.WriteNext(NumberedStar(1));
     EXPECT_EQ(file.TakeError(), 101);
     EXPECT_EQ(file.RecordIndex(), 0);
     try {
+        star_file_system::InjectWriteFaultForTesting(0, ENOSPC);
         Checked(file, [&] { file.WriteNext(NumberedStar(1)); });
         FAIL() << "no I/O failure";
     } catch (const IoFailure& failure) {
         EXPECT_STREQ(failure.what(), "Zu wenig Speicherplatz");
     }
+    EXPECT_EQ(ReadBytes(path), "");
 }
 
 // Appends four records to a file of three under a file size limit in a child: the write that
@@ -357,19 +404,57 @@ protected:
     }
 };
 
-TEST_F(ChangedWhileOpen, ARemovedFileStaysUsableUntilClosed) {
+// A removed file can still be read, but nothing goes into it: a record written there would be
+// in no file.
+TEST_F(ChangedWhileOpen, ARemovedFileIsReadButNeverWritten) {
     fs::remove(path);
     EXPECT_EQ(file.RecordCount(), 2);
     StarRecord record{};
     file.ReadNext(record);
     EXPECT_EQ(BytesOf(record), BytesOf(NumberedStar(1)));
+    EXPECT_EQ(file.TakeError(), 0);
     file.MoveTo(2);
     file.WriteNext(NumberedStar(3));
-    EXPECT_EQ(file.RecordCount(), 3);
-    EXPECT_EQ(file.TakeError(), 0);
+    EXPECT_EQ(file.TakeError(), 143);
+    EXPECT_EQ(file.RecordCount(), 2);
+    EXPECT_EQ(file.RecordIndex(), 2);
     file.CloseStarFile();
     file.OpenExisting();
     EXPECT_EQ(file.TakeError(), 2);
+}
+
+// The same for a file renamed, or put in place of by another (an import with --ersetzen): the
+// old file is never written, the one the name names now only after opening it again.
+TEST_F(ChangedWhileOpen, ARenamedOrReplacedFileIsNeverWritten) {
+    for (const bool renamed : {true, false}) {
+        SCOPED_TRACE(renamed ? "renamed" : "replaced");
+        WriteBytes(path, RecordsBytes(1, 2));
+        file.OpenExisting();
+        ASSERT_EQ(file.TakeError(), 0);
+        const std::string other = folder.File("other.txt");
+        if (renamed) {
+            fs::rename(path, other);
+        } else {
+            WriteBytes(other, RecordsBytes(5, 4));
+            fs::rename(other, path);
+        }
+        file.MoveTo(1);
+        file.WriteNext(NumberedStar(9));
+        EXPECT_EQ(file.TakeError(), 143);
+        try {
+            Checked(file, [&] { file.WriteNext(NumberedStar(9)); });
+            ADD_FAILURE() << "no I/O failure";
+        } catch (const IoFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "Die Datei „" + path +
+                          "“ wurde inzwischen von einem anderen Programm ersetzt oder gelöscht. "
+                          "Bitte neu öffnen.");
+        }
+        file.CloseStarFile();
+        EXPECT_EQ(ReadBytes(renamed ? other : path),
+                  renamed ? RecordsBytes(1, 2) : RecordsBytes(5, 4));
+        fs::remove(other);
+    }
 }
 
 TEST_F(ChangedWhileOpen, AReplacedFileIsSeenOnlyAfterReopening) {

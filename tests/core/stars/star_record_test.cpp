@@ -94,4 +94,34 @@ TEST(StarRecord, NorthTextFollowsTheFlag) {
     EXPECT_EQ(Bytes(record.northText, 4), "jain"); // "nein" leaves its remains
 }
 
+// Why a text cannot be stored as typed, told for its field: the window and the import say the
+// same.
+struct Unstorable {
+    std::string text;
+    std::string problem;
+};
+
+class StarTextProblems : public testing::TestWithParam<Unstorable> {};
+
+TEST_P(StarTextProblems, NameTheFieldAndTheCharacter) {
+    EXPECT_EQ(StarTextProblem(GetParam().text, "Sternname"), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StarTextProblems,
+    testing::Values(
+        Unstorable{"", ""}, Unstorable{"Größenklassenübersic", ""}, // 20 characters, 22 bytes
+        Unstorable{"Größenklassenübersich", "Sternname länger als 20 Zeichen"},
+        Unstorable{"α Centauri", "Sternname mit „α“, das eine Sterndatei nicht speichern kann; "
+                                 "bitte „Alpha“ schreiben"},
+        Unstorable{"Aquariusς", "Sternname mit „ς“, das eine Sterndatei nicht speichern kann; "
+                                "bitte „Sigma“ schreiben"},
+        Unstorable{"Stern ☉", "Sternname mit „☉“, das eine Sterndatei nicht speichern kann"},
+        // Unknown before too long: the character is the first thing to change.
+        Unstorable{"ω Centauri und noch viel mehr",
+                   "Sternname mit „ω“, das eine Sterndatei nicht speichern kann; bitte „Omega“ "
+                   "schreiben"},
+        Unstorable{"Wega\xFC", "Sternname mit „\\xFC“, das eine Sterndatei nicht speichern kann"},
+        Unstorable{"Tab\tund ?", ""})); // a control character becomes a blank, "?" is one
+
 } // namespace

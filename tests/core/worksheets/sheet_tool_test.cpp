@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program_runs.h"
 #include "star_test_files.h"
 #include "worksheets/worksheet.h"
 
@@ -20,65 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& argument) {
-    std::string quoted = "'";
-    for (char character : argument) {
-        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
-    }
-    return quoted + "'";
-}
-
-// Root writes everywhere: a run without that power drops it first.
-constexpr const char* kDropFileAccessPower =
-    "capsh --drop=cap_dac_override,cap_dac_read_search -- -c ";
-
-// Runs the program with the arguments in the folder, without the power to write everywhere
-// when asked.
+// Runs zenitor-blatt in the folder, without the power to write everywhere when asked, after the
+// shell's commands `before` (such as "ulimit -f 4 && ").
 Ran RunIn(const TemporaryFolder& folder, const std::vector<std::string>& arguments,
-          bool withoutPower = false) {
-    std::string line = Quoted(ZENITOR_SHEET_TOOL);
-    for (const std::string& argument : arguments) {
-        line += " " + Quoted(argument);
-    }
-    if (withoutPower) {
-        line = kDropFileAccessPower + Quoted(line);
-    }
-    const fs::path outFile = folder.Path() / ".out";
-    const fs::path errFile = folder.Path() / ".err";
-    const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + line + " >" +
-                                Quoted(outFile.string()) + " 2>" + Quoted(errFile.string());
-    const int status = std::system(command.c_str());
-    Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outFile), ReadText(errFile)};
-    fs::remove(outFile);
-    fs::remove(errFile);
-    return ran;
-}
-
-// The text without blanks, line breaks, page breaks and no-break spaces: the PDF's layout
-// breaks lines where it likes.
-std::string Condensed(const std::string& text) {
-    std::string condensed;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.compare(at, 2, "\u00A0") == 0) {
-            ++at;
-        } else if (text[at] != ' ' && text[at] != '\n' && text[at] != '\f') {
-            condensed += text[at];
-        }
-    }
-    return condensed;
+          bool withoutPower = false, const std::string& before = "") {
+    return RunProgramIn(ZENITOR_SHEET_TOOL, folder.Path(), arguments, withoutPower, before);
 }
 
 // The PDF's text as pdftotext gives it, without the page numbers at the pages' feet, condensed.
@@ -211,9 +158,10 @@ struct WrongCall {
 };
 
 TEST(SheetTool, WrongCallsTellWhatIsWrongAndWriteNothing) {
-    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, kepler, "
-                                 "gravitation, fallbeschleunigung, trigonometrisch, "
-                                 "fotometrisch, stern-zu-stern";
+    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, orientierung, "
+                                 "kepler, gravitation, fallbeschleunigung, trigonometrisch, "
+                                 "fotometrisch, stern-zu-stern, wien, stefan-boltzmann, "
+                                 "leuchtkraft, hubble, kreisbahn";
     const WrongCall calls[] = {
         {{"--seiten", "kepler,sonne", "--nummer", "1", "blatt.pdf"},
          "unbekannte Seite „sonne“ (bekannt: " + allPages + ")"},
@@ -280,6 +228,86 @@ TEST(SheetTool, AFileNameInTheMessageCannotSteerTheTerminal) {
     EXPECT_NE(ran.err.find("„fehlt/\\x1B[2Jblatt.pdf“ konnte nicht geschrieben werden: "),
               std::string::npos)
         << ran.err;
+}
+
+// Replace only on purpose, as zenitor-sterne does: a file that holds something, a star file
+// too, is written over only with --ersetzen.
+TEST(SheetTool, ReplacesAFileThatHoldsSomethingOnlyWithErsetzen) {
+    TemporaryFolder folder;
+    fs::copy_file(ZENITOR_EXAMPLE_FILE, folder.Path() / "sterne.txt");
+    const std::string stars = ReadText(folder.Path() / "sterne.txt");
+    Ran ran = RunIn(folder, {"--nummer", "5", "sterne.txt"});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.err, "zenitor-blatt: Die Datei „sterne.txt“ ist nicht leer (" +
+                           std::to_string(stars.size()) +
+                           " Bytes). Sie wird nur mit --ersetzen ersetzt.\n");
+    EXPECT_EQ(ReadText(folder.Path() / "sterne.txt"), stars);
+
+    ASSERT_EQ(RunIn(folder, {"--nummer", "5", "blatt.pdf"}).exit, 0);
+    ran = RunIn(folder, {"--nummer", "6", "neu.pdf", "--loesungen", "blatt.pdf"});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_FALSE(fs::exists(folder.Path() / "neu.pdf")) << "nothing written when one is refused";
+    ran = RunIn(folder, {"--nummer", "6", "blatt.pdf", "--ersetzen"});
+    EXPECT_EQ(ran.exit, 0) << ran.err;
+    EXPECT_NE(PdfText(folder.Path() / "blatt.pdf").find("Blatt-Nr.6"), std::string::npos);
+}
+
+// The sheet and its key are two files, however the second name reaches the first.
+TEST(SheetTool, RefusesASheetAndKeyThatAreOneFile) {
+    TemporaryFolder folder;
+    ASSERT_EQ(RunIn(folder, {"--nummer", "5", "blatt.pdf"}).exit, 0);
+    const std::string sheet = ReadText(folder.Path() / "blatt.pdf");
+    fs::create_symlink("blatt.pdf", folder.Path() / "verweis.pdf");
+    fs::create_hard_link(folder.Path() / "blatt.pdf", folder.Path() / "zweiter-name.pdf");
+    for (const std::string& key :
+         {std::string("./blatt.pdf"), std::string("verweis.pdf"), std::string("zweiter-name.pdf"),
+          (folder.Path() / "blatt.pdf").string()}) {
+        const Ran ran =
+            RunIn(folder, {"--nummer", "7", "blatt.pdf", "--loesungen", key, "--ersetzen"});
+        EXPECT_EQ(ran.exit, 1) << key;
+        EXPECT_EQ(ran.err, "zenitor-blatt: Aufgabenblatt und Lösungen brauchen zwei verschiedene "
+                           "Dateien.\n")
+            << key;
+    }
+    // Not there yet, one file all the same.
+    const Ran ran = RunIn(folder, {"--nummer", "7", "neu.pdf", "--loesungen", "./neu.pdf"});
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_FALSE(fs::exists(folder.Path() / "neu.pdf"));
+    EXPECT_EQ(ReadText(folder.Path() / "blatt.pdf"), sheet);
+}
+
+TEST(SheetTool, TellsOneTaskInTheSingular) {
+    TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--aufgaben", "1", "--nummer", "12", "blatt.pdf"});
+    EXPECT_EQ(ran.exit, 0);
+    EXPECT_EQ(ran.err, "zenitor-blatt: Blatt-Nr. 12 mit 1 Aufgabe in „blatt.pdf“ geschrieben, "
+                       "die Lösungen nach einem Seitenumbruch.\n");
+}
+
+// Whatever a teacher's script hands over, no argument can steer the terminal.
+TEST(SheetTool, ArgumentsInItsMessagesCannotSteerTheTerminal) {
+    TemporaryFolder folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--seiten", "\x1b[2Jkepler", "--nummer", "1", "b.pdf"},
+          std::vector<std::string>{"--aufgaben", "\x1b[2J", "--nummer", "1", "b.pdf"},
+          std::vector<std::string>{"--nummer", "\x1b[2J", "b.pdf"},
+          std::vector<std::string>{"--\x1b[2J", "--nummer", "1", "b.pdf"}}) {
+        const Ran ran = RunIn(folder, arguments);
+        EXPECT_EQ(ran.exit, 2);
+        EXPECT_EQ(ran.err.find('\x1b'), std::string::npos) << ran.err;
+        EXPECT_NE(ran.err.find("\\x1B[2J"), std::string::npos) << ran.err;
+    }
+}
+
+// A file size limit (ulimit -f) is told as a full disk; the program is not ended by the
+// kernel's signal, and leaves no temporary file.
+TEST(SheetTool, AFileSizeLimitIsToldAndLeavesNoFile) {
+    TemporaryFolder folder;
+    const Ran ran = RunIn(folder, {"--nummer", "3", "blatt.pdf"}, false, "ulimit -f 4 && ");
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.err, "zenitor-blatt: „blatt.pdf“ konnte nicht geschrieben werden: Zu wenig "
+                       "Speicherplatz.\n");
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 } // namespace

@@ -147,8 +147,9 @@ TEST(Worksheet, RefusesCountsNumbersAndChoicesOutOfRange) {
 
 TEST(Worksheet, FindsItsTabsByTheirCommandLineNames) {
     for (const char* name :
-         {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "kepler", "gravitation",
-          "fallbeschleunigung", "trigonometrisch", "fotometrisch", "stern-zu-stern"}) {
+         {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "orientierung", "kepler",
+          "gravitation", "fallbeschleunigung", "trigonometrisch", "fotometrisch", "stern-zu-stern",
+          "wien", "stefan-boltzmann", "leuchtkraft", "hubble", "kreisbahn"}) {
         const SheetPage* page = FindSheetPage(name);
         ASSERT_NE(page, nullptr) << name;
         EXPECT_FALSE(page->kinds.empty()) << name;
