@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include "calculator_window.h"
 #include "command_line.h"
 #include "example_folder.h"
+#include "pages/hubble_page.h"
 #include "star_database_window.h"
 #include "startup.h"
 #include "ui_test_support.h"
@@ -233,7 +235,9 @@ private slots:
     }
 
     // A page whose controls are made when it is first shown is made at the zoom in force: the
-    // star-to-star page's "Löschen", drawn at 288, 2 with 75 × 23 in the window's 11-pixel font.
+    // star-to-star page's "Löschen", drawn at 288, 2 with 75 × 23 in the window's 11-pixel font;
+    // on a page laid out from its description, "Start" (at least 89 pixels wide, 11 pixels
+    // bold) and the page's margins of 6 pixels.
     void pageMadeAfterTheZoomIsZoomed() {
         ChooseZoom(150);
         QWidget* page = ShowPage(form3, StarToStarPage());
@@ -243,9 +247,22 @@ private slots:
         QVERIFY2(ZoomedPlace(clear->geometry(), QRect(288, 2, 75, 23), 1.5),
                  qPrintable(Described(clear)));
         QVERIFY2(std::abs(FontPixels(clear) - 16.5) <= 1, qPrintable(Described(clear)));
+
+        QWidget* described = ShowPage(form3, HubblePage());
+        QVERIFY(described != nullptr);
+        const std::string startName(HubblePage().startButton);
+        QWidget* start = Find<QWidget>(described, startName.c_str());
+        QTRY_VERIFY(start->isVisible());
+        QCOMPARE(start->minimumWidth(), qRound(89 * 1.5));
+        QVERIFY2(std::abs(FontPixels(start) - 16.5) <= 1, qPrintable(Described(start)));
+        QCOMPARE(described->layout()->contentsMargins().left(), 9);
+
         ChooseZoom(100);
         QCOMPARE(clear->geometry(), QRect(288, 2, 75, 23));
         QCOMPARE(FontPixels(clear), 11);
+        QCOMPARE(start->minimumWidth(), 89);
+        QCOMPARE(FontPixels(start), 11);
+        QCOMPARE(described->layout()->contentsMargins().left(), 6);
         ShowPage(form3, TrigonometricPage());
     }
 

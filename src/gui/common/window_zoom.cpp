@@ -497,7 +497,33 @@ private:
         for (std::size_t index = first; index < order_.size(); ++index) {
             taken.push_back(order_[index].get());
         }
+        // A page made later lays itself out in a layout new to the widgets around it.
+        for (QWidget* around = outermost->parentWidget();
+             around != nullptr && !outermost->isWindow();
+             around = around->isWindow() ? nullptr : around->parentWidget()) {
+            if (Design* design = designs_.value(around); design != nullptr) {
+                TakeInNewLayouts(*design);
+            }
+        }
         Apply(taken);
+    }
+
+    // Layouts the widget has been given since it was taken in, drawn for 100 %, at the zoom.
+    static void TakeInNewLayouts(Design& design) {
+        if (design.widget == nullptr || !IsDesignedInPixels(design.widget)) {
+            return;
+        }
+        std::vector<LayoutDesign> now;
+        AddLayouts(design.widget->layout(), now);
+        for (LayoutDesign& layout : now) {
+            const bool known = std::any_of(
+                design.layouts.begin(), design.layouts.end(),
+                [&layout](const LayoutDesign& kept) { return kept.layout == layout.layout; });
+            if (!known) {
+                layout.To(1, design.factor);
+                design.layouts.push_back(layout);
+            }
+        }
     }
 
     void Record(QWidget* widget) {
