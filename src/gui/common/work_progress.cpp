@@ -57,7 +57,15 @@ void WorkProgress::Begin(const QString& label, std::size_t steps) {
 }
 
 void WorkProgress::Advance(std::size_t done) {
-    if (dialog_ == nullptr || sinceUpdate_.elapsed() < UpdateMilliseconds) {
+    if (dialog_ == nullptr) {
+        return;
+    }
+    // Seen already, while the dialog was shown or last brought up to date: also work that ends
+    // sooner than the next update stops.
+    if (dialog_->wasCanceled()) {
+        throw WorkCancelled();
+    }
+    if (sinceUpdate_.elapsed() < UpdateMilliseconds) {
         return;
     }
     sinceUpdate_.restart();
