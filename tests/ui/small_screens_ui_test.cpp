@@ -6,6 +6,7 @@
 // and every button stays reachable with the windows zoomed to 200 %.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -182,6 +183,29 @@ private slots:
         for (std::size_t index = 0; index < std::size(Windows); ++index) {
             QCOMPARE(Window(Windows[index].name)->size(), before[index]);
         }
+    }
+
+    // The program's own dialogs zoomed to 250 % lie on the screen and scroll where it is too
+    // small for them: every button can be reached.
+    void dialogsCanBeReachedAt250Percent() {
+        ChooseZoom(250);
+        auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2->CatalogueLookupAction->trigger();
+        Click(Find<QPushButton>(Window("Form3"), "Aufgabenblatt"));
+        for (const char* name : {"CatalogueLookupDialog", "WorksheetDialog"}) {
+            QWidget* dialog = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String(name)) {
+                    dialog = widget;
+                }
+            }
+            QVERIFY2(dialog != nullptr, name);
+            QTRY_VERIFY2(dialog->isVisible(), name);
+            QVERIFY2(AvailableArea(dialog).contains(dialog->frameGeometry()), name);
+            ExpectEveryControlReachable(dialog);
+            dialog->close();
+        }
+        ChooseZoom(100);
     }
 
     // The diagrams window lays its contents out itself: it is made to fit the screen, and on a

@@ -670,10 +670,13 @@ private:
     std::vector<std::unique_ptr<Design>> order_; // outer widgets before inner ones
 };
 
+// Looked for once it exists, then kept: the style asks for the zoom with every size it gives.
 QObject* ZoomObject() {
-    return qApp != nullptr ? qApp->findChild<QObject*>(QLatin1String(ZoomObjectName),
-                                                       Qt::FindDirectChildrenOnly)
-                           : nullptr;
+    static QPointer<QObject> zoom;
+    if (zoom == nullptr && qApp != nullptr) {
+        zoom = qApp->findChild<QObject*>(QLatin1String(ZoomObjectName), Qt::FindDirectChildrenOnly);
+    }
+    return zoom;
 }
 
 // Calls back, through the signals of the zoom found by name, so also in the diagrams module.
