@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 #include "command_line.h"
 #include "example_folder.h"
 #include "pages/hubble_page.h"
+#include "star_charts_module.h"
 #include "star_database_window.h"
 #include "startup.h"
 #include "ui_test_support.h"
@@ -118,6 +121,42 @@ int RunAsNextStart() {
     std::cout << "zoom " << ZoomPercent() << " font " << FontPixels(form2->Button8) << " width "
               << form2->Button8->width() << std::endl;
     return 0;
+}
+
+// A chart's look: the width of a line, the size of a marker, the height of the title's and of a
+// name's font.
+struct ChartLook {
+    qreal lineWidth = 0;
+    qreal markerSize = 0;
+    int titlePixels = 0;
+    int namePixels = 0;
+};
+
+QChart* ChartOf(QWidget* window, const char* view) {
+    return Find<QChartView>(window, view)->chart();
+}
+
+ChartLook LookOf(QWidget* window) {
+    ChartLook look;
+    QChart* sky = ChartOf(window, "SkyChartView");
+    for (QAbstractSeries* series : sky->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            look.lineWidth = std::max(look.lineWidth, line->pen().widthF());
+        }
+    }
+    QChart* diagram = ChartOf(window, "DiagramView");
+    for (QAbstractSeries* series : diagram->series()) {
+        if (auto* points = qobject_cast<QScatterSeries*>(series)) {
+            look.markerSize = std::max(look.markerSize, points->markerSize());
+        }
+    }
+    look.titlePixels = QFontInfo(sky->titleFont()).pixelSize();
+    for (QGraphicsItem* item : sky->childItems()) {
+        if (auto* name = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            look.namePixels = QFontInfo(name->font()).pixelSize();
+        }
+    }
+    return look;
 }
 
 } // namespace
@@ -296,6 +335,53 @@ private slots:
         ChooseZoom(100);
         QCOMPARE(FontPixels(result), own);
         ShowPage(form3, TrigonometricPage());
+    }
+
+    // The diagrams grow with the zoom: their texts, lines and points, drawn anew; a picture is
+    // at least 1600 pixels wide, or as wide as the chart is shown, in the screen's pixels.
+    void diagramsGrowWithTheZoom() {
+        QWidget* charts = OpenExampleStarCharts(form2);
+        QVERIFY(charts != nullptr);
+        const ChartLook drawn = LookOf(charts);
+        QVERIFY(drawn.lineWidth > 0 && drawn.markerSize > 0 && drawn.namePixels > 0);
+        ChooseZoom(200);
+        const ChartLook zoomed = LookOf(charts);
+        QCOMPARE(zoomed.lineWidth, drawn.lineWidth * 2);
+        QCOMPARE(zoomed.markerSize, drawn.markerSize * 2);
+        QVERIFY2(std::abs(zoomed.titlePixels - drawn.titlePixels * 2) <= 1,
+                 qPrintable(QString::number(zoomed.titlePixels)));
+        QVERIFY2(std::abs(zoomed.namePixels - drawn.namePixels * 2) <= 1,
+                 qPrintable(QString::number(zoomed.namePixels)));
+        ChooseZoom(100);
+        QCOMPARE(LookOf(charts).markerSize, drawn.markerSize);
+        charts->close();
+    }
+
+    void picturesAreAtLeast1600PixelsWide() {
+        QWidget* charts = OpenExampleStarCharts(form2);
+        QVERIFY(charts != nullptr);
+        auto* diagrams = dynamic_cast<StarDiagrams*>(charts);
+        QVERIFY(diagrams != nullptr);
+        QWidget* view = Find<QWidget>(charts, "SkyChartView");
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("bild.png"));
+        const QSize before = charts->size();
+        for (const int width : {700, 2100}) {
+            charts->resize(width, 700);
+            QTRY_COMPARE(charts->width(), width);
+            diagrams->SaveVisibleChart(path);
+            const QImage picture(path);
+            const double ratio = view->devicePixelRatioF();
+            const QSize shown = view->size();
+            if (shown.width() * ratio >= 1600) {
+                QCOMPARE(picture.size(), shown * ratio);
+            } else {
+                QCOMPARE(picture.size(),
+                         QSize(1600, qRound(shown.height() * 1600.0 / shown.width())));
+            }
+        }
+        QVERIFY(view->width() * view->devicePixelRatioF() >= 1600);
+        charts->resize(before);
+        charts->close();
     }
 
     // "Größe" in each window: its menu zooms every window, and every button shows the size.
