@@ -12,8 +12,8 @@
 
 #include "descriptor_output.h"
 #include "sky/time_zone.h"
-#include "stars/star_file_system.h"
 #include "sky_tool.h"
+#include "stars/star_file_system.h"
 
 #ifdef ZENITOR_PLANISPHERE_PDF
 #include <QGuiApplication>

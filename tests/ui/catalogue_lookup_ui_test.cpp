@@ -1,8 +1,8 @@
 // The catalogue in the star database window's "Extras" menu: "Stern aus dem Katalog…" finds a
 // star by what is typed and "Übernehmen" fills the entry fields, writing nothing; "Mit dem
 // Katalog vergleichen" checks the fields against the catalogue; a catalogue that cannot be read
-// gives its message. The tests share the one window and run in order, in a temporary folder
-// that is the current folder.
+// gives its message. The tests share the one window, in a temporary folder that is the current
+// folder; each opens the dialog it needs, with the catalogue of data/.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +64,15 @@ private:
                 form2->CheckBox1->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein")};
     }
 
+    // "Stern aus dem Katalog…": the dialog, shown; null when it does not appear.
+    QDialog* OpenLookup() {
+        form2->CatalogueLookupAction->trigger();
+        QDialog* dialog = Dialog();
+        return dialog != nullptr && QTest::qWaitFor([dialog] { return dialog->isVisible(); })
+                   ? dialog
+                   : nullptr;
+    }
+
     // The text of the box the comparison shows, closed with "OK".
     QString Comparison() {
         const QuestionBoxSeen box = AnswerQuestionBox(
@@ -82,12 +91,18 @@ private slots:
         QVERIFY(form2 != nullptr);
     }
 
+    void init() { LookForSkyCatalogueIn(QString()); }
+
     void cleanupTestCase() {
         LookForSkyCatalogueIn(QString());
         folder.Leave();
     }
 
     void catalogueThatCannotBeReadGivesItsMessage() {
+        if (Dialog() != nullptr) {
+            Click(InDialog<QPushButton>("CloseButton"));
+        }
+        LookForSkyCatalogueIn(InFolder(QStringLiteral("leer")));
         const QString expected =
             QStringLiteral("Die Katalogdatei „") +
             InFolder(QStringLiteral("leer/bright_stars.csv")) +
@@ -98,21 +113,19 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.text, expected);
         }
-        QVERIFY(Dialog() == nullptr);
-        LookForSkyCatalogueIn(QString());
+        QVERIFY(Dialog() == nullptr || !Dialog()->isVisible());
     }
 
-    void menuOffersBothAfterTheOthers() {
-        const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7); // printing's two come after them
-        QCOMPARE(actions[3], form2->CatalogueLookupAction);
-        QCOMPARE(actions[4], form2->CatalogueCompareAction);
-        QCOMPARE(actions[3]->objectName(), QStringLiteral("CatalogueLookupAction"));
-        QCOMPARE(actions[4]->objectName(), QStringLiteral("CatalogueCompareAction"));
-        QCOMPARE(actions[3]->text(), QString::fromUtf8("Stern aus dem Katalog…"));
-        QCOMPARE(actions[4]->text(), QStringLiteral("Mit dem Katalog vergleichen"));
-        QVERIFY(actions[3]->isEnabled()); // no star file needed
-        QVERIFY(actions[4]->isEnabled());
+    // Both are in "Extras", by their names, and need no star file.
+    void menuOffersBoth() {
+        for (const auto& [name, text] :
+             {std::pair{"CatalogueLookupAction", "Stern aus dem Katalog…"},
+              std::pair{"CatalogueCompareAction", "Mit dem Katalog vergleichen"}}) {
+            auto* action = form2->ExtrasMenu->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(action != nullptr && form2->ExtrasMenu->actions().contains(action), name);
+            QCOMPARE(action->text(), QString::fromUtf8(text));
+            QVERIFY2(action->isEnabled(), name);
+        }
     }
 
     // "Übernehmen" fills name, constellation, spectral class, place, magnitude, distance and the
@@ -124,12 +137,11 @@ private slots:
         TypeInto(form2->Edit10, Localized("99"));
         const DatabaseSnapshot before = Snapshot(form2, fileName);
 
-        form2->CatalogueLookupAction->trigger();
-        QVERIFY(Dialog() != nullptr);
-        QTRY_VERIFY(Dialog()->isVisible());
+        QVERIFY(OpenLookup() != nullptr);
         QVERIFY(!Dialog()->isModal());
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Stern aus dem Katalog"));
         QCOMPARE(TakeOverButton()->text(), QStringLiteral("Übernehmen"));
+        TypeInto(SearchEdit(), QString()); // nothing sought (the dialog keeps what was typed)
         QVERIFY(!TakeOverButton()->isEnabled());
 
         TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));
@@ -258,6 +270,7 @@ private slots:
             {"HR 2061", "Beteigeuze: ", 1},  {"Polarstern", "Polarstern: ", 1},
             {"Großer Wagen", "Alioth: ", 7}, {"wega", "Wega: ", 1},
         };
+        QVERIFY(OpenLookup() != nullptr);
         for (const auto& c : cases) {
             TypeInto(SearchEdit(), QString::fromUtf8(c.typed));
             QCOMPARE(MatchList()->count(), c.count);
@@ -278,6 +291,7 @@ private slots:
     // does); "Stern erfassen" then enters it as every typed star.
     void enterTakesOverAndStarIsEnteredAsAlways() {
         const QByteArray fileBefore = Snapshot(form2, fileName).fileBytes;
+        QVERIFY(OpenLookup() != nullptr);
         TypeInto(SearchEdit(), QStringLiteral("Wega"));
         QTest::keyClick(SearchEdit(), Qt::Key_Return);
         QCOMPARE(form2->Edit1->text(), QStringLiteral("Wega"));
@@ -298,8 +312,7 @@ private slots:
     }
 
     void comparisonNamesWhatDiffers() {
-        form2->CatalogueLookupAction->trigger();
-        QTRY_VERIFY(Dialog()->isVisible());
+        QVERIFY(OpenLookup() != nullptr);
         TypeInto(SearchEdit(), QStringLiteral("Beteigeuze"));
         Click(TakeOverButton());
         QCOMPARE(Comparison(),

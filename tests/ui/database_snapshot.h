@@ -17,7 +17,7 @@
 // Everything of the database and its window that a command reading the bound file through a
 // handle of its own must leave alone.
 struct DatabaseSnapshot {
-    std::int64_t position;
+    std::int64_t position;            // -1 while no file is open
     std::vector<unsigned char> state; // CurrentStar and the table, byte for byte
     bool fileOpenFlag;
     std::optional<std::int64_t> shownRecord;
@@ -31,7 +31,8 @@ struct DatabaseSnapshot {
 inline DatabaseSnapshot Snapshot(TForm2* form2, const QString& path) {
     StarDatabase& database = form2->Database();
     DatabaseSnapshot snapshot;
-    snapshot.position = database.StarFile.RecordIndex();
+    // Asked of a closed file, the position would be an error kept for the next file command.
+    snapshot.position = database.StarFile.IsOpen() ? database.StarFile.RecordIndex() : -1;
     const auto* current = reinterpret_cast<const unsigned char*>(&database.CurrentStar);
     snapshot.state.assign(current, current + sizeof(StarRecord));
     const auto* table = reinterpret_cast<const unsigned char*>(database.StarTable.data());

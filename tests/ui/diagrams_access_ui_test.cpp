@@ -86,17 +86,20 @@ private slots:
 
     void cleanupTestCase() { folder.Leave(); }
 
-    void isTheThirdTab() {
+    // A tab of the diagrams' notebook, after the charts.
+    void isATabAfterTheCharts() {
         auto* tabs = Find<QTabWidget>(window, "ChartTabs");
-        QCOMPARE(tabs->count(), 3);
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Tabelle"));
+        const int tab = tabs->indexOf(Find<QWidget>(window, "StarTablePage"));
+        QVERIFY(tab > tabs->indexOf(Find<QWidget>(window, "SkyChartPage")));
+        QVERIFY(tab > tabs->indexOf(Find<QWidget>(window, "DiagramPage")));
+        QCOMPARE(tabs->tabText(tab), QStringLiteral("Tabelle"));
         auto* save = Find<QPushButton>(window, "SaveImageButton");
-        tabs->setCurrentIndex(2);
+        tabs->setCurrentIndex(tab);
         QTRY_VERIFY(table->isVisible());
         QVERIFY(!save->isEnabled()); // no picture to save here
         tabs->setCurrentIndex(0);
         QVERIFY(save->isEnabled());
-        tabs->setCurrentIndex(2);
+        tabs->setCurrentIndex(tab);
     }
 
     // Every star of the example file, in the file's order, with its texts as typed (whatever

@@ -7,12 +7,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "calculator_window.h"
 #include "ui_test_support.h"
 
 namespace {
-
-enum Group { Distances = 2 };
-enum DistancePage { Photometric = 1, StarToStar = 2 };
 
 QStringList LocalizedAll(const QStringList& textsWithComma) {
     QStringList texts;
@@ -20,6 +18,20 @@ QStringList LocalizedAll(const QStringList& textsWithComma) {
         texts << Localized(qPrintable(text));
     }
     return texts;
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The photometric sub-page whose tab has this caption.
+const PageDescription& SubPage(const QString& caption) {
+    for (const PageDescription& page : CalculatorPages()) {
+        if (page.within.key == OnlyDistancePage().within.key && FromView(page.title) == caption) {
+            return page;
+        }
+    }
+    qFatal("no sub-page %s", qPrintable(caption));
 }
 
 QString NotANumber(const QString& text) {
@@ -37,11 +49,6 @@ private:
     QLineEdit* Edit(const QString& name) { return Find<QLineEdit>(form3, qPrintable(name)); }
     QPushButton* Button(const QString& name) { return Find<QPushButton>(form3, qPrintable(name)); }
     QTabWidget* Notebook(const char* name) { return Find<QTabWidget>(form3, name); }
-
-    void ShowDistancePage(int page) {
-        Notebook("TabbedNotebook1")->setCurrentIndex(Distances);
-        Notebook("TabbedNotebook2")->setCurrentIndex(page);
-    }
 
     QStringList Texts(const QStringList& fields) {
         QStringList texts;
@@ -114,15 +121,20 @@ private slots:
     }
 
     void photometricPageShowsItsTexts() {
-        ShowDistancePage(Photometric);
+        ShowPage(form3, BothMagnitudesPage()); // within "fotometrisch"
         QCOMPARE(Find<QLabel>(form3, "Label72")->text(),
                  QStringLiteral("Je nach") + QString(24, QLatin1Char(' ')) +
                      QString::fromUtf8("Größen läßt sich wie folgt einteilen:"));
         QLabel* given = Find<QLabel>(form3, "Label73");
         QCOMPARE(given->text(), QStringLiteral("gegebenen"));
         QCOMPARE(given->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(Notebook("TabbedNotebook5")->geometry(), QRect(0, 40, 329, 121));
         QWidget* page = Notebook("TabbedNotebook2")->currentWidget();
+        // The notebook of the sub-pages lies in the page, between the line above it and the
+        // explanations below it.
+        const QRect subPages = Notebook("TabbedNotebook5")->geometry();
+        QVERIFY(page->rect().contains(subPages));
+        QVERIFY(Find<QLabel>(form3, "Label72")->geometry().bottom() < subPages.top());
+        QVERIFY(subPages.bottom() < Find<QLabel>(form3, "Label74")->geometry().top());
         for (const char* name : {"Label72", "Label74", "Label75"}) {
             QLabel* line = Find<QLabel>(form3, name);
             QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), name);
@@ -134,76 +146,55 @@ private slots:
 
     // One row per sub-page; texts are written with the decimal comma.
     void photometricSubPage_data() {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("tabOrder");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("clear");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("failing");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("afterFailure");
 
-        QTest::newRow("nur  r") << 0 << QStringList{"Edit29", "Edit30", "Edit31"}
-                                << QStringList{"Button13", "Button14", "Edit29", "Edit30", "Edit31"}
-                                << "Button14"
-                                << "Button13" << QStringList{"100", "", ""}
-                                << QStringList{"100", "326,15", "5"} << QStringList{"0", "-0", "x"}
+        QTest::newRow("nur  r") << QStringList{"Button13", "Button14", "Edit29", "Edit30", "Edit31"}
+                                << QStringList{"100", "", ""} << QStringList{"100", "326,15", "5"}
+                                << QStringList{"0", "-0", "x"}
                                 << QString::fromUtf8("Gleitkommadivision durch Null.")
                                 << QStringList{"0", "0", "x"};
-        QTest::newRow("nur m-M") << 1 << QStringList{"Edit26", "Edit27", "Edit28"}
-                                 << QStringList{"Edit26", "Edit27", "Edit28", "Button11",
+        QTest::newRow("nur m-M") << QStringList{"Edit26", "Edit27", "Edit28", "Button11",
                                                 "Button12"}
-                                 << "Button12"
-                                 << "Button11" << QStringList{"", "", ""}
-                                 << QStringList{"0", "10", "32,615"}
+                                 << QStringList{"", "", ""} << QStringList{"0", "10", "32,615"}
                                  << QStringList{"1540", "a", "b"}
                                  << QString::fromUtf8("Gleitkommaüberlauf.")
                                  << QStringList{"1540", "a", "b"};
-        QTest::newRow("m und M") << 2
-                                 << QStringList{"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"}
-                                 << QStringList{"Edit14", "Edit15",  "Edit16", "Edit17",
+        QTest::newRow("m und M") << QStringList{"Edit14", "Edit15",  "Edit16", "Edit17",
                                                 "Edit18", "Button7", "Button8"}
-                                 << "Button8"
-                                 << "Button7" << QStringList{"10", "", "", "", ""}
+                                 << QStringList{"10", "", "", "", ""}
                                  << QStringList{"10", "0", "10", "1000", "3261,5"}
                                  << QStringList{"10", "5;", "a", "b", "c"}
                                  << NotANumber(QStringLiteral("5;"))
                                  << QStringList{"10", "5;", "a", "b", "c"};
-        QTest::newRow("m, m-M") << 3 << QStringList{"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"}
-                                << QStringList{"Edit9",  "Edit10",  "Edit11", "Edit12",
+        QTest::newRow("m, m-M") << QStringList{"Edit9",  "Edit10",  "Edit11", "Edit12",
                                                "Edit13", "Button5", "Button6"}
-                                << "Button6"
-                                << "Button5" << QStringList{"10", "5", "", "", ""}
+                                << QStringList{"10", "5", "", "", ""}
                                 << QStringList{"10", "5", "5", "100", "326,15"}
                                 << QStringList{"0", "1535", "a", "b", "c"}
                                 << QString::fromUtf8("Gleitkommaüberlauf.")
                                 << QStringList{"0", "1535", "-1535", "1E308", "c"};
-        QTest::newRow("M, m-M") << 4
-                                << QStringList{"Edit19", "Edit20", "Edit21", "Edit22", "Edit23"}
-                                << QStringList{"Edit19", "Edit20",  "Edit21",  "Edit22",
+        QTest::newRow("M, m-M") << QStringList{"Edit19", "Edit20",  "Edit21",  "Edit22",
                                                "Edit23", "Button9", "Button10"}
-                                << "Button10"
-                                << "Button9" << QStringList{"5", "5", "", "", ""}
+                                << QStringList{"5", "5", "", "", ""}
                                 << QStringList{"5", "5", "10", "100", "326,15"}
                                 << QStringList{"", "1E400", "a", "b", "c"}
                                 << QString::fromUtf8("Gleitkommaüberlauf.")
                                 << QStringList{"0", "1E400", "a", "b", "c"};
-        QTest::newRow("r, m") << 5 << QStringList{"Edit5", "Edit6", "Edit7", "Edit8", "Edit24"}
-                              << QStringList{"Edit5",   "Edit6",   "Edit7", "Edit8",
+        QTest::newRow("r, m") << QStringList{"Edit5",   "Edit6",   "Edit7", "Edit8",
                                              "Button3", "Button4", "Edit24"}
-                              << "Button4"
-                              << "Button3" << QStringList{"100", "", "10", "", ""}
+                              << QStringList{"100", "", "10", "", ""}
                               << QStringList{"100", "326,15", "10", "5", "5"}
                               << QStringList{"-10", "", "10", "a", "b"}
                               << QString::fromUtf8("Ungültige Gleitkommaoperation.")
                               << QStringList{"-10", "0", "10", "a", "b"};
-        QTest::newRow("r, M") << 6 << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit25"}
-                              << QStringList{"Edit1", "Edit2",   "Edit3", "Rechnung",
+        QTest::newRow("r, M") << QStringList{"Edit1", "Edit2",   "Edit3", "Rechnung",
                                              "Edit4", "Button2", "Edit25"}
-                              << "Rechnung"
-                              << "Button2" << QStringList{"100", "", "", "", ""}
+                              << QStringList{"100", "", "", "", ""}
                               << QStringList{"100", "326,15", "0", "5", "5"}
                               << QStringList{"0", "0", "3", "a", "b"}
                               << QString::fromUtf8("Gleitkommadivision durch Null.")
@@ -211,39 +202,41 @@ private slots:
     }
 
     void photometricSubPage() {
-        QFETCH(int, tab);
-        QFETCH(QStringList, fields);
         QFETCH(QStringList, tabOrder);
-        QFETCH(QString, start);
-        QFETCH(QString, clear);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, failing);
         QFETCH(QString, message);
         QFETCH(QStringList, afterFailure);
 
-        ShowDistancePage(Photometric);
-        QTabWidget* subPages = Notebook("TabbedNotebook5");
-        subPages->setCurrentIndex(tab);
+        // The sub-page under the row's caption, its fields and buttons those of its description.
+        const PageDescription& page = SubPage(QString::fromLatin1(QTest::currentDataTag()));
+        QWidget* shown = ShowPage(form3, page);
+        QStringList fields;
+        for (const PageControl& field : page.fields) {
+            fields << FromView(field.name);
+        }
+        const QString start = FromView(page.startButton);
+        const QString clear = FromView(page.clearButton);
         QCOMPARE(Button(start)->text(), QStringLiteral("Start"));
         QCOMPARE(Button(clear)->text(), QString::fromUtf8("Löschen"));
         QVERIFY(Button(clear)->x() < Button(start)->x());
         for (const QString& name : fields) {
             QVERIFY2(Edit(name)->text().isEmpty(), qPrintable(name));
         }
-        ExpectLaidOut(subPages->currentWidget());
+        ExpectLaidOut(shown);
         ExpectTabOrder(tabOrder);
 
         RunPage(fields, qPrintable(start), qPrintable(clear), typed, expected, failing, message,
                 afterFailure);
-        QCOMPARE(subPages->currentIndex(), tab);
+        QVERIFY(shown->isVisible());
     }
 
     void starToStarPage() {
         const QStringList fields{"Ra1",   "Ra2",   "Rek1a", "Rek1b", "Rek1c",
                                  "Rek2a", "Rek2b", "Rek2c", "Dek1a", "DEk1b",
                                  "Dek1c", "Dek2a", "Dek2b", "Dek2c", "Ausgabe"};
-        ShowDistancePage(StarToStar);
+        ShowPage(form3, StarToStarPage());
         for (const QString& name : fields) {
             QVERIFY2(Edit(name)->text().isEmpty(), qPrintable(name));
         }

@@ -11,27 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "calculator_window.h"
 #include "ui_test_support.h"
 
 namespace {
 
 enum LawPage { Kepler, Gravitation, Acceleration };
 
+// A page's look as it was designed; its fields and buttons are those of its description.
 struct PageControls {
-    LawPage page;
-    QStringList fields; // in the page's order
-    const char* start;
-    const char* clear;
+    const PageDescription& (*description)();
     QStringList tabOrder;
     std::vector<std::pair<const char*, QString>> labels;
 };
 
 const PageControls& Controls(LawPage page) {
     static const PageControls pages[] = {
-        {Kepler,
-         {"Edit60", "Edit61", "Edit62", "Edit63"},
-         "Button24",
-         "Button25",
+        {KeplerPage,
          {"Edit60", "Edit61", "Edit62", "Edit63", "Button24", "Button25"},
          {{"Label128", "T1^2  /  T2^2  =  r1^3  /  r2^3"},
           {"Label129", "T1 :"},
@@ -43,10 +39,7 @@ const PageControls& Controls(LawPage page) {
           {"Label135", "(AE)"},
           {"Label136", "(AE)"},
           {"Label137", QString::fromUtf8("Es können auch andere Einheiten verwendet werden!")}}},
-        {Gravitation,
-         {"Edit64", "Edit65", "Edit66", "Edit67"},
-         "Button26",
-         "Button27",
+        {GravitationPage,
          {"Edit64", "Edit65", "Edit66", "Edit67", "Button26", "Button27"},
          {{"Label138", "Fg = G * m1 * m2 / r^2"},
           {"Label139", "Fg = "},
@@ -60,10 +53,7 @@ const PageControls& Controls(LawPage page) {
           {"Label147", "Eingabeform:"},
           {"Label148", QString::fromUtf8("Für 3,4*10^(-7)  bitte")},
           {"Label149", "3,4e-7  schreiben !"}}},
-        {Acceleration,
-         {"Edit68", "Edit69", "Edit70"},
-         "Button28",
-         "Button29",
+        {GravitationalAccelerationPage,
          {"Memo1", "Edit68", "Edit69", "Edit70", "Button28", "Button29"},
          {{"Label150", "g = G * m / r^2"},
           {"Label158", "(gilt nur: siehe Fehler)"},
@@ -79,6 +69,27 @@ const PageControls& Controls(LawPage page) {
           {"Label157", "Beispiel Erde :"}}},
     };
     return pages[page];
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The page's fields, in its order.
+QStringList Fields(LawPage page) {
+    QStringList fields;
+    for (const PageControl& field : Controls(page).description().fields) {
+        fields << FromView(field.name);
+    }
+    return fields;
+}
+
+QByteArray StartButton(LawPage page) {
+    return FromView(Controls(page).description().startButton).toLatin1();
+}
+
+QByteArray ClearButton(LawPage page) {
+    return FromView(Controls(page).description().clearButton).toLatin1();
 }
 
 QStringList LocalizedTexts(const QStringList& textsWithComma) {
@@ -102,16 +113,16 @@ private:
     QWidget* form3 = nullptr;
 
     QLineEdit* Edit(const QString& name) { return Find<QLineEdit>(form3, qPrintable(name)); }
+    QPushButton* Button(const QByteArray& name) {
+        return Find<QPushButton>(form3, name.constData());
+    }
     QPushButton* Button(const char* name) { return Find<QPushButton>(form3, name); }
 
-    void Show(LawPage page) {
-        Find<QTabWidget>(form3, "TabbedNotebook1")->setCurrentIndex(1);
-        Find<QTabWidget>(form3, "TabbedNotebook3")->setCurrentIndex(page);
-    }
+    void Show(LawPage page) { ShowPage(form3, Controls(page).description()); }
 
     QStringList Texts(LawPage page) {
         QStringList texts;
-        for (const QString& name : Controls(page).fields) {
+        for (const QString& name : Fields(page)) {
             texts << Edit(name)->text();
         }
         return texts;
@@ -122,7 +133,7 @@ private:
     void Enter(LawPage page, const QStringList& textsWithComma) {
         const QStringList texts = LocalizedTexts(textsWithComma);
         for (int index = 0; index < texts.size(); ++index) {
-            QLineEdit* edit = Edit(Controls(page).fields[index]);
+            QLineEdit* edit = Edit(Fields(page)[index]);
             edit->clear();
             if (!texts[index].isEmpty()) {
                 TypeInto(edit, texts[index]);
@@ -141,8 +152,8 @@ private:
             const bool red = redLabels.contains(QLatin1String(name));
             QVERIFY2((TextColour(label) == QColor(Qt::red)) == red, name);
         }
-        QCOMPARE(Button(controls.start)->text(), QStringLiteral("Start"));
-        QCOMPARE(Button(controls.clear)->text(), QStringLiteral("Leeren"));
+        QCOMPARE(Button(StartButton(page))->text(), QStringLiteral("Start"));
+        QCOMPARE(Button(ClearButton(page))->text(), QStringLiteral("Leeren"));
 
         form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form3));
@@ -158,7 +169,7 @@ private:
     void ExpectStart(LawPage page, const QStringList& typed, const QStringList& expected) {
         Show(page);
         Enter(page, typed);
-        Click(Button(Controls(page).start));
+        Click(Button(StartButton(page)));
         QCOMPARE(Texts(page), LocalizedTexts(expected));
     }
 
@@ -167,17 +178,17 @@ private:
                                 const QStringList& left) {
         Show(page);
         Enter(page, typed);
-        const FailureBoxSeen box = ExpectFailureBox([&] { Click(Button(Controls(page).start)); });
+        const FailureBoxSeen box = ExpectFailureBox([&] { Click(Button(StartButton(page))); });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QString::fromUtf8(message));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(Texts(page), LocalizedTexts(left));
 
-        const QStringList zeros(Controls(page).fields.size(), QStringLiteral("0"));
-        Click(Button(Controls(page).clear));
+        const QStringList zeros(Fields(page).size(), QStringLiteral("0"));
+        Click(Button(ClearButton(page)));
         QCOMPARE(Texts(page), zeros);
-        Click(Button(Controls(page).start));
+        Click(Button(StartButton(page)));
         QCOMPARE(Texts(page), zeros);
     }
 

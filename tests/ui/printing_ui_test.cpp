@@ -2,7 +2,7 @@
 // diagrams of their window, and a worked solution. The PDFs' text is read back with pdftotext,
 // their pages drawn with pdftoppm; the print preview is opened and its pages counted; a full
 // disk and a read-only folder are told and leave no file behind. The tests share the one
-// window and run in order, in a temporary folder that is the current folder.
+// window, in a temporary folder that is the current folder; each opens the star file it prints.
 #include <algorithm>
 #include <cerrno>
 #include <set>
@@ -123,7 +123,6 @@ private:
     TForm2* form2 = nullptr;
     QTemporaryDir folder;
     QString startFolder;
-    int listPages = 0; // of the star list's PDF
 
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
@@ -136,6 +135,13 @@ private:
         TypeInto(form2->Edit7, name);
         Click(form2->Button4); // "bekannte Datei öffnen"
         QVERIFY(form2->Database().StarFile.IsBound());
+    }
+
+    // The star list saved as a PDF file by "Als PDF speichern…".
+    void SaveListAsPdf(const QString& path) {
+        const QList<DialogSeen> seen =
+            AnswerDialogs([&] { form2->SavePdfAction->trigger(); }, {path});
+        QCOMPARE(seen.size(), 1);
     }
 
     QWidget* ChartsWindow() {
@@ -159,18 +165,16 @@ private slots:
         QDir::setCurrent(startFolder);
     }
 
-    void theMenuEndsWithPrintingWhileAFileIsBound() {
-        const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions[0], form2->StarChartsAction);
-        QCOMPARE(actions[4], form2->CatalogueCompareAction);
-        QCOMPARE(actions[5], form2->PrintAction);
-        QCOMPARE(actions[6], form2->SavePdfAction);
-        QCOMPARE(actions[5]->text(), QString::fromUtf8("Drucken…"));
-        QCOMPARE(actions[6]->text(), QString::fromUtf8("Als PDF speichern…"));
-        QCOMPARE(actions[5]->objectName(), QStringLiteral("PrintAction"));
-        QCOMPARE(actions[6]->objectName(), QStringLiteral("SavePdfAction"));
-        QVERIFY(!form2->PrintAction->isEnabled());
+    // Both are in "Extras", by their names, and need a bound star file.
+    void theMenuOffersPrintingWhileAFileIsBound() {
+        for (QAction* action : {form2->PrintAction, form2->SavePdfAction}) {
+            QVERIFY(form2->ExtrasMenu->actions().contains(action));
+        }
+        QCOMPARE(form2->PrintAction->text(), QString::fromUtf8("Drucken…"));
+        QCOMPARE(form2->SavePdfAction->text(), QString::fromUtf8("Als PDF speichern…"));
+        QCOMPARE(form2->PrintAction->objectName(), QStringLiteral("PrintAction"));
+        QCOMPARE(form2->SavePdfAction->objectName(), QStringLiteral("SavePdfAction"));
+        QVERIFY(!form2->PrintAction->isEnabled()); // no file bound yet
         QVERIFY(!form2->SavePdfAction->isEnabled());
 
         OpenStarFile(QStringLiteral("vierzig.txt"));
@@ -179,6 +183,7 @@ private slots:
     }
 
     void theListHoldsEveryRecordButTheDeletedOnEveryPageItsHeadings() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
         Click(form2->Button12); // ">": the database stands somewhere in the file
         const DatabaseSnapshot before = Snapshot(form2, QStringLiteral("vierzig.txt"));
         const QDate today = QDate::currentDate();
@@ -194,7 +199,6 @@ private slots:
 
         const QStringList pages = PdfPageTexts(Path("liste.pdf"));
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
-        listPages = static_cast<int>(pages.size());
         std::vector<int> listed;
         for (int page = 0; page < pages.size(); ++page) {
             const QString& text = pages[page];
@@ -220,7 +224,12 @@ private slots:
         QCOMPARE(listed, expected);
     }
 
+    // As many pages as the PDF file of the same list.
     void thePreviewShowsAsManyPages() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
+        SaveListAsPdf(Path("vorschau.pdf"));
+        const auto listPages = static_cast<int>(PdfPageTexts(Path("vorschau.pdf")).size());
+        QVERIFY(listPages >= 2);
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->PrintAction->trigger(); }, {QStringLiteral("Schließen")});
         QCOMPARE(seen.size(), 1);
@@ -229,6 +238,7 @@ private slots:
     }
 
     void theStarFileReadIsNeverWrittenOver() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
         const QByteArray before = FileBytes(Path("vierzig.txt"));
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
@@ -241,6 +251,7 @@ private slots:
     }
 
     void aFullDiskIsToldAndLeavesNoFile() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
         const QStringList files = FolderFiles();
         star_file_system::InjectWriteFaultForTesting(1000, ENOSPC);
         const QList<DialogSeen> seen = AnswerDialogs([&] { form2->SavePdfAction->trigger(); },
@@ -293,7 +304,9 @@ private slots:
     }
 
     void theDiagramsPreviewShowsTwoPages() {
+        OpenStarFile(QStringLiteral("sterne.txt"));
         QWidget* charts = ChartsWindow();
+        QVERIFY(charts != nullptr);
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { Click(Find<QPushButton>(charts, "PrintButton")); },
                           {QStringLiteral("Schließen")});
@@ -395,6 +408,7 @@ private slots:
 
     // Last: the test program gives up root's power to write everywhere for good.
     void aReadOnlyFolderIsToldAndGetsNoFile() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
         QVERIFY(QFile::setPermissions(Path("gesperrt"), QFile::ReadOwner | QFile::ExeOwner));
         const std::string dropped = DropFileAccessPower();

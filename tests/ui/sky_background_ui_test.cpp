@@ -2,8 +2,8 @@
 // star diagrams window opened on the example file: the catalogue's stars counted as drawn with
 // the box on and off and at each limit, a star's dot on the screen and in a saved picture, a
 // catalogue that cannot be read, and the regions drawn behind the points with the magnitude
-// axis reaching the white dwarfs. The tests share the one window and run in order, in a
-// temporary folder that is the current folder.
+// axis reaching the white dwarfs. The tests share the one window, in a temporary folder that
+// is the current folder; each begins with the window's choices as it opens with.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -198,8 +198,17 @@ private:
     int PupilsStars(QChartView* view) { return Drawn(view, "StarPoints", "drawnPoints"); }
     // A bright catalogue star clear of names and the file's stars, and the grey of its dot.
     QPointF clearStar;
-    int clearStarNumber = 0;
     QRgb clearStarGrey = 0;
+    int clearStarNumber = 0; // in the catalogue (HR)
+
+    void FindClearStar() {
+        const CatalogueStar& clear =
+            ClearStar(SkyChartView(), ChartsOfRecords(ReadEveryRecord("sterne.txt")).sky);
+        clearStar = {clear.position.rightAscension, clear.position.declination};
+        const int grey = BackgroundDotGrey(clear.magnitude);
+        clearStarGrey = qRgb(grey, grey, grey);
+        clearStarNumber = clear.hr;
+    }
 
 private slots:
     void initTestCase() {
@@ -212,6 +221,16 @@ private slots:
         QVERIFY(charts != nullptr);
         window = charts->Window();
         QTRY_VERIFY(window->isVisible());
+    }
+
+    // The choices the window opens with: the sky down to 5 mag, the regions, the sky chart.
+    void init() {
+        LookForSkyCatalogueIn(QString());
+        SkyBackgroundCheckBox()->setChecked(true);
+        MagnitudeLimitBox()->setCurrentIndex(1);
+        RegionsCheckBox()->setChecked(true);
+        Control<QTabWidget>("ChartTabs")->setCurrentIndex(0);
+        Click(Control<QPushButton>("RefreshButton"));
     }
 
     void cleanupTestCase() {
@@ -233,14 +252,9 @@ private slots:
         // The pupils' stars are painted over the sky.
         QVERIFY(Item(SkyChartView(), QStringLiteral("SkyBackground"))->zValue() <
                 Item(SkyChartView(), QStringLiteral("StarPoints"))->zValue());
-        const CatalogueStar& clear =
-            ClearStar(SkyChartView(), ChartsOfRecords(ReadEveryRecord("sterne.txt")).sky);
-        clearStar = {clear.position.rightAscension, clear.position.declination};
-        clearStarNumber = clear.hr;
-        const int grey = BackgroundDotGrey(clear.magnitude);
-        clearStarGrey = qRgb(grey, grey, grey);
+        FindClearStar();
         QVERIFY2(Near(PixelAt(SkyChartView(), clearStar), clearStarGrey),
-                 qPrintable(QStringLiteral("HR %1").arg(clear.hr)));
+                 qPrintable(QStringLiteral("HR %1").arg(clearStarNumber)));
         QCOMPARE(PixelAt(SkyChartView(), {2.53, 89.26}), qRgb(20, 30, 90)); // Polarstern
         QVERIFY(!SkyBackgroundMessageLabel()->isVisible());
     }
@@ -256,6 +270,7 @@ private slots:
     // Pointing at a catalogue star's dot shows the star, its spectral class and its distance;
     // pointing beside it, or at a hidden background, shows nothing.
     void pointingAtAStarShowsItsTip() {
+        FindClearStar();
         const CatalogueStar* clear = nullptr;
         for (const CatalogueStar& star : Catalogue().stars) {
             clear = star.hr == clearStarNumber ? &star : clear;
@@ -290,6 +305,7 @@ private slots:
     void boxHidesTheBackgroundOnScreenAndInPictures() {
         const QString withSky = InFolder(QStringLiteral("mit.png"));
         const QString withoutSky = InFolder(QStringLiteral("ohne.png"));
+        FindClearStar();
         charts->SaveVisibleChart(withSky);
         SkyBackgroundCheckBox()->click();
         QVERIFY(!SkyBackgroundCheckBox()->isChecked());

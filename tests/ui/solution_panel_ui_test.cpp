@@ -101,6 +101,8 @@ private slots:
         QVERIFY(!button->isChecked());
         QVERIFY(button->isVisible());
         QVERIFY(!Solution()->isVisible());
+        // The window is the notebook and, below it, the row of the button: as wide as the
+        // notebook, and ending with that row.
         auto* notebook = Find<QTabWidget>(form3, "TabbedNotebook1");
         QCOMPARE(notebook->height(), kDesignedNotebook.height());
         // At least as wide as designed, and as wide as the rows of tabs need.
@@ -108,8 +110,9 @@ private slots:
                  std::max(kDesignedNotebook.width(), notebook->minimumSizeHint().width()));
         QCOMPARE(notebook->mapTo(form3, QPoint(0, 0)), QPoint(0, 0));
         const QRect buttonPlace(button->mapTo(form3, QPoint(0, 0)), button->size());
-        QVERIFY(buttonPlace.top() >= kDesignedNotebook.height());
+        QVERIFY(buttonPlace.top() >= notebook->height());
         QVERIFY(form3->rect().contains(buttonPlace));
+        QVERIFY(form3->height() - buttonPlace.bottom() <= buttonPlace.height());
         QCOMPARE(form3->width(), notebook->width());
         QVERIFY(!ScrollBarsShown(form3));
     }

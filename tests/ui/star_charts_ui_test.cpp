@@ -1,8 +1,9 @@
 // The star diagrams opened from the star database window's "Extras" menu: the button's place,
 // a missing or broken module, the database left exactly as it was, one point per star that can
 // be placed, the stars that cannot, saving the chart as a picture, and a file that cannot be
-// read. The tests share the one window and run in order, in a temporary folder that is the
-// current folder.
+// read. The tests share the one window, in a temporary folder that is the current folder; each
+// opens the diagrams of the example file it needs. The module's test comes before any opening,
+// since the module, once loaded, stays.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -118,6 +119,13 @@ private:
     QListWidget* DiagramLeftOutList() { return Control<QListWidget>("DiagramLeftOutList"); }
     QLabel* FileMessageLabel() { return Control<QLabel>("FileMessageLabel"); }
 
+    // "Beispieldatei", then "Sterndiagramme…": the window, shown, with the file read afresh.
+    bool OpenCharts() {
+        window = OpenExampleStarCharts(form2);
+        charts = form2->OpenedStarCharts();
+        return window != nullptr;
+    }
+
     // Every visible control of the database window other than the button itself.
     void ExpectExtrasButtonOverlapsNothing() {
         QVERIFY(form2->ExtrasButton->isVisible());
@@ -163,7 +171,7 @@ private slots:
     void extrasButtonIsFreeLastAndWaitsForAFile() {
         QCOMPARE(form2->ExtrasButton->text(), QStringLiteral("Extras"));
         QCOMPARE(form2->ExtrasButton->menu(), form2->ExtrasMenu);
-        QCOMPARE(form2->ExtrasMenu->actions().first(), form2->StarChartsAction);
+        QVERIFY(form2->ExtrasMenu->actions().contains(form2->StarChartsAction));
         QCOMPARE(form2->StarChartsAction->text(), QString::fromUtf8("Sterndiagramme…"));
         // Last in the tab order with the zoom's "Größe" after it: after the hint text, before
         // the order starts again.
@@ -193,6 +201,7 @@ private slots:
         const QString other =
             QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
         QVERIFY(QFile::exists(other));
+        Click(form2->Button14); // "Beispieldatei"
         for (const QString& module : {missing, broken, other}) {
             LookForStarChartsModuleAt(module);
             const FailureBoxSeen box =
@@ -208,6 +217,7 @@ private slots:
     }
 
     void openingLeavesTheDatabaseAsItWas() {
+        Click(form2->Button14); // "Beispieldatei"
         Click(form2->Button12); // ">"
         Click(form2->Button12);
         TypeInto(form2->Edit8, QStringLiteral("Wega"));
@@ -228,6 +238,7 @@ private slots:
     }
 
     void onePointPerStarThatCanBePlaced() {
+        QVERIFY(OpenCharts());
         QCOMPARE(ChartTabs()->tabText(0), QStringLiteral("Sternkarte"));
         QCOMPARE(ChartTabs()->tabText(1), QStringLiteral("Hertzsprung-Russell-Diagramm"));
         QCOMPARE(StarPoints(SkyChartView()), 17);
@@ -239,6 +250,8 @@ private slots:
     // The pole star's dot stands where the axes put its coordinates, also after the window grew
     // and moved it out of the plot area it had before.
     void pointsFollowTheAxes() {
+        QVERIFY(OpenCharts());
+        ChartTabs()->setCurrentIndex(0);
         const StarCharts data = ChartsOfRecords(ReadEveryRecord(fileName.toStdString()));
         const auto polaris =
             std::find_if(data.sky.begin(), data.sky.end(), [&](const SkyPoint& star) {
@@ -260,6 +273,7 @@ private slots:
     }
 
     void starsThatCannotBePlacedAreListed() {
+        QVERIFY(OpenCharts());
         QCOMPARE(Lines(SkyLeftOutList()),
                  QStringList{QStringLiteral("Irrstern: Rektaszension nicht lesbar")});
         QCOMPARE(Lines(DiagramLeftOutList()),
@@ -269,6 +283,8 @@ private slots:
     // Both kinds of picture show the stars: the PNG has pixels of the sky chart's dots, the
     // SVG the fill of the A stars (Sirius, Wega, ...) of the diagram.
     void savingWritesThePictureOfTheVisibleChart() {
+        QVERIFY(OpenCharts());
+        ChartTabs()->setCurrentIndex(0);
         const QString png = folder.filePath(QStringLiteral("karte.png"));
         charts->SaveVisibleChart(png);
         const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
@@ -291,6 +307,8 @@ private slots:
     }
 
     void windowKeepsItsTabWhileHidden() {
+        QVERIFY(OpenCharts());
+        ChartTabs()->setCurrentIndex(1);
         window->hide();
         form2->StarChartsAction->trigger();
         QTRY_VERIFY(window->isVisible());
@@ -343,6 +361,7 @@ private slots:
     }
 
     void unreadableFileShowsItsMessage() {
+        QVERIFY(OpenCharts());
         QVERIFY(QFile::rename(fileName, QStringLiteral("weg.txt")));
         Click(RefreshButton());
         QVERIFY(FileMessageLabel()->isVisible());

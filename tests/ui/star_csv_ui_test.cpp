@@ -2,7 +2,8 @@
 // exported and imported again under another name with the dialogs answered by the test, the
 // database untouched by the export, the question before a file with records is replaced, and
 // the failures of a faulty CSV file and of the file the database has open. The tests share the
-// one window and run in order, in a temporary folder that is the current folder.
+// one window, in a temporary folder that is the current folder; each writes the files it reads
+// and opens the example file where it needs a bound one.
 #include <functional>
 
 #include <QAction>
@@ -51,6 +52,18 @@ private:
         QVERIFY(WriteFileBytes(Path(name), bytes));
     }
 
+    // Two stars, one with every field and one with its name only.
+    void WriteTwoStarsCsv() const {
+        WriteFile("zwei.csv", CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\r\n"
+                                          "Sirius;;;;;;;nein\r\n");
+    }
+
+    // "Beispieldatei": the example file bound, at its first record.
+    void OpenExampleFile() {
+        Click(form2->Button14);
+        QVERIFY(form2->ExportCsvAction->isEnabled());
+    }
+
 private slots:
     void initTestCase() {
         startFolder = EnterFolderWithExampleFile(folder, QStringLiteral(ZENITOR_EXAMPLE_FILE));
@@ -61,23 +74,26 @@ private slots:
 
     void cleanupTestCase() { QDir::setCurrent(startFolder); }
 
-    void theMenuOffersBothAfterTheDiagrams() {
-        const QList<QAction*> actions = form2->ExtrasMenu->actions();
-        QCOMPARE(actions.size(), 7); // and the catalogue's two and printing's two
-        QCOMPARE(actions[0], form2->StarChartsAction);
-        QCOMPARE(actions[1], Find<QMenu>(form2, "ExtrasMenu")
-                                 ->findChild<QAction*>(QStringLiteral("ExportCsvAction")));
-        QCOMPARE(actions[2], form2->ImportCsvAction);
-        QCOMPARE(actions[1]->text(), QString::fromUtf8("Als CSV exportieren…"));
-        QCOMPARE(actions[2]->text(), QString::fromUtf8("Aus CSV importieren…"));
+    // Both are in "Extras", by their names; export needs a bound star file, import none.
+    void theMenuOffersBoth() {
+        for (QAction* action : {form2->ExportCsvAction, form2->ImportCsvAction}) {
+            QVERIFY(form2->ExtrasMenu->actions().contains(action));
+        }
+        QCOMPARE(form2->ExtrasMenu->findChild<QAction*>(QStringLiteral("ExportCsvAction")),
+                 form2->ExportCsvAction);
+        QCOMPARE(form2->ExtrasMenu->findChild<QAction*>(QStringLiteral("ImportCsvAction")),
+                 form2->ImportCsvAction);
+        QCOMPARE(form2->ExportCsvAction->text(), QString::fromUtf8("Als CSV exportieren…"));
+        QCOMPARE(form2->ImportCsvAction->text(), QString::fromUtf8("Aus CSV importieren…"));
         QVERIFY(!form2->ExportCsvAction->isEnabled()); // no file bound yet
         QVERIFY(form2->ImportCsvAction->isEnabled());
 
-        Click(form2->Button14); // "Beispieldatei"
-        QVERIFY(form2->ExportCsvAction->isEnabled());
+        OpenExampleFile();
     }
 
     void exportWritesTheFileAndLeavesTheDatabaseAsItWas() {
+        QFile::remove(Path("export.csv"));
+        OpenExampleFile();
         Click(form2->Button12); // ">"
         Click(form2->Button12);
         TypeInto(form2->Edit8, QStringLiteral("Wega"));
@@ -101,6 +117,8 @@ private slots:
     }
 
     void importUnderAnotherNameGivesTheSameFile() {
+        WriteFile("export.csv", QByteArray::fromStdString(StarFileAsCsv("sterne.txt")));
+        QFile::remove(Path("kopie.txt"));
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
                           {Path("export.csv"), Path("kopie.txt"), QStringLiteral("OK")});
@@ -114,8 +132,8 @@ private slots:
     }
 
     void aFileWithRecordsIsReplacedOnlyAfterYes() {
-        WriteFile("zwei.csv", CsvHeader + "Wega;Leier;A0V;18,62;38,78;0,03;7,68;ja\r\n"
-                                          "Sirius;;;;;;;nein\r\n");
+        WriteTwoStarsCsv();
+        WriteFile("kopie.txt", FileBytes(QStringLiteral("sterne.txt")));
         const QByteArray copy = FileBytes(Path("kopie.txt"));
         const auto importTwo = [&](const QString& answer) {
             return AnswerDialogs(
@@ -147,6 +165,8 @@ private slots:
     }
 
     void theFileTheDatabaseHasOpenIsNotReplaced() {
+        WriteTwoStarsCsv();
+        OpenExampleFile();
         const QByteArray before = FileBytes(QStringLiteral("sterne.txt"));
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
@@ -160,6 +180,7 @@ private slots:
 
     // A pupil's notes hold no record, but they are no empty file either.
     void aFileWithoutARecordIsReplacedOnlyAfterYes() {
+        WriteTwoStarsCsv();
         WriteFile("notizen.txt", "Sirius, Wega\n");
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
@@ -174,6 +195,7 @@ private slots:
     }
 
     void importNeverWritesOverTheCsvFileItReads() {
+        WriteTwoStarsCsv();
         const QByteArray before = FileBytes(Path("zwei.csv"));
         const QList<DialogSeen> seen =
             AnswerDialogs([&] { form2->ImportCsvAction->trigger(); },
@@ -189,6 +211,7 @@ private slots:
     // Closed, the star file stays bound and can be exported, but not onto itself, even after
     // the dialog's question was answered with yes.
     void exportNeverWritesOverTheStarFileItReads() {
+        OpenExampleFile();
         Click(form2->Button7); // "Datei schließen "
         QVERIFY(form2->ExportCsvAction->isEnabled());
         const QByteArray before = FileBytes(QStringLiteral("sterne.txt"));

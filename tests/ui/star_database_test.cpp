@@ -1,7 +1,6 @@
 // The star database window: start state, the hint switch, entering stars, the overview and
-// starting the count again. The tests share the one window and run in order: the first two
-// need the window as the program starts it, the later ones reset it with "Übersicht" and
-// "Leeren".
+// starting the count again. The tests share the one window: the first four need it as the
+// program starts it, each later one starts the count again with "Übersicht" and "Leeren".
 #include <vector>
 
 #include <QCheckBox>
@@ -309,6 +308,7 @@ private slots:
     }
 
     void enteringCutsTheFileNameToTwentyCharactersAndEmptiesTheOtherFields() {
+        StartCountAgain();
         TypeInto(Edit("Edit7"), "abcdefghijklmnopqrstuvwxyz1234"); // 30 characters
         TypeInto(Edit("Edit8"), "Wega");
         EnterStar({"Deneb", "Schwan", "A2", "20,7", "45,3", "1,25", "800", true});
@@ -319,7 +319,7 @@ private slots:
             QVERIFY2(Edit(name)->text().isEmpty(), name);
         }
         QVERIFY(!Find<QCheckBox>(form2, "CheckBox1")->isChecked());
-        QCOMPARE(Edit("Edit6")->text(), QStringLiteral("3"));
+        QCOMPARE(Edit("Edit6")->text(), QStringLiteral("2"));
     }
 
     void theSeventeenthStarFillsTheTableAndLeerenOpensItAgain() {
@@ -364,6 +364,8 @@ private slots:
     }
 
     void hidingAndShowingTheWindowKeepsTheStars() {
+        StartCountAgain();
+        EnterStar({.name = "Neu"});
         const QString counter = Edit("Edit6")->text();
         form2->close();
         QVERIFY(!form2->isVisible());

@@ -1,7 +1,9 @@
 // The star database window at work with files: creating a file, entering and writing stars,
 // listing them, the question before a file is emptied, the example file searched, changed,
 // browsed and deleted in, the failure box, and "Ende" pressed twice. The tests share the one
-// window and run in order, in a temporary folder that is the current folder.
+// window; each begins in a new temporary folder, as the current folder, with no file open.
+#include <memory>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -46,7 +48,7 @@ class StarFileCommandsTest : public QObject {
 private:
     TForm2* form2 = nullptr;
     QTableWidget* tab = nullptr;
-    QTemporaryDir folder;
+    std::unique_ptr<QTemporaryDir> folder;
     QString startFolder;
 
     QPushButton* Button(const char* name) { return Find<QPushButton>(form2, name); }
@@ -72,6 +74,21 @@ private:
         Click(Button("Button1")); // "Stern erfassen"
     }
 
+    // "Neue Datei anlegen" under that name.
+    void CreateFile(const QString& name) {
+        TypeInto(Edit("Edit7"), name);
+        Click(Button("Button3"));
+        QVERIFY(QFile::exists(name));
+    }
+
+    // Two stars entered and each written with "DS in Datei schreiben".
+    void EnterAndWriteTwoStars() {
+        EnterStar("Wega", "0,03", true);
+        Click(Button("Button5"));
+        EnterStar("Größe Sternwolke", "1,5", false);
+        Click(Button("Button5"));
+    }
+
     void ExpectFailure(QPushButton* button, const char* message) {
         const FailureBoxSeen seen = ExpectFailureBox([&] { Click(button); });
         QVERIFY(seen.shown);
@@ -81,9 +98,7 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
         startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
         StartProgramOnce();
         form2 = qobject_cast<TForm2*>(Window("Form2"));
         QVERIFY(form2 != nullptr);
@@ -91,22 +106,30 @@ private slots:
         ShowDatabaseWindow();
     }
 
+    void init() {
+        if (Button("Button7")->isEnabled()) {
+            Click(Button("Button7")); // "Datei schließen "
+        }
+        for (const char* name :
+             {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit7", "Edit8", "Edit9", "Edit10"}) {
+            Edit(name)->clear();
+        }
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir::setCurrent(folder->path()));
+    }
+
     void cleanupTestCase() { QDir::setCurrent(startFolder); }
 
     void createEnterTwoStarsWriteAndList() {
         const QString name = Utf8("Sterne für Schüler.txt");
-        TypeInto(Edit("Edit7"), name);
-        Click(Button("Button3")); // "Neue Datei anlegen"
-        QVERIFY(QFile::exists(name));
+        CreateFile(name);
         for (const char* button :
              {"Button5", "Button6", "Button7", "Button9", "Button10", "Button11", "Button15"}) {
             QVERIFY2(Button(button)->isEnabled(), button);
         }
 
-        EnterStar("Wega", "0,03", true);
-        Click(Button("Button5")); // "DS in Datei schreiben"
-        EnterStar("Größe Sternwolke", "1,5", false);
-        Click(Button("Button5"));
+        EnterAndWriteTwoStars();
         QCOMPARE(QFileInfo(name).size(), 2 * 169);
 
         Click(Button("Button6")); // "Dateiinhalt ausgeben"
@@ -122,6 +145,8 @@ private slots:
 
     void creatingOverRecordsAsksFirst() {
         const QString name = Utf8("Sterne für Schüler.txt");
+        CreateFile(name);
+        EnterAndWriteTwoStars();
         Click(Button("Button7")); // "Datei schließen "
         TypeInto(Edit("Edit7"), name);
 
@@ -147,6 +172,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), QStringLiteral("sterne.txt")));
         QVERIFY(QFile::setPermissions(QStringLiteral("sterne.txt"),
                                       QFile::ReadOwner | QFile::WriteOwner));
+        const std::int32_t counter = form2->Database().EntryCounter;
         Click(Button("Button14")); // "Beispieldatei"
         QCOMPARE(Edit("Edit7")->text(), QString());
 
@@ -156,7 +182,8 @@ private slots:
         QCOMPARE(Edit("Edit2")->text(), QStringLiteral("Leier"));
         QVERIFY(Find<QCheckBox>(form2, "CheckBox1")->isChecked());
         QCOMPARE(Edit("Edit7")->text(), QString());
-        QCOMPARE(Edit("Edit6")->text(), QStringLiteral("3")); // two stars entered
+        // Opening and searching enter no star.
+        QCOMPARE(Edit("Edit6")->text(), QString::number(counter));
 
         TypeInto(Edit("Edit9"), Localized("0,04"));
         Click(Button("Button10")); // "geänderten DS speichern"
@@ -202,7 +229,7 @@ private slots:
         ExpectFailure(Button("Button10"), "Kein Datensatz angezeigt: erst suchen oder blättern.");
         Click(Button("Button7"));
 
-        QVERIFY(QFile::remove(QStringLiteral("sterne.txt")));
+        QVERIFY(!QFile::exists(QStringLiteral("sterne.txt")));
         TypeInto(Edit("Edit7"), QStringLiteral("dat2.txt"));
         ExpectFailure(Button("Button14"), "Datei nicht gefunden.");
         QCOMPARE(Edit("Edit7")->text(), QStringLiteral("dat2.txt"));
@@ -242,6 +269,9 @@ private slots:
     // and answering (its timers run) but taking no click, then says why it wrote nothing.
     void aStoppedLockHolderIsWaitedForResponsivelyAndThenNamed() {
         const QString name = QStringLiteral("klasse.txt");
+        QVERIFY(QFile::copy(QStringLiteral(ZENITOR_EXAMPLE_FILE), name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+        form2->Database().UnwrittenStars.clear(); // none left from before
         TypeInto(Edit("Edit7"), name);
         Click(Button("Button4"));
         EnterStar("Polaris", "1,98", true);
@@ -266,13 +296,15 @@ private slots:
             QCOMPARE(FileBytes(name), before);
             form2->Database().Patience.longest = std::chrono::milliseconds(5000);
         }
-        // The other program gone, the same press writes both stars still waiting.
+        // The other program gone, the same press writes the star still waiting.
         Click(Button("Button5"));
-        QCOMPARE(FileBytes(name).size(), before.size() + 2 * 169);
+        QCOMPARE(FileBytes(name).size(), before.size() + 169);
         QVERIFY(form2->Database().UnwrittenStars.empty());
     }
 
     void endTwiceReturnsToTheMainWindowBothTimes() {
+        CreateFile(Utf8("Sterne für Schüler.txt"));
+        Click(Button("Button7"));
         TypeInto(Edit("Edit7"), Utf8("Sterne für Schüler.txt"));
         Click(Button("Button4"));
         QCOMPARE(Edit("Edit7")->text(), Utf8("Sterne für Schüler.txt"));

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -24,13 +25,17 @@
 
 namespace {
 
-// While armed, the next modal message box is the one the test expects; otherwise every modal
-// dialog is a failure of the running test.
+// What the watchdog knows of the dialogs on the screen. A modal dialog that nobody answers, or
+// that stays open after its answer, fails the running test at once and is closed, so that the
+// test program goes on instead of waiting for its time limit.
 struct ModalWatch {
+    // While armed, the next modal message box is the one the test expects (ExpectFailureBox).
     bool armed = false;
     FailureBoxSeen seen;
-    // Dialogs a DialogAnswerer has answered: they close by themselves, also when a box they
-    // opened has just closed and they are the modal widget for a moment.
+    // Dialogs whose answer is queued: left alone until it has run, also while a box they
+    // opened is on top of them.
+    QList<QPointer<QWidget>> awaitingAnswer;
+    // Dialogs whose answer has run: one of them still open did not take its answer.
     QList<QPointer<QWidget>> answered;
     // While set, the progress dialog of long work is expected, for the test to cancel.
     bool progressExpected = false;
@@ -39,6 +44,55 @@ struct ModalWatch {
 ModalWatch& Watch() {
     static ModalWatch watch;
     return watch;
+}
+
+// Queues the answer, which the dialog's own event loop runs first thing, before any timer;
+// until it has run, the watchdog leaves the dialog alone.
+void QueueAnswer(QWidget* dialog, const std::function<void()>& answer) {
+    Watch().awaitingAnswer.append(dialog);
+    QPointer<QWidget> guard(dialog);
+    QMetaObject::invokeMethod(
+        dialog,
+        [guard, answer] {
+            answer();
+            Watch().awaitingAnswer.removeAll(guard);
+            if (guard) {
+                Watch().answered.append(guard);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// What a dialog is and says, for the failure message: its kind, title and text.
+QString Described(QWidget* dialog) {
+    const QString title = dialog->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        QString text = box->text();
+        if (!box->informativeText().isEmpty()) {
+            text += QLatin1Char(' ') + box->informativeText();
+        }
+        return QStringLiteral("message box \"%1\" saying \"%2\"").arg(title, text);
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        return QStringLiteral("file dialog \"%1\" in %2").arg(title, files->directory().path());
+    }
+    QStringList texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return QStringLiteral("dialog \"%1\" (%2 %3) saying \"%4\"")
+        .arg(title, QString::fromLatin1(dialog->metaObject()->className()), dialog->objectName(),
+             texts.join(QStringLiteral(" | ")));
+}
+
+void Dismiss(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
 }
 
 void ReadAndClose(QMessageBox* box) {
@@ -63,27 +117,28 @@ void ReadAndClose(QMessageBox* box) {
 }
 
 void CheckForModalDialog() {
+    ModalWatch& watch = Watch();
+    watch.awaitingAnswer.removeAll(nullptr);
+    watch.answered.removeAll(nullptr);
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || Watch().answered.contains(modal)) {
+    if (modal == nullptr || !modal->isVisible() || watch.awaitingAnswer.contains(modal)) {
         return;
     }
     if (Watch().progressExpected && modal->objectName() == QStringLiteral("WorkProgressDialog")) {
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
-    if (Watch().armed && box != nullptr && !Watch().seen.shown) {
+    if (watch.armed && box != nullptr && !watch.seen.shown) {
         ReadAndClose(box);
         return;
     }
-    QTest::qFail(qPrintable(QStringLiteral("unexpected modal dialog \"%1\": %2")
-                                .arg(modal->windowTitle(),
-                                     box != nullptr ? box->text() : modal->objectName())),
+    const bool stuck = watch.answered.contains(modal);
+    QTest::qFail(qPrintable(QStringLiteral("%1 %2; the watchdog closed it")
+                                .arg(stuck ? QStringLiteral("stayed open after its answer:")
+                                           : QStringLiteral("unexpected modal"),
+                                     Described(modal))),
                  __FILE__, __LINE__);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->reject();
-    } else {
-        modal->close();
-    }
+    Dismiss(modal);
 }
 
 void StartWatchdog() {
@@ -190,21 +245,38 @@ void Click(QAbstractButton* button) {
 
 namespace {
 
-// Queues the click on the box's button, which the box's own event loop runs first thing,
-// before any timer; without a button the box is rejected.
+// Queues the click on the box's button; without a button the box is rejected.
 void QueueClick(QMessageBox* box, QAbstractButton* button) {
     QPointer<QAbstractButton> target(button);
     QPointer<QMessageBox> guard(box);
-    QMetaObject::invokeMethod(
-        box,
-        [target, guard] {
-            if (target) {
-                target->click();
-            } else if (guard) {
-                guard->reject();
-            }
-        },
-        Qt::QueuedConnection);
+    QueueAnswer(box, [target, guard] {
+        if (target) {
+            target->click();
+        } else if (guard) {
+            guard->reject();
+        }
+    });
+}
+
+// The box's button of that text; a failure of the test, naming the buttons there are, when
+// there is none.
+QAbstractButton* ButtonOf(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    if (text == YesButtonAnswer && box->button(QMessageBox::Yes) != nullptr) {
+        return box->button(QMessageBox::Yes);
+    }
+    QStringList buttons;
+    for (const QAbstractButton* button : box->buttons()) {
+        buttons << button->text();
+    }
+    QTest::qFail(qPrintable(QStringLiteral("%1 has no button \"%2\", only \"%3\"; it is rejected")
+                                .arg(Described(box), text, buttons.join(QStringLiteral("\", \"")))),
+                 __FILE__, __LINE__);
+    return nullptr;
 }
 
 // Reads a message box the moment it is shown and queues the click on the answer, which the
@@ -225,17 +297,13 @@ public:
         seen_.icon = box->icon();
         seen_.applicationModal = box->windowModality() == Qt::ApplicationModal;
         seen_.textFormat = box->textFormat();
-        QAbstractButton* answerButton = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen_.buttons << button->text();
-            if (button->text() == answer_) {
-                answerButton = button;
-            }
         }
         if (box->defaultButton() != nullptr) {
             seen_.defaultButton = box->defaultButton()->text();
         }
-        QueueClick(box, answerButton != nullptr ? answerButton : box->escapeButton());
+        QueueClick(box, ButtonOf(box, answer_));
         return false;
     }
 
@@ -270,39 +338,24 @@ public:
             return false;
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-            Watch().answered.append(dialog);
             seen.append(
                 {QStringLiteral("file"), dialog->windowTitle(), QString(), dialog->nameFilters()});
             const QString path = answers_.takeFirst();
             QPointer<QFileDialog> guard(dialog);
-            QMetaObject::invokeMethod(
-                dialog,
-                [guard, path] {
-                    if (guard) {
-                        guard->selectFile(path);
-                        // A focused name field keeps its text on selectFile: typed, as a user
-                        // types the name.
-                        if (auto* name =
-                                guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-                            name->setText(QFileInfo(path).fileName());
-                        }
-                        static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+            QueueAnswer(dialog, [guard, path] {
+                if (guard) {
+                    guard->selectFile(path);
+                    // A focused name field keeps its text on selectFile: typed, as a user types
+                    // the name.
+                    if (auto* name = guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                        name->setText(QFileInfo(path).fileName());
                     }
-                },
-                Qt::QueuedConnection);
+                    static_cast<QDialog*>(guard.data())->accept(); // as "Speichern" does
+                }
+            });
         } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             seen.append({QStringLiteral("box"), box->windowTitle(), box->text(), {}, box->icon()});
-            QAbstractButton* answer = nullptr;
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == answers_.first()) {
-                    answer = button;
-                }
-            }
-            if (answers_.first() == YesButtonAnswer) {
-                answer = box->button(QMessageBox::Yes);
-            }
-            answers_.removeFirst();
-            QueueClick(box, answer);
+            QueueClick(box, ButtonOf(box, answers_.takeFirst()));
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(watched)) {
             ReadPreview(preview);
         }
@@ -312,7 +365,6 @@ public:
 private:
     // The preview lays its pages out once it is shown; it is read then and closed.
     void ReadPreview(QPrintPreviewDialog* preview) {
-        Watch().answered.append(preview);
         answers_.removeFirst();
         const auto index = seen.size();
         DialogSeen read;
@@ -320,19 +372,16 @@ private:
         read.title = preview->windowTitle();
         seen.append(read);
         QPointer<QPrintPreviewDialog> guard(preview);
-        QMetaObject::invokeMethod(
-            preview,
-            [this, guard, index] {
-                if (!guard) {
-                    return;
-                }
-                if (auto* pages = guard->findChild<QPrintPreviewWidget*>()) {
-                    pages->updatePreview();
-                    seen[index].pages = pages->pageCount();
-                }
-                guard->reject();
-            },
-            Qt::QueuedConnection);
+        QueueAnswer(preview, [this, guard, index] {
+            if (!guard) {
+                return;
+            }
+            if (auto* pages = guard->findChild<QPrintPreviewWidget*>()) {
+                pages->updatePreview();
+                seen[index].pages = pages->pageCount();
+            }
+            guard->reject();
+        });
     }
 
     QStringList answers_;

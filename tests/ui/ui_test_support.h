@@ -1,6 +1,7 @@
 // The fixture every window test program shares: the program's windows created once, widgets
-// found by objectName, a watchdog against unexpected modal dialogs, and the failure box read
-// and closed by the test.
+// found by objectName, the failure box read and closed by the test, and a watchdog: a modal
+// dialog that nobody answers, or that stays open after its answer, fails the running test at
+// once with its title and text and is closed, so that the program goes on.
 #pragma once
 
 #include <functional>
@@ -73,7 +74,8 @@ struct QuestionBoxSeen : FailureBoxSeen {
 };
 
 // Runs the trigger expecting one question box and answers it with the button of that text
-// ("Ja", "Nein"), so the trigger returns.
+// ("Ja", "Nein"), so the trigger returns; a box without that button fails the test and is
+// rejected.
 QuestionBoxSeen AnswerQuestionBox(const std::function<void()>& trigger, const QString& answer);
 
 // What a dialog showed before the test answered it.

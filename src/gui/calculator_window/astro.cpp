@@ -70,6 +70,9 @@ void TForm3::GrowToFit(QWidget& contents) {
         resize(needed, height());
     }
     // Laid out at once, not with the next round of events.
+    if (contents.width() < needed) {
+        contents.resize(needed, contents.height());
+    }
     contents.layout()->activate();
 }
 

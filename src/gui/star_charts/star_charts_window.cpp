@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -111,12 +112,11 @@ void ZoomChart(QChart* chart, double factor) {
     }
 }
 
-// The view shows the new chart; the one it showed before is freed, for Qt's view gives it up
-// without deleting it.
+// A view gives up the chart it showed (from its start, a chart of its own) when it is given
+// another, without deleting it.
 void ShowChart(QChartView* view, QChart* chart) {
-    QChart* shownBefore = view->chart();
+    std::unique_ptr<QChart> shown(view->chart());
     view->setChart(chart);
-    delete shownBefore;
 }
 
 void ShowLeftOut(QListWidget* list, const StarCharts& charts,
@@ -236,7 +236,7 @@ QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title,
     view->setRenderHint(QPainter::Antialiasing);
     // A picture only: the tab key passes it by, to controls whose focus shows.
     view->setFocusPolicy(Qt::NoFocus);
-    view->setChart(NewChart(QString::fromUtf8(title), palette()));
+    ShowChart(view, NewChart(QString::fromUtf8(title), palette()));
     view->setAccessibleName(QString::fromUtf8(title));
     view->setAccessibleDescription(
         QStringLiteral("Bild der Sterne; ihre Werte stehen im Reiter „Tabelle“."));
