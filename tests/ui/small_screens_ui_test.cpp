@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Unit2.h"
@@ -66,7 +65,6 @@ class SmallScreensUiTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir home; // where the zoom remembers its size
     ExampleFolder folder;
 
     // Each visible control the tab key reaches, scrolled into view as the tab key would, lies
@@ -117,9 +115,6 @@ private:
 
 private slots:
     void initTestCase() {
-        // Qt's test mode keeps the settings file in the home folder: one of the test's own.
-        QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
         QVERIFY(folder.Enter());
         TForm2* form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);

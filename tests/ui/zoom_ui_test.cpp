@@ -4,9 +4,8 @@
 // same; the zoom is remembered for the next start, which "--zoom" overrides; the diagrams'
 // texts, lines and points grow with it and a saved picture is at least 1600 pixels wide.
 //
-// The settings file lies in a home folder of the test's own, since Qt's test mode keeps it
-// under the home folder. The test program runs itself as the next start of the program (see
-// main below).
+// The test program runs itself as the next start of the program (see main below), in the same
+// home folder, where Qt's test mode keeps the settings file.
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -27,7 +26,6 @@
 #include <QScatterSeries>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -165,7 +163,6 @@ class ZoomUiTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir home;
     ExampleFolder folder;
     TForm2* form2 = nullptr;
     QWidget* form3 = nullptr;
@@ -197,9 +194,6 @@ private:
 
 private slots:
     void initTestCase() {
-        // Before the program's settings file is first opened.
-        QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
         QVERIFY(folder.Enter());
         form2 = ShowStarDatabase();
         QVERIFY(form2 != nullptr);
@@ -435,8 +429,9 @@ private slots:
         QCOMPARE(NextStart("report"), QByteArray("zoom 150 font 20 width 110"));
         QCOMPARE(NextStart("report", "175"), QByteArray("zoom 175 font 23 width 128"));
         QCOMPARE(NextStart("report"), QByteArray("zoom 150 font 20 width 110"));
-        QSettings settings(home.filePath(QStringLiteral(".qttest/config/zenitor/zenitor.conf")),
-                           QSettings::IniFormat);
+        QSettings settings(
+            QDir::home().filePath(QStringLiteral(".qttest/config/zenitor/zenitor.conf")),
+            QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Ansicht/Zoom")).toInt(), 150);
     }
 
