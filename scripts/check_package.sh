@@ -108,10 +108,14 @@ zcat "$unpacked/usr/share/man/man1/zenitor.1.gz" | grep -q "\"zenitor $version\"
 grep -q "apt install ./$(basename "$package")" README.md ||
     fail "the README's install command names another package than $(basename "$package")"
 
-# The desktop entry starts the packaged launcher, which starts the packaged program.
+# The desktop entry starts the packaged launcher, which starts the packaged program; its action
+# "Beamer" starts it at 175 %.
 desktop="$unpacked/usr/share/applications/org.zenitor.Zenitor.desktop"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [[ -x "$unpacked$exec_line" ]] || fail "the desktop entry starts $exec_line, which the package lacks"
+beamer_line=$(sed -n '/^\[Desktop Action Beamer\]/,/^\[/s/^Exec=//p' "$desktop")
+[[ "$beamer_line" == "$exec_line --zoom 175" ]] ||
+    fail "the desktop entry's action Beamer starts \"$beamer_line\""
 home="$scratch/home"
 mkdir "$home"
 answer=$(cd "$scratch" && HOME="$home" "${no_display[@]}" "$unpacked$exec_line" --version) ||
