@@ -16,11 +16,13 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -77,7 +79,25 @@ struct ZoomedRect {
         const int bottom = edges[3].To(current.bottom() + 1, from, to);
         return {left, top, right - left, bottom - top};
     }
+
+    // The zoom itself has widened the rectangle: as drawn it stays.
+    void Widened(const QRect& rect) { edges[2].applied = rect.right() + 1; }
 };
+
+// A larger font is not quite in proportion wider: its letters are rounded to whole pixels. A
+// label of one line of plain text keeps the text whole that it showed whole as drawn, widened
+// to the right by as much as that takes, at most a tenth.
+constexpr double MostWidening = 1.1;
+
+bool IsOneLineOfText(const QLabel& label) {
+    return !label.wordWrap() && label.pixmap().isNull() &&
+           (label.textFormat() == Qt::PlainText ||
+            (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text())));
+}
+
+bool ShowsItsTextWhole(const QLabel& label) {
+    return IsOneLineOfText(label) && label.sizeHint().width() <= label.width();
+}
 
 // The font at the zoom. A zoomed font is given in points, so that it is never taken for one
 // drawn in pixels; at 100 % the font is the one drawn.
@@ -310,6 +330,7 @@ struct Design {
     QFont font;
     // In a window drawn in pixels only.
     std::optional<ZoomedRect> place;
+    bool keepsTextWhole = false; // a label, widened where its zoomed text needs it
     std::optional<BoundsDesign> bounds;
     std::optional<WindowDesign> window;
     std::vector<LayoutDesign> layouts;
@@ -566,6 +587,8 @@ private:
         }
         if (IsPlacedByHand(&widget)) {
             design.place = ZoomedRect::Of(widget.geometry());
+            const auto* label = qobject_cast<const QLabel*>(&widget);
+            design.keepsTextWhole = label != nullptr && ShowsItsTextWhole(*label);
         }
         AddLayouts(widget.layout(), design.layouts);
         if (const auto* table = qobject_cast<const QTableView*>(&widget);
@@ -614,7 +637,17 @@ private:
                 design->table->To(*table, design->factor, to);
             }
             if (design->place) {
-                widget->setGeometry(design->place->To(widget->geometry(), design->factor, to));
+                QRect place = design->place->To(widget->geometry(), design->factor, to);
+                widget->setGeometry(place);
+                if (auto* label = qobject_cast<QLabel*>(widget);
+                    label != nullptr && design->keepsTextWhole && IsOneLineOfText(*label)) {
+                    const int needed = label->sizeHint().width();
+                    if (needed > place.width()) {
+                        place.setWidth(std::min(needed, Rounded(place.width() * MostWidening)));
+                        widget->setGeometry(place);
+                        design->place->Widened(place);
+                    }
+                }
             }
             design->factor = to;
         }
