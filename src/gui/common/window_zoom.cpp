@@ -457,31 +457,16 @@ private:
             return false;
         }
         const bool shift = modifiers & Qt::ShiftModifier;
-        switch (key.key()) {
-        case Qt::Key_Plus:
+        if (key.key() == Qt::Key_Plus || (key.key() == Qt::Key_Equal && !shift)) {
             choose(LargerZoomStep(percent_));
-            return true;
-        case Qt::Key_Equal:
-            if (shift) {
-                return false;
-            }
-            choose(LargerZoomStep(percent_));
-            return true;
-        case Qt::Key_Minus:
-            if (shift) {
-                return false;
-            }
+        } else if (key.key() == Qt::Key_Minus && !shift) {
             choose(SmallerZoomStep(percent_));
-            return true;
-        case Qt::Key_0:
-            if (shift) {
-                return false;
-            }
+        } else if (key.key() == Qt::Key_0 && !shift) {
             choose(SmallestZoomPercent);
-            return true;
-        default:
+        } else {
             return false;
         }
+        return true;
     }
 
     // Ctrl with the wheel: a step a notch, away from the user larger. The wheel's other work
