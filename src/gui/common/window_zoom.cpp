@@ -504,9 +504,9 @@ private:
             taken.push_back(order_[index].get());
         }
         // A page made later lays itself out in a layout new to the widgets around it.
-        for (QWidget* around = outermost->parentWidget();
-             around != nullptr && !outermost->isWindow();
-             around = around->isWindow() ? nullptr : around->parentWidget()) {
+        for (QWidget* around = outermost;
+             !around->isWindow() && around->parentWidget() != nullptr;) {
+            around = around->parentWidget();
             if (Design* design = designs_.value(around); design != nullptr) {
                 TakeInNewLayouts(*design);
             }
