@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::string_view HelpText =
-    "Aufruf: zenitor [--help | --version] [--zoom PROZENT]\n"
+    "Aufruf: zenitor [--help | --version] [--sternhimmel] [--zoom PROZENT]\n"
     "\n"
     "Zenitor, Astronomie für die Schule: Kalender, kleine Sterndatenbank und Stern-Rechner.\n"
     "Die Sterndatenbank liest und schreibt die Sterndateien, deren Namen im Fenster\n"
@@ -21,6 +21,9 @@ constexpr std::string_view HelpText =
     "\n"
     "  --help     zeigt diese Hilfe und endet\n"
     "  --version  zeigt die Versionsnummer und endet\n"
+    "  --sternhimmel\n"
+    "             öffnet beim Start auch das Fenster \"Sternhimmel\": der Himmel über\n"
+    "             dem zuletzt gewählten Ort, jetzt\n"
     "  --startmeldung TEXT\n"
     "             zeigt TEXT beim Start in einem Meldungsfenster (für den Starter des\n"
     "             Startmenüs, der selbst kein Fenster zeigen kann)\n"
@@ -104,6 +107,19 @@ ZoomChoice TakeZoomOption(int& argc, char* argv[]) {
         return {percent, std::nullopt};
     }
     return {};
+}
+
+bool TakeSkyWindowOption(int& argc, char* argv[]) {
+    bool taken = false;
+    for (int index = 1; index < argc;) {
+        if (std::string_view(argv[index]) == SkyWindowOption) {
+            RemoveArguments(argc, argv, index, 1);
+            taken = true;
+        } else {
+            ++index;
+        }
+    }
+    return taken;
 }
 
 std::optional<int> RejectRemainingArguments(int argc, const char* const argv[]) {

@@ -1,14 +1,15 @@
 // The program's command line: --help and --version, answered before any window exists (so
 // without a display); Qt takes its own options (-platform, -style, ...); --startmeldung TEXT,
 // by which the desktop menu's launcher has a message shown that it could not show itself;
-// --zoom PERCENT, the size of every window (the desktop entry's "Beamer" starts with 175);
-// nothing else is accepted.
+// --sternhimmel, which opens the sky window at the start; --zoom PERCENT, the size of every
+// window (the desktop entry's "Beamer" starts with 175); nothing else is accepted.
 #pragma once
 
 #include <optional>
 #include <string>
 
 inline constexpr const char* StartMessageOption = "--startmeldung";
+inline constexpr const char* SkyWindowOption = "--sternhimmel";
 inline constexpr const char* ZoomOption = "--zoom";
 
 // When an argument is --help or --version, prints the answer on standard output and returns
@@ -40,6 +41,10 @@ inline constexpr unsigned long FewestOpenFiles = 64;
 // system's hard limit allows (to 1024 at most); when that is still too few, says so in German
 // on standard error and returns the exit status 1.
 std::optional<int> RefuseTooFewOpenFiles();
+
+// Takes every "--sternhimmel" out of argc and argv; true when there was one: the program then
+// starts with the window "Sternhimmel" open beside the main window.
+bool TakeSkyWindowOption(int& argc, char* argv[]);
 
 // To be called once Qt has taken its own options out of argv: when an argument is left, says
 // so on standard error and returns the exit status 2; otherwise returns nothing.

@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
         // Qt takes its own options out of argc and argv.
         QApplication application(argc, argv);
         const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
+        const bool skyWindow = TakeSkyWindowOption(argc, argv);
         const ZoomChoice zoom = TakeZoomOption(argc, argv);
         if (zoom.exitStatus) {
             return *zoom.exitStatus;
@@ -48,6 +49,9 @@ int main(int argc, char* argv[]) {
             return *status;
         }
         CreateWindows(zoom.percent);
+        if (skyWindow) {
+            ShowSkyWindow();
+        }
         if (startMessage) {
             ShowStartMessage(QString::fromLocal8Bit(*startMessage));
         }

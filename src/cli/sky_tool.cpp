@@ -9,7 +9,6 @@
 
 #include "catalogue/catalogue_lookup.h"
 #include "catalogue/sky_catalogue.h"
-#include "catalogue/star_designations.h"
 #include "descriptor_output.h"
 #include "exchange/formula_guard.h"
 #include "exchange/star_csv_columns.h"
@@ -23,15 +22,14 @@
 #include "sky/places.h"
 #include "sky/sky_report.h"
 #include "sky/time_zone.h"
+#include "sky_view/sky_texts.h"
+#include "sky_view/star_objects.h"
 #include "star_tool.h"
 #include "stars/windows1252.h"
 
 namespace {
 
 constexpr const char* ProgramName = "zenitor-himmel";
-
-// Catalogue stars shown without --objekte: brighter than this magnitude.
-constexpr double BrightestStarsLimit = 1.5;
 
 constexpr const char* HelpText =
     "Aufruf: zenitor-himmel (--ort NAME | --breite GRAD --laenge GRAD [--hoehe M]\n"
@@ -136,14 +134,8 @@ constexpr std::string_view ChartOnlyOptions[] = {"--papier", "--grenzgroesse", R
 
 // A number with the regional separator or a point.
 double Number(const std::string& option, const std::string& text, char separator) {
-    for (const char candidate : {separator, '.'}) {
-        try {
-            const long double value = ParseNumber(text, candidate);
-            if (std::isfinite(static_cast<double>(value))) {
-                return static_cast<double>(value);
-            }
-        } catch (const Failure&) {
-        }
+    if (const std::optional<double> value = ReadSkyNumber(text, separator)) {
+        return *value;
     }
     throw UsageFailure(option + ": eine Zahl erwartet, nicht " + QuotedForMessage(text));
 }
@@ -293,10 +285,6 @@ Place FindPlace(const Request& request, const SkyToolSettings& settings) {
     throw Failure(message);
 }
 
-std::string NameOfCatalogueStar(const CatalogueStar& star) {
-    return ShownStarName(star);
-}
-
 // Every readable record of the star file; those left out are told.
 std::vector<SkyObject> StarsOfFile(const std::string& file, const Streams& streams) {
     StarFileStars read = ReadStarFileStars(file);
@@ -316,23 +304,8 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
         }
         return *catalogue;
     };
-    const auto add = [&](const CatalogueStar& star) {
-        objects.push_back(StarObject(NameOfCatalogueStar(star), star.position.rightAscension,
-                                     star.position.declination));
-    };
     if (!request.objects) {
-        objects = SolarSystemObjects();
-        std::vector<const CatalogueStar*> bright;
-        for (const CatalogueStar& star : stars()) {
-            if (star.magnitude < BrightestStarsLimit) {
-                bright.push_back(&star);
-            }
-        }
-        std::sort(bright.begin(), bright.end(),
-                  [](const auto* a, const auto* b) { return a->magnitude < b->magnitude; });
-        for (const CatalogueStar* star : bright) {
-            add(*star);
-        }
+        objects = DefaultSkyObjects(stars());
     } else {
         std::string_view rest = *request.objects;
         std::optional<CatalogueLookup> lookup;
@@ -352,7 +325,7 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
                     throw Failure("unbekanntes Objekt " + QuotedForMessage(name) +
                                   " (Sonne, Mond, Merkur … Neptun oder ein Stern des Katalogs)");
                 }
-                add(*star);
+                objects.push_back(CatalogueStarObject(*star));
             }
             if (comma == std::string_view::npos) {
                 break;
@@ -368,50 +341,6 @@ std::vector<SkyObject> Objects(const Request& request, const SkyToolSettings& se
 }
 
 // ---- Output -------------------------------------------------------------------------------
-
-struct Formats {
-    char separator;
-    const TimeZone& zone;
-    DaySpan day;
-
-    std::string Angle(double value, int decimals = 4) const {
-        const double scale = std::pow(10.0, decimals);
-        double rounded = std::round(value * scale) / scale;
-        if (rounded == 0.0) {
-            rounded = 0.0; // never "-0,0000"
-        }
-        return FormatFixed(rounded, 15, decimals, separator);
-    }
-
-    // The local clock time of an event, to the second; one in the day's last half second is
-    // not rounded into the next day.
-    std::string Clock(double utc) const {
-        double second = std::round(utc);
-        if (second >= static_cast<double>(day.end)) {
-            second = std::floor(utc);
-        }
-        return ClockText(zone.LocalTimeAt(static_cast<std::int64_t>(second)).time);
-    }
-
-    template <class List, class Text> std::string Joined(const List& list, Text text) const {
-        std::string joined;
-        for (const auto& item : list) {
-            joined += (joined.empty() ? "" : " / ") + text(item);
-        }
-        return joined;
-    }
-};
-
-// "52,5244° N, 13,4105° O"
-std::string CoordinatesText(const Place& place, const Formats& f) {
-    return f.Angle(std::fabs(place.latitude)) + "° " + (place.latitude < 0 ? "S" : "N") + ", " +
-           f.Angle(std::fabs(place.longitude)) + "° " + (place.longitude < 0 ? "W" : "O");
-}
-
-std::string HoursText(double hours) {
-    const auto seconds = static_cast<std::int64_t>(std::floor(hours * 3600.0 + 0.5)) % 86400;
-    return ClockText(DateTimeOfSeconds(seconds).time);
-}
 
 constexpr std::size_t ColumnCount = 17;
 using Row = std::array<std::string, ColumnCount>;
@@ -434,7 +363,7 @@ constexpr std::array<std::string_view, ColumnCount> CsvHeads = {"Objekt",
                                                                 "Beleuchtet (%)",
                                                                 "Phase"};
 
-Row ObjectRow(const ObjectReport& object, const Formats& f, int decimals) {
+Row ObjectRow(const ObjectReport& object, const SkyTexts& f, int decimals) {
     const ApparentPlace& p = object.place;
     const ObjectDay& d = object.day;
     const auto clock = [&](const auto& event) { return f.Clock(event.time); };
@@ -463,7 +392,7 @@ Row ObjectRow(const ObjectReport& object, const Formats& f, int decimals) {
     return row;
 }
 
-Row TwilightRow(const TwilightReport& twilight, const Formats& f) {
+Row TwilightRow(const TwilightReport& twilight, const SkyTexts& f) {
     const auto clock = [&](double t) { return f.Clock(t); };
     Row row;
     row[0] = std::string(TwilightName(twilight.kind));
@@ -473,7 +402,7 @@ Row TwilightRow(const TwilightReport& twilight, const Formats& f) {
     return row;
 }
 
-void WriteCsv(const SkyReport& report, const Formats& f, std::ostream& out) {
+void WriteCsv(const SkyReport& report, const SkyTexts& f, std::ostream& out) {
     const auto line = [&](const auto& fields) {
         std::string text;
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -498,7 +427,7 @@ constexpr std::array<std::string_view, 11> TextHeads = {
     "Objekt",  "Art",        "Höhe",      "Azimut",       "Richt.",    "Aufgang",
     "Kulmin.", "Kulm.-Höhe", "Untergang", "Sichtbarkeit", "Beleuchtet"};
 
-void WriteTable(const SkyReport& report, const Formats& f, std::ostream& out) {
+void WriteTable(const SkyReport& report, const SkyTexts& f, std::ostream& out) {
     std::vector<std::array<std::string, TextColumns.size()>> rows;
     std::array<std::string, TextColumns.size()> head;
     std::copy(TextHeads.begin(), TextHeads.end(), head.begin());
@@ -542,15 +471,15 @@ void WriteTable(const SkyReport& report, const Formats& f, std::ostream& out) {
     }
 }
 
-std::string HeaderLine(const SkyReport& report, const Formats& f) {
+std::string HeaderLine(const SkyReport& report, const SkyTexts& f) {
     const Place& place = report.place;
     std::string name = place.name.empty() ? "Ort" : place.name;
-    return name + ", " + CoordinatesText(place, f) + ", " +
+    return name + ", " + CoordinatesText(place, f, 4) + ", " +
            FormatFixed(std::round(place.elevation), 15, 0, f.separator) + " m, " + f.zone.Name() +
            " (" + GermanZoneAbbreviation(report.offset) + ", " +
            UtcOffsetText(report.offset.utcOffset) + "), " + GermanDateText(report.local.date) +
            " " + ClockText(report.local.time) + ", Sternzeit " +
-           HoursText(report.apparentSiderealTime) + "\n";
+           SiderealClockText(report.apparentSiderealTime) + "\n";
 }
 
 // ---- The rotating star chart -------------------------------------------------------------
@@ -622,13 +551,11 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
         const CivilDateTime local{request.date.value_or(now.date), request.time.value_or(now.time)};
         report = ReportSky(place, zone, local, objects);
     }
-    if (report.dubiousYear) {
+    if (const std::string note = LeapSecondsNote(report, settings.separator); !note.empty()) {
         // ERFA's "dubious year": a warning, the sky is computed all the same.
-        streams.Tell("Hinweis: Für " + std::to_string(report.local.date.year) +
-                     " kennt ERFA die Schaltsekunden nicht; gerechnet wird mit TT − UTC = " +
-                     FormatFixed(TtMinusUtc(report.instant), 15, 3, settings.separator) + " s");
+        streams.Tell(note);
     }
-    const Formats formats{settings.separator, zone, report.day};
+    const SkyTexts formats{settings.separator, zone, report.day};
     if (request.csv) {
         WriteCsv(report, formats, streams.out);
     } else {

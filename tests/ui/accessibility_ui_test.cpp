@@ -23,6 +23,7 @@
 #include "calculator_window.h"
 #include "example_folder.h"
 #include "star_database_window.h"
+#include "startup.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -114,6 +115,20 @@ private slots:
     }
 
     // Each page of the calculator once its tab is shown; the fields named after what they hold.
+    // The sky window's controls, its table the way to what the chart shows.
+    void skyWindowControlsAreNamed() {
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        ExpectNamedControls(sky, QStringLiteral("SkyWindow"));
+        QCOMPARE(AccessibleName(Find<QWidget>(sky, "SkyTable")),
+                 QStringLiteral("Tabelle des Himmels"));
+        QVERIFY(Find<QWidget>(sky, "SkyChart")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("Tabelle")));
+        sky->close();
+    }
+
     void everyCalculatorPageIsNamed() {
         int pages = 0;
         ForEveryPage(Find<QTabWidget>(form3, "TabbedNotebook1"), QStringLiteral("Form3"),

@@ -19,6 +19,7 @@
 #include "screen_fit.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
+#include "startup.h"
 #include "ui_test_support.h"
 #include "window_zoom.h"
 
@@ -217,6 +218,22 @@ private slots:
         QVERIFY(AvailableArea(charts).contains(OnScreen(close)));
         QVERIFY(OnScreen(ScrollArea(charts)->viewport()).contains(OnScreen(close)));
         charts->close();
+    }
+
+    // The sky window lays its contents out itself: made to fit the screen, its chart grows with
+    // it, and on a screen smaller than its least size it scrolls; every control can be reached.
+    void skyWindowLiesOnTheScreen() {
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        QVERIFY(AvailableArea(sky).contains(sky->frameGeometry()));
+        ExpectEveryControlReachable(sky);
+        const QWidget* chart = Find<QWidget>(sky, "SkyChart");
+        QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+        sky->resize(sky->size() / 2);
+        QTRY_VERIFY(ScrollBarsShown(sky));
+        ExpectEveryControlReachable(sky);
+        sky->close();
     }
 
     // A window the user makes smaller scrolls its controls instead of cutting them off; at its

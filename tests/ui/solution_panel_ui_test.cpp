@@ -142,7 +142,7 @@ private slots:
     }
 
     // The tab key goes from a page's last control to the button "Rechenweg", then to
-    // "Aufgabenblatt…" and the zoom's "Größe" in its row and into the solution, also on pages
+    // "Aufgabenblatt…", "Sternhimmel…" and the zoom's "Größe" in its row and into the solution, also on pages
     // whose controls were made when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
@@ -163,6 +163,9 @@ private slots:
             QWidget* worksheet = Find<QWidget>(form3, "Aufgabenblatt");
             QCOMPARE(QApplication::focusWidget(), worksheet);
             QTest::keyClick(worksheet, Qt::Key_Tab);
+            QWidget* sky = Find<QWidget>(form3, "SternhimmelButton");
+            QCOMPARE(QApplication::focusWidget(), sky);
+            QTest::keyClick(sky, Qt::Key_Tab);
             QWidget* zoom = Find<QWidget>(form3, "ZoomButton");
             QCOMPARE(QApplication::focusWidget(), zoom);
             QTest::keyClick(zoom, Qt::Key_Tab);

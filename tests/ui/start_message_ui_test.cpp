@@ -115,6 +115,30 @@ private slots:
         QCOMPARE(RejectRemainingArguments(argc, argv), std::optional<int>(2));
     }
 
+    // "--sternhimmel", wherever it stands and however often, is taken out; the rest stays.
+    void theSkyWindowsOptionIsTakenOut() {
+        const char* given[] = {"zenitor", "--sternhimmel", "-style",
+                               "Fusion",  "--sternhimmel", nullptr};
+        char* argv[6];
+        for (int i = 0; i < 6; ++i) {
+            argv[i] = const_cast<char*>(given[i]);
+        }
+        int argc = 5;
+        QVERIFY(TakeSkyWindowOption(argc, argv));
+        QCOMPARE(argc, 3);
+        QCOMPARE(QString::fromLatin1(argv[1]), QStringLiteral("-style"));
+        QCOMPARE(QString::fromLatin1(argv[2]), QStringLiteral("Fusion"));
+        QVERIFY(argv[3] == nullptr);
+        QVERIFY(!TakeSkyWindowOption(argc, argv));
+        QCOMPARE(argc, 3);
+        // Opened as the option opens it: beside the main window, at the present moment.
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        QVERIFY(Window("Form1")->isVisible());
+        sky->close();
+    }
+
     // Under `ulimit -n 12` GLib would end the program with SIGTRAP and its own English line once
     // the pipes of its event loops run out; the program looks first and says so in German.
     void tooFewOpenFilesAreToldBeforeQtStarts() {

@@ -397,6 +397,45 @@ QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStr
     return answerer.seen;
 }
 
+namespace {
+
+class OwnDialogAnswerer : public QObject {
+public:
+    OwnDialogAnswerer(QString objectName, std::function<void(QDialog&)> answer)
+        : objectName_(std::move(objectName)), answer_(std::move(answer)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog == nullptr || event->type() != QEvent::Show || answered_ ||
+            dialog->objectName() != objectName_) {
+            return false;
+        }
+        answered_ = true;
+        QPointer<QDialog> guard(dialog);
+        QueueAnswer(dialog, [answer = answer_, guard] {
+            if (guard) {
+                answer(*guard);
+            }
+        });
+        return false;
+    }
+
+private:
+    QString objectName_;
+    std::function<void(QDialog&)> answer_;
+    bool answered_ = false;
+};
+
+} // namespace
+
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer) {
+    OwnDialogAnswerer answerer(objectName, answer);
+    qApp->installEventFilter(&answerer);
+    trigger();
+    qApp->removeEventFilter(&answerer);
+}
+
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -97,6 +97,12 @@ inline const QString YesButtonAnswer = QStringLiteral("<Yes>");
 // so that the dialog's own event loop runs it first thing.
 QList<DialogSeen> AnswerDialogs(const std::function<void()>& trigger, const QStringList& answers);
 
+// Runs the trigger and, once the program's own dialog of that objectName is shown, hands it to
+// `answer`, which fills it in and closes it, as its own event loop's first thing.
+class QDialog;
+void AnswerOwnDialog(const std::function<void()>& trigger, const QString& objectName,
+                     const std::function<void(QDialog&)>& answer);
+
 // Every byte of the file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
 

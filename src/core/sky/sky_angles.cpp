@@ -20,6 +20,19 @@ double Refraction(double altitude, double pressure, double temperature) {
     return minutes * air / 60.0;
 }
 
+HorizontalPlace HorizontalOf(double hourAngle, double declination, double latitude) {
+    const double h = hourAngle * 15.0 / DegreesPerRadian;
+    const double d = declination / DegreesPerRadian;
+    const double p = latitude / DegreesPerRadian;
+    const double x = -std::cos(h) * std::cos(d) * std::sin(p) + std::sin(d) * std::cos(p);
+    const double y = -std::sin(h) * std::cos(d);
+    const double z = std::cos(h) * std::cos(d) * std::cos(p) + std::sin(d) * std::sin(p);
+    HorizontalPlace place;
+    place.altitude = std::atan2(z, std::hypot(x, y)) * DegreesPerRadian;
+    place.azimuth = NormalizedDegrees(std::atan2(y, x) * DegreesPerRadian);
+    return place;
+}
+
 double NormalizedDegrees(double degrees) {
     const double angle = std::fmod(degrees, 360.0);
     const double positive = angle < 0.0 ? angle + 360.0 : angle;

@@ -29,6 +29,16 @@ double NormalizedHours(double hours);
 // The hour angle in [−12, 12) hours.
 double SignedHours(double hours);
 
+struct HorizontalPlace {
+    double altitude = 0.0; // degrees, without refraction
+    double azimuth = 0.0;  // degrees from north through east, 0 to below 360
+};
+
+// The altitude and azimuth of a place of date given by its hour angle (hours, west positive)
+// and declination (degrees), seen from the latitude (degrees): the turn from the equator's
+// frame into the horizon's, as eraHd2ae does it.
+HorizontalPlace HorizontalOf(double hourAngle, double declination, double latitude);
+
 // One of the 16 points of the compass in German for an azimuth in degrees counted from north
 // through east: N, NNO, NO, ONO, O, OSO, SO, SSO, S, SSW, SW, WSW, W, WNW, NW, NNW, each
 // 22,5° wide and centred on its direction.

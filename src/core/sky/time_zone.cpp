@@ -371,6 +371,11 @@ DaySpan LocalDay(const TimeZone& zone, const CivilDate& date) {
     return {StartOfDay(zone, date), StartOfDay(zone, NextDay(date))};
 }
 
+std::string LocalClockWithZone(const TimeZone& zone, std::int64_t utc) {
+    return ShortClockText(zone.LocalTimeAt(utc).time) + " " +
+           GermanZoneAbbreviation(zone.OffsetAt(utc));
+}
+
 std::string UtcOffsetText(int utcOffset) {
     if (utcOffset == 0) {
         return "UTC";

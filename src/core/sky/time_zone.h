@@ -86,6 +86,10 @@ DaySpan LocalDay(const TimeZone& zone, const CivilDate& date);
 // numeric one, the zone file's own otherwise.
 std::string GermanZoneAbbreviation(const ZoneOffset& offset);
 
+// The local clock time of an instant with the zone's abbreviation then: "03:30 MESZ", with
+// ":SS" when the seconds are not zero; the two choices a refused local time names.
+std::string LocalClockWithZone(const TimeZone& zone, std::int64_t utc);
+
 // "UTC+1", "UTC+5:30", "UTC−3" (a minus sign), "UTC" for none.
 std::string UtcOffsetText(int utcOffset);
 

@@ -40,7 +40,7 @@ Latitude AnyLatitude(SheetRandom& random) {
                                       kAngle),
                              2)};
     }
-    const Place& place = Textbook().places[index - towns];
+    const FarPlace& place = Textbook().places[index - towns];
     return {std::string(place.name), std::string(place.latitude)};
 }
 

@@ -206,7 +206,7 @@ constexpr std::array<Spacecraft, 7> kSpacecraft = {{
     {"Die Mondsonde Lunar Reconnaissance Orbiter", "Der Mond", "50"},
 }};
 
-constexpr std::array<Place, 12> kPlaces = {{
+constexpr std::array<FarPlace, 12> kPlaces = {{
     {"Kapstadt", "-33,92"},
     {"Sydney", "-33,87"},
     {"Buenos Aires", "-34,60"},

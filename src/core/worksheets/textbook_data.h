@@ -106,8 +106,9 @@ struct Spacecraft {
     std::string_view height;     // km above the body's surface (its radius of the tables)
 };
 
-// A place of the earth far from Germany, by its latitude.
-struct Place {
+// A place of the earth far from Germany, by its latitude. (Not "Place": the sky's places are
+// linked into the same program, and two types of one name break it.)
+struct FarPlace {
     std::string_view name;     // "Kapstadt"
     std::string_view latitude; // degrees, north positive
 };
@@ -127,7 +128,7 @@ struct TextbookTables {
     std::span<const PhysicalStar> physicalStars;
     std::span<const Galaxy> galaxies;
     std::span<const Spacecraft> spacecraft;
-    std::span<const Place> places;
+    std::span<const FarPlace> places;
 };
 
 // The body of the solar system by its nominative ("Die Sonne", "Die Erde", "Mars", "Der Mond").

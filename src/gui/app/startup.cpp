@@ -11,9 +11,25 @@
 #include "program_icon.h"
 #include "program_style.h"
 #include "regional_settings.h"
+#include "sky_window.h"
 #include "translations.h"
 #include "window_look.h"
 #include "window_zoom.h"
+
+namespace {
+
+// The sky window is made when first asked for: it reads the places and the catalogue, which
+// the program's start does not wait for.
+SkyWindow& TheSkyWindow() {
+    static SkyWindow* window = new SkyWindow;
+    return *window;
+}
+
+} // namespace
+
+void ShowSkyWindow() {
+    TheSkyWindow().ShowInFront();
+}
 
 void CreateWindows(std::optional<int> zoomPercent) {
     // Set once on the application: the style with the program's drawn standard icons, every
@@ -36,6 +52,13 @@ void CreateWindows(std::optional<int> zoomPercent) {
     QObject::connect(Form1, &TForm1::databaseWanted, Form2, [] { ShowInFront(*Form2); });
     QObject::connect(Form1, &TForm1::calculatorWanted, Form3, [] { ShowInFront(*Form3); });
     QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, [] { ShowInFront(*Form1); });
+    QObject::connect(Form1, &TForm1::skyWanted, Form1,
+                     [](QDate day) { TheSkyWindow().ShowEvening(day); });
+    QObject::connect(Form2, &TForm2::skyWanted, Form2, [](const std::string& starFile) {
+        TheSkyWindow().ShowStarFile(starFile);
+        TheSkyWindow().ShowInFront();
+    });
+    QObject::connect(Form3, &TForm3::skyWanted, Form3, [] { ShowSkyWindow(); });
     // Ending the program asks first about stars entered and not yet written.
     QObject::connect(Form1, &TForm1::endAsked, Form2, [](QCloseEvent* event) {
         if (!Form2->MayEndProgram()) {

@@ -11,6 +11,9 @@ void CreateWindows(std::optional<int> zoomPercent = std::nullopt);
 
 class QString;
 
+// The window "Sternhimmel" in front, made when first asked for (zenitor --sternhimmel).
+void ShowSkyWindow();
+
 // A message of the desktop menu's launcher (the folder ~/Zenitor could not be made, ...) in a
 // warning box over the main window, shown once the program runs; the program goes on.
 void ShowStartMessage(const QString& text);

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "calculator_notebooks.h"
+#include "failure_box.h"
 #include "notebook_pages.h"
 #include "screen_fit.h"
 #include "solution_panel.h"
@@ -48,6 +49,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     auto* solution = new SolutionPanel(*this, *contents, *TabbedNotebook1, *notebooks.pages);
     OpenWorksheetDialogBy(
         *solution->AddButtonBeside("Aufgabenblatt", QString::fromUtf8("Aufgabenblatt…")));
+    QPushButton* sky =
+        solution->AddButtonBeside("SternhimmelButton", QString::fromUtf8("Sternhimmel…"));
+    sky->setToolTip(QString::fromUtf8("Zeigt den Himmel über dem Ort mit Auf- und Untergängen"));
+    connect(sky, &QPushButton::clicked, this, [this] { RunGuarded([this] { emit skyWanted(); }); });
     // The zoom of every window at the row's right end.
     solution->AddAtRowEnd(NewZoomButton(contents));
 }

@@ -21,6 +21,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // "Sternhimmel…": the sky window, which the application shows.
+    void skyWanted();
+
 private:
     void GrowToFit(QWidget& contents);
 

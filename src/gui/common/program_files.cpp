@@ -27,15 +27,20 @@ QStringList PlacesOfProgramFile(const QString& installedFolder, const QString& b
     return places;
 }
 
-QString SkyCatalogueFolder() {
-    const QStringList places = PlacesOfProgramFile(
-        QStringLiteral(ZENITOR_DATA_INSTALLED_FOLDER), QStringLiteral(ZENITOR_DATA_BUILD_FOLDER),
-        QString::fromUtf8(CatalogueStarsFileName.data(),
-                          static_cast<qsizetype>(CatalogueStarsFileName.size())));
+QString ProgramDataFile(const QString& file) {
+    const QStringList places = PlacesOfProgramFile(QStringLiteral(ZENITOR_DATA_INSTALLED_FOLDER),
+                                                   QStringLiteral(ZENITOR_DATA_BUILD_FOLDER), file);
     for (const QString& place : places) {
         if (QFileInfo::exists(place)) {
-            return QDir::cleanPath(QFileInfo(place).absolutePath());
+            return QDir::cleanPath(QFileInfo(place).absoluteFilePath());
         }
     }
-    return QDir::cleanPath(QFileInfo(places.front()).absolutePath());
+    return QDir::cleanPath(QFileInfo(places.front()).absoluteFilePath());
+}
+
+QString SkyCatalogueFolder() {
+    return QFileInfo(ProgramDataFile(
+                         QString::fromUtf8(CatalogueStarsFileName.data(),
+                                           static_cast<qsizetype>(CatalogueStarsFileName.size()))))
+        .absolutePath();
 }

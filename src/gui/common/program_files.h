@@ -12,6 +12,9 @@
 QStringList PlacesOfProgramFile(const QString& installedFolder, const QString& buildTreeFolder,
                                 const QString& file);
 
-// The folder that holds the sky catalogue's files, as the first place above that has them;
-// the installed one when none has them (so that a message names where they belong).
+// The file of the program's data (the sky catalogue, the places) at the first place above that
+// has it; at the installed place when none has it (so that a message names where it belongs).
+QString ProgramDataFile(const QString& file);
+
+// The folder that holds the sky catalogue's files, found as ProgramDataFile finds them.
 QString SkyCatalogueFolder();

@@ -75,6 +75,7 @@ void TForm2::ConnectHandlers() {
     connect(ExtrasMenu, &QMenu::aboutToShow, this, &TForm2::UpdateExtrasMenu);
     connect(StarChartsAction, &QAction::triggered, this,
             &TForm2::Guarded<&TForm2::StarChartsClick>);
+    connect(StarSkyAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::StarSkyClick>);
     connect(ExportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ExportCsvClick>);
     connect(ImportCsvAction, &QAction::triggered, this, &TForm2::Guarded<&TForm2::ImportCsvClick>);
     connect(CatalogueLookupAction, &QAction::triggered, this,
@@ -229,9 +230,17 @@ void TForm2::StarChartsClick() {
     window->activateWindow();
 }
 
+// "Sternhimmel…": the sky with the bound file's stars; the sky window reads the file afresh.
+void TForm2::StarSkyClick() {
+    if (BoundFileCommandsEnabled(database_)) {
+        emit skyWanted(database_.StarFile.BoundName());
+    }
+}
+
 void TForm2::UpdateExtrasMenu() {
     const bool enabled = BoundFileCommandsEnabled(database_);
-    for (QAction* action : {StarChartsAction, ExportCsvAction, PrintAction, SavePdfAction}) {
+    for (QAction* action :
+         {StarChartsAction, StarSkyAction, ExportCsvAction, PrintAction, SavePdfAction}) {
         action->setEnabled(enabled);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QWidget>
 
@@ -60,6 +61,7 @@ public:
     void Button17Click(); // "Hinweise aus"
 
     void StarChartsClick();       // "Extras", "Sterndiagramme…"
+    void StarSkyClick();          // "Extras", "Sternhimmel…"
     void ExportCsvClick();        // "Extras", "Als CSV exportieren…"
     void ImportCsvClick();        // "Extras", "Aus CSV importieren…"
     void CatalogueLookupClick();  // "Extras", "Stern aus dem Katalog…"
@@ -119,6 +121,7 @@ public:
     QPushButton* ExtrasButton;
     QMenu* ExtrasMenu;
     QAction* StarChartsAction;       // "Sterndiagramme…", enabled while a star file is bound
+    QAction* StarSkyAction;          // "Sternhimmel…", likewise
     QAction* ExportCsvAction;        // "Als CSV exportieren…", enabled while a star file is bound
     QAction* ImportCsvAction;        // "Aus CSV importieren…"
     QAction* CatalogueLookupAction;  // "Stern aus dem Katalog…"
@@ -130,6 +133,8 @@ public:
 signals:
     // "Ende": the main window comes to the front.
     void mainWindowWanted();
+    // "Sternhimmel…": the sky window with the stars of the bound file, which it reads itself.
+    void skyWanted(const std::string& starFile);
 
 private:
     void CreateControls(); // the layout, in its own file

@@ -234,6 +234,9 @@ void TForm2::CreateControls() {
     StarChartsAction = ExtrasMenu->addAction(QStringLiteral("Sterndiagramme…"));
     StarChartsAction->setObjectName(QStringLiteral("StarChartsAction"));
     StarChartsAction->setEnabled(false);
+    StarSkyAction = ExtrasMenu->addAction(QStringLiteral("Sternhimmel…"));
+    StarSkyAction->setObjectName(QStringLiteral("StarSkyAction"));
+    StarSkyAction->setEnabled(false);
     ExportCsvAction = ExtrasMenu->addAction(QStringLiteral("Als CSV exportieren…"));
     ExportCsvAction->setObjectName(QStringLiteral("ExportCsvAction"));
     ExportCsvAction->setEnabled(false);

@@ -46,8 +46,9 @@ void TForm2::NameControls() {
 
     // "Extras" opens by keyboard as well: Alt+X, or Space once the tab key has reached it.
     ExtrasButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    SetAccessibleText(ExtrasButton, QStringLiteral("Extras"),
-                      QStringLiteral("Menü mit Sterndiagrammen, CSV-Austausch und dem Katalog; "
-                                     "Tastenkürzel Alt+X"));
+    SetAccessibleText(
+        ExtrasButton, QStringLiteral("Extras"),
+        QStringLiteral("Menü mit Sterndiagrammen, Sternhimmel, CSV-Austausch und dem Katalog; "
+                       "Tastenkürzel Alt+X"));
     ExtrasButton->setToolTip(QStringLiteral("Extras (Alt+X)"));
 }

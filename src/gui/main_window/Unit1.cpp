@@ -33,8 +33,10 @@ void NameCalendar(ReadOnlyCalendar* calendar) {
     const QString today = QStringLiteral("Kalender, heute ") +
                           calendar->locale().toString(calendar->StartDate(), QLocale::LongFormat);
     calendar->setAccessibleName(today);
+    calendar->setAccessibleDescription(ReadOnlyCalendar::DoubleClickHint());
     for (QWidget* part : calendar->findChildren<QAbstractItemView*>()) {
         part->setAccessibleName(today);
+        part->setAccessibleDescription(ReadOnlyCalendar::DoubleClickHint());
     }
 }
 
@@ -77,6 +79,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Calendar1, &ReadOnlyCalendar::dayDoubleClicked, this,
+            [this](QDate day) { RunGuarded([&] { emit skyWanted(day); }); });
 }
 
 void TForm1::Button1Click() {

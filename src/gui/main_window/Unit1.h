@@ -2,6 +2,7 @@
 // and the button that ends the program.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
 class QPushButton;
@@ -28,6 +29,8 @@ signals:
     // The other windows, asked for by the two buttons; the application shows them.
     void databaseWanted();
     void calculatorWanted();
+    // A double click on a day of the calendar: that day's sky in the evening.
+    void skyWanted(QDate day);
     // Closing the main window is about to end the program: a window that must not end yet
     // (after asking its user) ignores the event, and the program goes on.
     void endAsked(QCloseEvent* event);

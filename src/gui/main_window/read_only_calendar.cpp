@@ -5,11 +5,14 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextCharFormat>
+#include <QToolTip>
 
 namespace {
 
@@ -49,6 +52,7 @@ ReadOnlyCalendar::ReadOnlyCalendar(QWidget* parent, QDate startDate)
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
+    setToolTip(DoubleClickHint());
     connect(this, &QCalendarWidget::selectionChanged, this, &ReadOnlyCalendar::KeepStartDate);
     connect(this, &QCalendarWidget::currentPageChanged, this, &ReadOnlyCalendar::KeepStartDate);
     FitWeekdayNames();
@@ -86,7 +90,39 @@ void ReadOnlyCalendar::FitWeekdayNames() {
                                   : QCalendarWidget::SingleLetterDayNames);
 }
 
+QString ReadOnlyCalendar::DoubleClickHint() {
+    return QStringLiteral("Doppelklick auf einen Tag: der Sternhimmel dieses Tages um 21:00");
+}
+
+QDate ReadOnlyCalendar::DayAt(int row, int column) const {
+    const int firstDayRow = horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    if (row < firstDayRow || column < 0 || column > 6) {
+        return {};
+    }
+    const QDate first(yearShown(), monthShown(), 1);
+    const int offset = (first.dayOfWeek() - firstDayOfWeek() + 7) % 7;
+    const QDate day = first.addDays((row - firstDayRow) * 7 + column - offset);
+    return day.month() == monthShown() ? day : QDate();
+}
+
 bool ReadOnlyCalendar::eventFilter(QObject* watched, QEvent* event) {
+    auto* view = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (view != nullptr && watched == view->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* click = static_cast<const QMouseEvent*>(event);
+            const QModelIndex cell = view->indexAt(click->position().toPoint());
+            const QDate day = cell.isValid() ? DayAt(cell.row(), cell.column()) : QDate();
+            if (click->button() == Qt::LeftButton && day.isValid()) {
+                emit dayDoubleClicked(day);
+            }
+            return true;
+        }
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<const QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), DoubleClickHint(), view->viewport());
+            return true;
+        }
+    }
     if (ChangesTheCalendar(*event)) {
         return true;
     }

@@ -1,6 +1,7 @@
 // A month calendar that shows the month of its creation day with that day selected and never
 // changes: clicks, keys and the wheel neither move the selection nor turn the month. The first
-// day row holds the first of the month, also when the month begins on a Sunday.
+// day row holds the first of the month, also when the month begins on a Sunday. A double click
+// on a day of the month asks for that day's sky, and changes nothing of the calendar either.
 #pragma once
 
 #include <QCalendarWidget>
@@ -13,6 +14,16 @@ public:
     explicit ReadOnlyCalendar(QWidget* parent = nullptr, QDate startDate = QDate::currentDate());
 
     QDate StartDate() const { return startDate_; }
+
+    // The day drawn in the cell of Qt's model index (row 0 the weekday names); none for a cell
+    // outside the month.
+    QDate DayAt(int row, int column) const;
+
+    // What pointing at the calendar says: the double click.
+    static QString DoubleClickHint();
+
+signals:
+    void dayDoubleClicked(QDate day);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int DarkBelowLightness = 128;
 constexpr const char* DarkProperty = "zenitorDarkPalette";
 
 // Pale, so that the names stay behind the pupils' stars, as far as the contrast lets them.
@@ -28,10 +27,6 @@ QColor Mixed(const QColor& a, const QColor& b) {
 }
 
 } // namespace
-
-bool IsDarkPalette(const QPalette& palette) {
-    return palette.color(QPalette::Base).lightness() < DarkBelowLightness;
-}
 
 bool IsDarkChart(const QChart* chart) {
     return chart->property(DarkProperty).toBool();

@@ -6,11 +6,10 @@
 #include <QColor>
 #include <QList>
 
+#include "window_look.h"
+
 class QChart;
 class QPalette;
-
-// True when the palette's base colour is dark.
-bool IsDarkPalette(const QPalette& palette);
 
 // True when the chart was given the colours of a dark palette.
 bool IsDarkChart(const QChart* chart);

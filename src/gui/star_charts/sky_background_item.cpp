@@ -4,7 +4,6 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHelpEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,21 +24,6 @@ constexpr qreal PointingPixels = 4;
 
 QColor Grey(std::uint8_t level) {
     return QColor(level, level, level);
-}
-
-// A round dot, drawn once into an image of its own, centred in it.
-QImage DotStamp(double diameter, QColor colour, qreal pixelRatio) {
-    const int pixels = static_cast<int>(std::ceil((diameter + 2) * pixelRatio));
-    QImage stamp(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    stamp.setDevicePixelRatio(pixelRatio);
-    stamp.fill(Qt::transparent);
-    QPainter painter(&stamp);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const qreal middle = pixels / (2 * pixelRatio);
-    painter.drawEllipse(QPointF(middle, middle), diameter / 2, diameter / 2);
-    return stamp;
 }
 
 } // namespace
@@ -97,32 +81,14 @@ void SkyBackgroundItem::PaintLines(QPainter* painter, const LinearChartMapping& 
     painter->drawPath(path);
 }
 
-// On the screen and into pictures each dot is copied from its stamp; other painters, such as
-// SVG, get the circles themselves.
 void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& place) {
-    const bool stamped =
-        painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Raster;
-    const qreal pixelRatio = painter->device()->devicePixelRatioF();
     const double zoom = ZoomFactor();
     // Bright stars dark on a light chart, light on a dark one.
     const bool dark = IsDarkChart(Chart());
-    painter->setPen(Qt::NoPen);
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
         const std::uint8_t grey = dark ? std::uint8_t(255 - star.grey) : star.grey;
-        const double diameter = star.diameter * zoom;
-        if (!stamped) {
-            painter->setBrush(Grey(grey));
-            painter->drawEllipse(centre, diameter / 2, diameter / 2);
-            continue;
-        }
-        const auto key = std::make_tuple(diameter, int{grey}, pixelRatio);
-        auto stamp = stamps_.find(key);
-        if (stamp == stamps_.end()) {
-            stamp = stamps_.emplace(key, DotStamp(diameter, Grey(grey), pixelRatio)).first;
-        }
-        const qreal middle = stamp->second.width() / (2 * pixelRatio);
-        painter->drawImage(centre - QPointF(middle, middle), stamp->second);
+        stamps_.Draw(*painter, centre, star.diameter * zoom, Grey(grey));
     }
 }
 

@@ -6,14 +6,11 @@
 // a dot shows the star's tooltip (CatalogueStarTip); a pupil's star over it keeps its own.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <tuple>
-
-#include <QImage>
 
 #include "catalogue/sky_background.h"
 #include "chart_overlay_item.h"
+#include "dot_stamps.h"
 
 class LinearChartMapping;
 class QAbstractSeries;
@@ -60,6 +57,5 @@ private:
     QAbstractSeries* axesSeries_;
     std::shared_ptr<const SkyBackground> background_;
     double magnitudeLimit_;
-    // Dots drawn once, by diameter, grey and pixel ratio, to be copied onto every star alike.
-    std::map<std::tuple<double, int, qreal>, QImage> stamps_;
+    DotStamps stamps_;
 };

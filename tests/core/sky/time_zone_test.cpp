@@ -66,6 +66,9 @@ TEST(LocalTime, ATimeTheClockSkipsIsRefusedNamingBothChoices) {
                      "MESZ");
         EXPECT_EQ(failure.Earlier(), Utc("2024-03-31", 0, 30));
         EXPECT_EQ(failure.Later(), Utc("2024-03-31", 1, 30));
+        // The choices as a window offers them.
+        EXPECT_EQ(LocalClockWithZone(berlin, failure.Earlier()), "01:30 MEZ");
+        EXPECT_EQ(LocalClockWithZone(berlin, failure.Later()), "03:30 MESZ");
     }
 }
 
@@ -81,6 +84,9 @@ TEST(LocalTime, ATimeTheClockShowsTwiceIsRefusedNamingBothChoices) {
                      "MESZ (00:30 UTC) oder 02:30 MEZ (01:30 UTC)");
         EXPECT_EQ(failure.Earlier(), Utc("2024-10-27", 0, 30));
         EXPECT_EQ(failure.Later(), Utc("2024-10-27", 1, 30));
+        EXPECT_EQ(LocalClockWithZone(vienna, failure.Earlier()), "02:30 MESZ");
+        EXPECT_EQ(LocalClockWithZone(vienna, failure.Later()), "02:30 MEZ");
+        EXPECT_EQ(LocalClockWithZone(vienna, failure.Later() + 5), "02:30:05 MEZ");
     }
 }
 
