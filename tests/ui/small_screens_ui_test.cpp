@@ -152,7 +152,8 @@ private slots:
     }
 
     // Zoomed to 200 %, every window lies on the screen and every button can be reached, the
-    // worked solution's too; back at 100 % the windows have their drawn sizes again.
+    // worked solution's and the window Sternhimmel's too; back at 100 % the windows have their
+    // drawn sizes again.
     void everyButtonCanBeReachedAt200Percent() {
         std::vector<QSize> before;
         for (const DesignedWindow& designed : Windows) {
@@ -175,6 +176,13 @@ private slots:
                                      QStringLiteral("DruckenButton"), QStringLiteral("PdfButton")});
         ExpectNothingBeyondTheScrolledArea(form3);
         showButton->click();
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        QVERIFY(AvailableArea(sky).contains(sky->frameGeometry()));
+        ExpectEveryControlReachable(sky,
+                                    {QStringLiteral("ZoomButton"), QStringLiteral("CloseButton")});
+        sky->close();
         ChooseZoom(100);
         for (std::size_t index = 0; index < std::size(Windows); ++index) {
             QCOMPARE(Window(Windows[index].name)->size(), before[index]);

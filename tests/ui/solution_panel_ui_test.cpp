@@ -142,8 +142,8 @@ private slots:
     }
 
     // The tab key goes from a page's last control to the button "Rechenweg", then to
-    // "Aufgabenblatt…", "Sternhimmel…" and the zoom's "Größe" in its row and into the solution, also on pages
-    // whose controls were made when their tab was first shown.
+    // "Aufgabenblatt…", "Sternhimmel…" and the zoom's "Größe" in its row and into the solution,
+    // also on pages whose controls were made when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
         form3->activateWindow();

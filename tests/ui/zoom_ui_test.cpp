@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QScatterSeries>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -338,7 +340,12 @@ private slots:
         QVERIFY(charts != nullptr);
         const ChartLook drawn = LookOf(charts);
         QVERIFY(drawn.lineWidth > 0 && drawn.markerSize > 0 && drawn.namePixels > 0);
+        QWidget* refresh = Find<QWidget>(charts, "RefreshButton");
+        const int buttonPixels = FontPixels(refresh);
         ChooseZoom(200);
+        // The window, made at 100 %, follows as well.
+        QVERIFY2(std::abs(FontPixels(refresh) - buttonPixels * 2) <= 1,
+                 qPrintable(QString::number(FontPixels(refresh))));
         const ChartLook zoomed = LookOf(charts);
         QCOMPARE(zoomed.lineWidth, drawn.lineWidth * 2);
         QCOMPARE(zoomed.markerSize, drawn.markerSize * 2);
@@ -348,6 +355,7 @@ private slots:
                  qPrintable(QString::number(zoomed.namePixels)));
         ChooseZoom(100);
         QCOMPARE(LookOf(charts).markerSize, drawn.markerSize);
+        QCOMPARE(FontPixels(refresh), buttonPixels);
         charts->close();
     }
 
@@ -378,6 +386,40 @@ private slots:
         charts->close();
     }
 
+    // The window "Sternhimmel", made at 150 %, is made as it is made at 100 % and then zoomed:
+    // its slider as wide as 24 average characters of the desktop's font at 150 %; its chart
+    // draws in the window's font, its table's rows are one and a half lines of it, at every
+    // zoom.
+    void skyWindowFollowsTheZoom() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY2(widget->objectName() != QLatin1String("SkyWindow"), "made before the test");
+        }
+        const QFont desktop = QApplication::font();
+        const int desktopPixels = QFontInfo(desktop).pixelSize();
+        const int sliderWidth = QFontMetrics(desktop).averageCharWidth() * 24;
+        ChooseZoom(150);
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        QVERIFY(Find<QToolButton>(sky, "ZoomButton")->isVisible());
+        QWidget* slider = Find<QWidget>(sky, "DaySlider");
+        QVERIFY2(std::abs(slider->minimumWidth() - sliderWidth * 1.5) <= 2,
+                 qPrintable(QString::number(slider->minimumWidth())));
+        for (const int percent : {150, 200, 100}) {
+            ChooseZoom(percent);
+            const double factor = percent / 100.0;
+            QWidget* chart = Find<QWidget>(sky, "SkyChart");
+            QVERIFY2(std::abs(FontPixels(chart) - desktopPixels * factor) <= 1,
+                     qPrintable(QStringLiteral("%1 %: %2").arg(percent).arg(FontPixels(chart))));
+            auto* table = Find<QTableView>(sky, "SkyTable");
+            QCOMPARE(table->verticalHeader()->defaultSectionSize(),
+                     sky->fontMetrics().height() * 3 / 2);
+        }
+        QVERIFY2(std::abs(slider->minimumWidth() - sliderWidth) <= 2,
+                 qPrintable(QString::number(slider->minimumWidth())));
+        sky->close();
+    }
+
     // "Größe" in each window: its menu zooms every window, and every button shows the size.
     void zoomButtonsOfferTheSteps() {
         for (const char* name : {"Form1", "Form2", "Form3"}) {
@@ -402,7 +444,7 @@ private slots:
                  QString::fromUtf8("Größe: 200 %"));
         auto* small = Find<QToolButton>(Window("Form1"), "ZoomButton");
         QCOMPARE(small->text(), QStringLiteral("200 %"));
-        QCOMPARE(small->accessibleName(), QString::fromUtf8("Größe: 200 %"));
+        QCOMPARE(small->accessibleName(), QString::fromUtf8("Größe aller Fenster: 200 %"));
     }
 
     // The buttons lie where the windows as drawn have nothing: they overlap no control that is

@@ -322,6 +322,10 @@ void DesignInPixels(QWidget* window) {
     MarkDesignedInPixels(window);
 }
 
+int DrawnPixels(int zoomedPixels) {
+    return Rounded(zoomedPixels / ZoomFactor());
+}
+
 int ZoomedPixels(const QWidget& widget, int designed) {
     int pixels = designed;
     if (QObject* zoom = ZoomObject()) {

@@ -41,6 +41,10 @@ int RememberedZoom();
 // its fonts. Call it before the window is first shown.
 void DesignInPixels(QWidget* window);
 
+// A length taken from the application's font (which the zoom enlarges) before a window drawn
+// in pixels is first shown, as drawn for 100 %: the zoom enlarges it then with the window.
+int DrawnPixels(int zoomedPixels);
+
 // A length drawn for 100 % in the units the widget is in now: zoomed once the widget has been
 // taken into the zoom, as drawn before.
 int ZoomedPixels(const QWidget& widget, int designed);

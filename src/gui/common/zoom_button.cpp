@@ -18,13 +18,10 @@ QString NamedCaption() {
     return QString::fromUtf8("Größe: ") + Percent(ZoomPercent());
 }
 
+// A screen reader says what the size is of, too.
 void ShowZoom(QToolButton* button, ZoomCaption caption) {
-    if (caption == ZoomCaption::Named) {
-        button->setText(NamedCaption());
-    } else {
-        button->setText(Percent(ZoomPercent()));
-        button->setAccessibleName(NamedCaption());
-    }
+    button->setText(caption == ZoomCaption::Named ? NamedCaption() : Percent(ZoomPercent()));
+    button->setAccessibleName(QString::fromUtf8("Größe aller Fenster: ") + Percent(ZoomPercent()));
 }
 
 // Behind the tab, the keys, as a menu shows a shortcut; the keys themselves work in every

@@ -8,8 +8,9 @@ class QWidget;
 
 enum class ZoomCaption {
     Named,       // "Größe: 100 %"
-    PercentOnly, // "100 %", where a window has little room; read out as "Größe: 100 %"
+    PercentOnly, // "100 %", where a window has little room
 };
 
-// A new button on the parent, showing the zoom in force.
+// A new button on the parent, showing the zoom in force; read out as "Größe aller Fenster:
+// 100 %".
 QToolButton* NewZoomButton(QWidget* parent, ZoomCaption caption = ZoomCaption::Named);

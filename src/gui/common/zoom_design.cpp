@@ -122,6 +122,11 @@ void ApplyFont(const Design& design, QWidget& widget, double to) {
     switch (design.fontRule) {
     case FontRule::Inherited:
         break;
+    case FontRule::Application:
+        // A window follows a change of the application's font only when it is made: it is
+        // given the zoomed font, and at 100 % it inherits again.
+        widget.setFont(to == 1 ? QFont() : QApplication::font(&widget));
+        break;
     case FontRule::Own:
         widget.setFont(ZoomedFont(design.font, to, widget.logicalDpiY()));
         break;
@@ -297,6 +302,8 @@ Design DesignOf(QWidget& widget, double factor) {
         design.font = widget.font();
         design.fontRule =
             SameSize(design.font, InheritedFont(widget)) ? FontRule::SizeOfParent : FontRule::Own;
+    } else if (widget.isWindow()) {
+        design.fontRule = FontRule::Application;
     }
     if (!IsDesignedInPixels(&widget)) {
         return design;
@@ -316,7 +323,8 @@ Design DesignOf(QWidget& widget, double factor) {
     }
     AddLayouts(widget.layout(), design.layouts);
     if (const auto* table = qobject_cast<const QTableView*>(&widget);
-        table != nullptr && design.fontRule != FontRule::Inherited) {
+        table != nullptr &&
+        (design.fontRule == FontRule::Own || design.fontRule == FontRule::SizeOfParent)) {
         design.table = TableDesign::Of(*table);
     }
     return design;

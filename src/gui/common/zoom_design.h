@@ -77,7 +77,8 @@ struct WindowDesign {
 };
 
 enum class FontRule {
-    Inherited,    // nothing of its own: follows its parent, and so the application's font
+    Inherited,    // nothing of its own: follows its parent
+    Application,  // a window with nothing of its own: given the application's font, zoomed
     Own,          // a font of its own, zoomed
     SizeOfParent, // a font of its own at its parent's size, which it keeps
 };
