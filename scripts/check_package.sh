@@ -109,12 +109,15 @@ grep -q "apt install ./$(basename "$package")" README.md ||
     fail "the README's install command names another package than $(basename "$package")"
 
 # The desktop entry starts the packaged launcher, which starts the packaged program; its action
-# "Sternhimmel" starts the same launcher with --sternhimmel.
+# "Sternhimmel" starts the same launcher with --sternhimmel, "Beamer" at 175 %.
 desktop="$unpacked/usr/share/applications/org.zenitor.Zenitor.desktop"
 exec_line=$(sed -n '1,/^$/s/^Exec=//p' "$desktop")
 [[ -x "$unpacked$exec_line" ]] || fail "the desktop entry starts $exec_line, which the package lacks"
-[[ "$(sed -n '/^\[Desktop Action Sternhimmel\]/,$s/^Exec=//p' "$desktop")" == "$exec_line --sternhimmel" ]] ||
-    fail "the desktop entry's action Sternhimmel does not start $exec_line --sternhimmel"
+for action in "Sternhimmel --sternhimmel" "Beamer --zoom 175"; do
+    name=${action%% *}
+    [[ "$(sed -n "/^\\[Desktop Action $name\\]/,/^\\[/s/^Exec=//p" "$desktop")" == "$exec_line ${action#* }" ]] ||
+        fail "the desktop entry's action $name does not start $exec_line ${action#* }"
+done
 home="$scratch/home"
 mkdir "$home"
 answer=$(cd "$scratch" && HOME="$home" "${no_display[@]}" "$unpacked$exec_line" --version) ||

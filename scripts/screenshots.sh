@@ -27,9 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# German regional settings, as the program's texts are written for them.
+# German regional settings, as the program's texts are written for them; the windows at their
+# drawn size, whatever zoom the user's settings remember.
 program_path=$(realpath "$program")
-(cd "$work_folder" && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb exec "$program_path") &
+(cd "$work_folder" && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+    exec "$program_path" --zoom 100) &
 program_pid=$!
 
 wait_for_window() { # name pattern -> window id

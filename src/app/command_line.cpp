@@ -7,12 +7,13 @@
 #include <sys/resource.h>
 
 #include "stars/windows1252.h"
+#include "window/zoom_steps.h"
 #include "zenitor_version.h"
 
 namespace {
 
 constexpr std::string_view HelpText =
-    "Aufruf: zenitor [--help | --version] [--sternhimmel]\n"
+    "Aufruf: zenitor [--help | --version] [--sternhimmel] [--zoom PROZENT]\n"
     "\n"
     "Zenitor, Astronomie für die Schule: Kalender, kleine Sterndatenbank und Stern-Rechner.\n"
     "Die Sterndatenbank liest und schreibt die Sterndateien, deren Namen im Fenster\n"
@@ -26,9 +27,31 @@ constexpr std::string_view HelpText =
     "  --startmeldung TEXT\n"
     "             zeigt TEXT beim Start in einem Meldungsfenster (für den Starter des\n"
     "             Startmenüs, der selbst kein Fenster zeigen kann)\n"
+    "  --zoom PROZENT\n"
+    "             zeigt alle Fenster in dieser Größe, 100 bis 250 (175 etwa für einen\n"
+    "             Beamer); im Programm ändern Strg+Plus, Strg+Minus und Strg+0 sie\n"
     "\n"
     "Weitere Optionen gibt es nicht. Die Optionen von Qt, etwa -platform oder -style,\n"
     "werden an Qt weitergegeben.\n";
+
+// Removes `count` arguments from `index` on; argv[argc] stays the null pointer that ends the list.
+void RemoveArguments(int& argc, char* argv[], int index, int count) {
+    for (int moved = index; moved + count <= argc; ++moved) {
+        argv[moved] = argv[moved + count];
+    }
+    argc -= count;
+}
+
+int RefuseZoom(const char* given) {
+    std::cerr << "zenitor: " << ZoomOption << " erwartet eine Größe in Prozent von "
+              << SmallestZoomPercent << " bis " << LargestZoomPercent;
+    if (given != nullptr) {
+        // Escaped: an argument's control characters must not steer the terminal.
+        std::cerr << ", nicht \"" << EscapedControls(given) << '"';
+    }
+    std::cerr << ".\n";
+    return 2;
+}
 
 } // namespace
 
@@ -51,26 +74,46 @@ std::optional<std::string> TakeStartMessage(int& argc, char* argv[]) {
     for (int index = 1; index + 1 < argc; ++index) {
         if (std::string_view(argv[index]) == StartMessageOption) {
             std::string text = argv[index + 1];
-            // argv[argc] stays the null pointer that ends the list.
-            for (int moved = index; moved + 2 <= argc; ++moved) {
-                argv[moved] = argv[moved + 2];
-            }
-            argc -= 2;
+            RemoveArguments(argc, argv, index, 2);
             return text;
         }
     }
     return std::nullopt;
 }
 
+ZoomChoice TakeZoomOption(int& argc, char* argv[]) {
+    const std::string_view option = ZoomOption;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        const char* given = nullptr;
+        int taken = 1;
+        if (argument == option) {
+            if (index + 1 >= argc) {
+                RemoveArguments(argc, argv, index, 1);
+                return {std::nullopt, RefuseZoom(nullptr)};
+            }
+            given = argv[index + 1];
+            taken = 2;
+        } else if (argument.starts_with(option) && argument[option.size()] == '=') {
+            given = argv[index] + option.size() + 1;
+        } else {
+            continue;
+        }
+        const std::optional<int> percent = ParseZoomPercent(given);
+        if (!percent) {
+            return {std::nullopt, RefuseZoom(given)};
+        }
+        RemoveArguments(argc, argv, index, taken);
+        return {percent, std::nullopt};
+    }
+    return {};
+}
+
 bool TakeSkyWindowOption(int& argc, char* argv[]) {
     bool taken = false;
     for (int index = 1; index < argc;) {
         if (std::string_view(argv[index]) == SkyWindowOption) {
-            // argv[argc] stays the null pointer that ends the list.
-            for (int moved = index; moved + 1 <= argc; ++moved) {
-                argv[moved] = argv[moved + 1];
-            }
-            --argc;
+            RemoveArguments(argc, argv, index, 1);
             taken = true;
         } else {
             ++index;

@@ -1,7 +1,8 @@
 // The program's command line: --help and --version, answered before any window exists (so
 // without a display); Qt takes its own options (-platform, -style, ...); --startmeldung TEXT,
 // by which the desktop menu's launcher has a message shown that it could not show itself;
-// --sternhimmel, which opens the sky window at the start; nothing else is accepted.
+// --sternhimmel, which opens the sky window at the start; --zoom PERCENT, the size of every
+// window (the desktop entry's "Beamer" starts with 175); nothing else is accepted.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 inline constexpr const char* StartMessageOption = "--startmeldung";
 inline constexpr const char* SkyWindowOption = "--sternhimmel";
+inline constexpr const char* ZoomOption = "--zoom";
 
 // When an argument is --help or --version, prints the answer on standard output and returns
 // the exit status 0; otherwise returns nothing and the program starts.
@@ -17,6 +19,17 @@ std::optional<int> AnswerInformationOption(int argc, const char* const argv[]);
 // Takes "--startmeldung TEXT" out of argc and argv and returns TEXT. A "--startmeldung" without
 // a text after it is left, to be refused as an unknown argument.
 std::optional<std::string> TakeStartMessage(int& argc, char* argv[]);
+
+// What "--zoom PERCENT" (or "--zoom=PERCENT") asked for: the size in percent, or, for a size that
+// is no whole number from 100 to 250 or is missing, the exit status 2 after a message on
+// standard error. Neither without the option.
+struct ZoomChoice {
+    std::optional<int> percent;
+    std::optional<int> exitStatus;
+};
+
+// Takes the option and its size out of argc and argv.
+ZoomChoice TakeZoomOption(int& argc, char* argv[]);
 
 // The fewest files the program must be allowed to hold open at once: the display, Qt's and
 // GLib's event loops (a pipe each, for every thread), fonts, file dialogs and star files. GLib

@@ -41,10 +41,14 @@ int main(int argc, char* argv[]) {
         QApplication application(argc, argv);
         const std::optional<std::string> startMessage = TakeStartMessage(argc, argv);
         const bool skyWindow = TakeSkyWindowOption(argc, argv);
+        const ZoomChoice zoom = TakeZoomOption(argc, argv);
+        if (zoom.exitStatus) {
+            return *zoom.exitStatus;
+        }
         if (const std::optional<int> status = RejectRemainingArguments(argc, argv)) {
             return *status;
         }
-        CreateWindows();
+        CreateWindows(zoom.percent);
         if (skyWindow) {
             ShowSkyWindow();
         }

@@ -19,6 +19,7 @@
 #include <QGraphicsObject>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolTip>
@@ -142,6 +143,37 @@ const CatalogueStar& ClearStar(QChartView* view, const std::vector<SkyPoint>& pu
         }
     }
     return *clearest;
+}
+
+// WCAG 2.1's relative luminance of an sRGB colour and the contrast ratio of two, worked here
+// from their definitions.
+double Luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The colours the chart's background is painted in: its brush, or each stop of its gradient.
+QList<QColor> BackgroundColours(const QChart* chart) {
+    const QBrush brush = chart->backgroundBrush();
+    QList<QColor> colours;
+    if (brush.gradient() != nullptr) {
+        for (const QGradientStop& stop : brush.gradient()->stops()) {
+            colours << stop.second;
+        }
+    } else {
+        colours << brush.color();
+    }
+    return colours;
 }
 
 } // namespace
@@ -284,9 +316,13 @@ private slots:
         QVERIFY(!Near(PixelAt(SkyChartView(), clearStar), clearStarGrey));
         charts->SaveVisibleChart(withoutSky);
 
+        // Pictures are drawn at least 1600 pixels wide: the view's point at the picture's scale.
         QChart* chart = SkyChartView()->chart();
-        const QPoint at =
-            SkyChartView()->mapFromScene(chart->mapToPosition(clearStar, chart->series().front()));
+        const double scale = QImage(withSky).width() / static_cast<double>(SkyChartView()->width());
+        const QPoint at = (QPointF(SkyChartView()->mapFromScene(
+                               chart->mapToPosition(clearStar, chart->series().front()))) *
+                           scale)
+                              .toPoint();
         QVERIFY(Near(QImage(withSky).pixel(at), clearStarGrey));
         QVERIFY(!Near(QImage(withoutSky).pixel(at), clearStarGrey));
 
@@ -296,6 +332,31 @@ private slots:
         SkyBackgroundCheckBox()->click();
         QVERIFY(MagnitudeLimitBox()->isEnabled());
         QCOMPARE(BackgroundStars(), StarsDownTo(5.0));
+    }
+
+    // The constellations' names stand out from the chart's background by at least 4.5 : 1, on
+    // a light palette and on a dark one.
+    void constellationNamesAreLegibleOnLightAndDarkCharts() {
+        const QPalette light = window->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 35));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        for (const QPalette& palette : {light, dark}) {
+            window->setPalette(palette);
+            Click(Control<QPushButton>("RefreshButton"));
+            const QGraphicsObject* sky = Item(SkyChartView(), QStringLiteral("SkyBackground"));
+            QVERIFY(sky != nullptr);
+            QVERIFY(sky->property("drawnNames").toInt() > 80);
+            const QColor names = sky->property("nameColour").value<QColor>();
+            for (const QColor& background : BackgroundColours(SkyChartView()->chart())) {
+                QVERIFY2(Contrast(names, background) >= 4.5,
+                         qPrintable(QStringLiteral("%1 on %2: %3")
+                                        .arg(names.name(), background.name())
+                                        .arg(Contrast(names, background))));
+            }
+        }
+        window->setPalette(light);
+        Click(Control<QPushButton>("RefreshButton"));
     }
 
     void catalogueThatCannotBeReadIsNamed() {

@@ -2,9 +2,11 @@
 // offscreen platform's own (see CMakeLists.txt). Each window lies within the screen's available
 // area and every button can be reached, scrolled into view where the window is smaller than
 // its controls; a window at its designed size shows no scroll bars. It runs at 1.5 and 2 times
-// the size and under a 14-point desktop font as well.
+// the size and under a 14-point desktop font as well, and on the projector at 1.5 times the size;
+// and every button stays reachable with the windows zoomed to 200 %.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include "star_database_window.h"
 #include "startup.h"
 #include "ui_test_support.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -67,17 +70,18 @@ private:
 
     // Each visible control the tab key reaches, scrolled into view as the tab key would, lies
     // whole in the window's visible part and on the screen; one larger than the visible part at
-    // least with its middle, where a click reaches it.
-    void ExpectEveryControlReachable(QWidget* window) {
+    // least with its middle, where a click reaches it. The names of the controls, with those
+    // that must be among them.
+    void ExpectEveryControlReachable(QWidget* window, const QStringList& among = {}) {
         QScrollArea* area = ScrollArea(window);
         const QRect seen = OnScreen(area->viewport());
-        int controls = 0;
+        QStringList controls;
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!control->isVisible() || !area->widget()->isAncestorOf(control) ||
                 (control->focusPolicy() & Qt::TabFocus) == 0) {
                 continue;
             }
-            ++controls;
+            controls << control->objectName();
             area->verticalScrollBar()->setValue(0);
             area->horizontalScrollBar()->setValue(0);
             ScrollIntoView(control); // as the tab key does
@@ -89,9 +93,25 @@ private:
                      name);
             QVERIFY2(AvailableArea(window).contains(seen), name);
         }
-        QVERIFY(controls > 0);
+        QVERIFY(!controls.isEmpty());
+        for (const QString& name : among) {
+            QVERIFY2(controls.contains(name), qPrintable(name));
+        }
         area->horizontalScrollBar()->setValue(0);
         area->verticalScrollBar()->setValue(0);
+    }
+
+    // No control lies, even in part, beyond the area the scroll bars reach.
+    void ExpectNothingBeyondTheScrolledArea(QWidget* window) {
+        const QWidget* contents = ScrollArea(window)->widget();
+        for (const QWidget* control :
+             contents->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible()) {
+                QVERIFY2(
+                    contents->rect().contains(control->geometry()),
+                    qPrintable(window->objectName() + QLatin1Char(' ') + control->objectName()));
+            }
+        }
     }
 
 private slots:
@@ -121,22 +141,75 @@ private slots:
     }
 
     void everyControlOfTheDatabaseWindowCanBeReached() {
-        ExpectEveryControlReachable(Window("Form2"));
+        ExpectEveryControlReachable(Window("Form2"), {QStringLiteral("ExtrasButton")});
     }
 
-    // No control lies, even in part, beyond the area the scroll bars reach: where a larger
-    // font widens a control, the scrolled area grows with it.
+    // Where a larger font widens a control, the scrolled area grows with it.
     void noControlLiesBeyondTheScrolledArea() {
         for (const DesignedWindow& designed : Windows) {
-            const QWidget* contents = ScrollArea(Window(designed.name))->widget();
-            for (const QWidget* control :
-                 contents->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (control->isVisible()) {
-                    QVERIFY2(contents->rect().contains(control->geometry()),
-                             qPrintable(control->objectName()));
+            ExpectNothingBeyondTheScrolledArea(Window(designed.name));
+        }
+    }
+
+    // Zoomed to 200 %, every window lies on the screen and every button can be reached, the
+    // worked solution's and the window Sternhimmel's too; back at 100 % the windows have their
+    // drawn sizes again.
+    void everyButtonCanBeReachedAt200Percent() {
+        std::vector<QSize> before;
+        for (const DesignedWindow& designed : Windows) {
+            before.push_back(Window(designed.name)->size());
+        }
+        ChooseZoom(200);
+        for (const DesignedWindow& designed : Windows) {
+            QWidget* window = Window(designed.name);
+            QVERIFY2(AvailableArea(window).contains(window->frameGeometry()), designed.name);
+            ExpectEveryControlReachable(window, {QStringLiteral("ZoomButton")});
+            ExpectNothingBeyondTheScrolledArea(window);
+        }
+        QWidget* form3 = Window("Form3");
+        auto* showButton = Find<QPushButton>(form3, "RechenwegButton");
+        showButton->click();
+        QTRY_VERIFY(Find<QWidget>(form3, "Rechenweg")->isVisible());
+        QVERIFY(AvailableArea(form3).contains(form3->frameGeometry()));
+        ExpectEveryControlReachable(form3,
+                                    {QStringLiteral("KopierenButton"),
+                                     QStringLiteral("DruckenButton"), QStringLiteral("PdfButton")});
+        ExpectNothingBeyondTheScrolledArea(form3);
+        showButton->click();
+        ShowSkyWindow();
+        QWidget* sky = Window("SkyWindow");
+        QTRY_VERIFY(sky->isVisible());
+        QVERIFY(AvailableArea(sky).contains(sky->frameGeometry()));
+        ExpectEveryControlReachable(sky,
+                                    {QStringLiteral("ZoomButton"), QStringLiteral("CloseButton")});
+        sky->close();
+        ChooseZoom(100);
+        for (std::size_t index = 0; index < std::size(Windows); ++index) {
+            QCOMPARE(Window(Windows[index].name)->size(), before[index]);
+        }
+    }
+
+    // The program's own dialogs zoomed to 250 % lie on the screen and scroll where it is too
+    // small for them: every button can be reached.
+    void dialogsCanBeReachedAt250Percent() {
+        ChooseZoom(250);
+        auto* form2 = qobject_cast<TForm2*>(Window("Form2"));
+        form2->CatalogueLookupAction->trigger();
+        Click(Find<QPushButton>(Window("Form3"), "Aufgabenblatt"));
+        for (const char* name : {"CatalogueLookupDialog", "WorksheetDialog"}) {
+            QWidget* dialog = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String(name)) {
+                    dialog = widget;
                 }
             }
+            QVERIFY2(dialog != nullptr, name);
+            QTRY_VERIFY2(dialog->isVisible(), name);
+            QVERIFY2(AvailableArea(dialog).contains(dialog->frameGeometry()), name);
+            ExpectEveryControlReachable(dialog);
+            dialog->close();
         }
+        ChooseZoom(100);
     }
 
     // The diagrams window lays its contents out itself: it is made to fit the screen, and on a
@@ -204,7 +277,9 @@ private slots:
             AvailableArea(form3).size() - (form3->frameGeometry().size() - form3->size());
         QVERIFY(form3->height() > before.height() || needed.height() > room.height());
         QTRY_COMPARE(ScrollBarsShown(form3), needed.boundedTo(room) != needed);
-        ExpectEveryControlReachable(form3);
+        ExpectEveryControlReachable(form3,
+                                    {QStringLiteral("KopierenButton"),
+                                     QStringLiteral("DruckenButton"), QStringLiteral("PdfButton")});
         showButton->click();
         QTRY_COMPARE(form3->size(), before);
         QTRY_COMPARE(ScrollBarsShown(form3), scrolledBefore);

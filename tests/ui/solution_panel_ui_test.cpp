@@ -142,8 +142,8 @@ private slots:
     }
 
     // The tab key goes from a page's last control to the button "Rechenweg", then to
-    // "Aufgabenblatt…" beside it and into the solution, also on pages whose controls were made
-    // when their tab was first shown.
+    // "Aufgabenblatt…", "Sternhimmel…" and the zoom's "Größe" in its row and into the solution,
+    // also on pages whose controls were made when their tab was first shown.
     void tabKeyGoesFromThePageToTheSolution() {
         SetPanelShown(true);
         form3->activateWindow();
@@ -166,6 +166,9 @@ private slots:
             QWidget* sky = Find<QWidget>(form3, "SternhimmelButton");
             QCOMPARE(QApplication::focusWidget(), sky);
             QTest::keyClick(sky, Qt::Key_Tab);
+            QWidget* zoom = Find<QWidget>(form3, "ZoomButton");
+            QCOMPARE(QApplication::focusWidget(), zoom);
+            QTest::keyClick(zoom, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Solution()));
         }
         SetPanelShown(false);

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "Unit2.h"
@@ -173,9 +174,11 @@ private slots:
         QCOMPARE(form2->ExtrasButton->menu(), form2->ExtrasMenu);
         QVERIFY(form2->ExtrasMenu->actions().contains(form2->StarChartsAction));
         QCOMPARE(form2->StarChartsAction->text(), QString::fromUtf8("Sterndiagramme…"));
-        // Last in the tab order: after the hint text, before the order starts again.
+        // Last in the tab order with the zoom's "Größe" after it: after the hint text, before
+        // the order starts again.
         QCOMPARE(NextTabStop(form2->Memo1), form2->ExtrasButton);
-        QCOMPARE(NextTabStop(form2->ExtrasButton), form2->Button1);
+        QCOMPARE(NextTabStop(form2->ExtrasButton), form2->ZoomButton);
+        QCOMPARE(NextTabStop(form2->ZoomButton), form2->Button1);
         ExpectExtrasButtonOverlapsNothing(); // hint text shown
         QVERIFY(!form2->StarChartsAction->isEnabled());
 
@@ -287,7 +290,10 @@ private slots:
         charts->SaveVisibleChart(png);
         const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), SkyChartView()->size() * image.devicePixelRatio());
+        // Shown less than 1600 pixels wide, the chart is drawn 1600 wide at its proportions.
+        const QSize shown = SkyChartView()->size();
+        QVERIFY(shown.width() * SkyChartView()->devicePixelRatioF() < 1600);
+        QCOMPARE(image.size(), QSize(1600, qRound(shown.height() * 1600.0 / shown.width())));
         QVERIFY(Contains(image, qRgb(20, 30, 90)));
 
         ChartTabs()->setCurrentIndex(1);

@@ -11,16 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/rgb.h"
 #include "charts/stellar_class.h"
 #include "stars/star_record.h"
 #include "stars/whole_files.h"
 
 struct StarDatabase;
-
-struct Rgb {
-    std::uint8_t red, green, blue;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // The stars of the charts and the table refer to the file's records by their index, so that a
 // file of a million stars is held once, as its records, and names and texts are read from them

@@ -5,7 +5,10 @@
 #include <QPalette>
 #include <QPolygonF>
 
+#include <cmath>
+
 #include "painted_icon.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -58,6 +61,25 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         });
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_ButtonIconSize:
+    case PM_SmallIconSize:
+    case PM_TabBarIconSize:
+    case PM_ListViewIconSize:
+    case PM_ScrollBarExtent:
+        return static_cast<int>(std::lround(pixels * ZoomFactor()));
+    default:
+        return pixels;
     }
 }
 

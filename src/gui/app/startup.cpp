@@ -14,6 +14,7 @@
 #include "sky_window.h"
 #include "translations.h"
 #include "window_look.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void ShowSkyWindow() {
     TheSkyWindow().ShowInFront();
 }
 
-void CreateWindows() {
+void CreateWindows(std::optional<int> zoomPercent) {
     // Set once on the application: the style with the program's drawn standard icons, every
     // window shows the program's icon, and Qt's own texts speak the language of the regional
     // settings.
@@ -39,6 +40,8 @@ void CreateWindows() {
     // Ties the windows to the installed desktop entry and its scalable icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenitor.Zenitor"));
     LoadQtTranslations();
+    // Before the first window: every widget is shown at the zoom from its first showing on.
+    StartWindowZoom(zoomPercent.value_or(RememberedZoom()));
 
     // The first window created is the main window; closing it ends the program even while the
     // other windows are open (Form1 quits on close), and closing the others only hides them.

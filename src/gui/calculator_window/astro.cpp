@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "calculator_notebooks.h"
 #include "failure_box.h"
@@ -12,6 +13,7 @@
 #include "solution_panel.h"
 #include "window_look.h"
 #include "worksheet_dialog.h"
+#include "zoom_button.h"
 
 TForm3* Form3 = nullptr;
 
@@ -44,6 +46,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
         solution->AddButtonBeside("SternhimmelButton", QString::fromUtf8("Sternhimmel…"));
     sky->setToolTip(QString::fromUtf8("Zeigt den Himmel über dem Ort mit Auf- und Untergängen"));
     connect(sky, &QPushButton::clicked, this, [this] { RunGuarded([this] { emit skyWanted(); }); });
+    // The zoom of every window at the row's right end.
+    solution->AddAtRowEnd(NewZoomButton(contents));
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "calculator_look.h"
 
+#include <cmath>
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +15,12 @@
 #include "accessible_names.h"
 #include "page_keys.h"
 #include "window_look.h"
+#include "window_zoom.h"
 
 namespace {
 
 constexpr int WindowFontPixels = 11;
+constexpr int TabSpace = 8;
 
 QColor ColourOf(LabelLook look) {
     switch (look) {
@@ -30,13 +34,13 @@ QColor ColourOf(LabelLook look) {
     return QColor();
 }
 
-// The application's style with less room beside each tab caption.
+// The application's style with less room beside each tab caption, zoomed with the caption.
 class NarrowTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_TabBarTabHSpace) {
-            return 8;
+            return static_cast<int>(std::lround(TabSpace * ZoomFactor()));
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -16,6 +16,7 @@
 #include "screen_fit.h"
 #include "solution_printing.h"
 #include "window_look.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ SolutionPanel::SolutionPanel(QWidget& window, QWidget& contents, QTabWidget& not
     column->addWidget(this, 1);
 
     contents.setMinimumHeight(contents.minimumHeight() + kButtonRowHeight);
-    GrowWindow(kButtonRowHeight);
+    ResizeWindowBy(window, QSize(0, kButtonRowHeight));
 
     connect(showButton_, &QPushButton::toggled, this, &SolutionPanel::SetShown);
     connect(copyButton_, &QPushButton::clicked, this, &SolutionPanel::CopySolution);
@@ -108,6 +109,13 @@ QPushButton* SolutionPanel::AddButtonBeside(const char* name, const QString& cap
     besideButtons_.append(button);
     KeepLastInTabChain();
     return button;
+}
+
+void SolutionPanel::AddAtRowEnd(QWidget* control) {
+    control->setFixedHeight(kButtonSize.height()); // as high as the row's buttons
+    showRow_->addWidget(control);
+    besideButtons_.append(control);
+    KeepLastInTabChain();
 }
 
 void SolutionPanel::FollowShownPage() {
@@ -132,9 +140,7 @@ void SolutionPanel::KeepLastInTabChain() {
     }
     if (last != &window_) {
         QList<QWidget*> chain{last, showButton_};
-        for (QPushButton* button : besideButtons_) {
-            chain.append(button);
-        }
+        chain.append(besideButtons_);
         chain << text_ << copyButton_ << printButton_ << pdfButton_;
         for (qsizetype next = 1; next < chain.size(); ++next) {
             QWidget::setTabOrder(chain[next - 1], chain[next]);
@@ -144,13 +150,11 @@ void SolutionPanel::KeepLastInTabChain() {
 
 void SolutionPanel::SetShown(bool shown) {
     setVisible(shown);
-    contents_.setMinimumHeight(contents_.minimumHeight() + (shown ? kPanelHeight : -kPanelHeight));
+    const int panelHeight = ZoomedPixels(contents_, kPanelHeight);
+    contents_.setMinimumHeight(contents_.minimumHeight() + (shown ? panelHeight : -panelHeight));
+    ResizeWindowBy(window_, QSize(0, shown ? kPanelHeight : -kPanelHeight));
     if (shown) {
-        grownBy_ = GrowWindow(kPanelHeight);
         ShowSolution();
-    } else {
-        GrowWindow(-grownBy_);
-        grownBy_ = 0;
     }
 }
 
@@ -224,16 +228,4 @@ PageBinder* SolutionPanel::ShownBinder() const {
     QWidget* page = pages_.Shown();
     return page != nullptr ? page->findChild<PageBinder*>(QString(), Qt::FindDirectChildrenOnly)
                            : nullptr;
-}
-
-int SolutionPanel::GrowWindow(int height) {
-    if (window_.isMaximized() || window_.isFullScreen() || height == 0) {
-        return 0;
-    }
-    const int before = window_.height();
-    window_.resize(window_.width(), before + height);
-    if (window_.isVisible()) {
-        FitOnScreen(&window_);
-    }
-    return window_.height() - before;
 }

@@ -1,8 +1,8 @@
 // The worked solution ("Rechenweg") below the calculator's notebook. A checkable button
 // "Rechenweg" shows and hides a panel with the solution of the last "Start" of the page that is
 // shown, through all nested notebooks; "Kopieren" puts it on the clipboard as plain text. The
-// window grows by the panel's height when it is shown, so that the notebook and every page
-// control keep their places and sizes; a screen too small for that makes the window scroll.
+// window grows by the panel's height (zoomed) when it is shown, so that the notebook and every
+// page control keep their places and sizes; a screen too small for that makes the window scroll.
 #pragma once
 
 #include <QList>
@@ -28,6 +28,10 @@ public:
     // as "Rechenweg" is and next to it in the order of the tab key.
     QPushButton* AddButtonBeside(const char* name, const QString& caption);
 
+    // A control of the window at the right end of the row of "Rechenweg", last in the order of
+    // the tab key before the panel's own.
+    void AddAtRowEnd(QWidget* control);
+
 private:
     // Shows the solution of the page that is shown now.
     void FollowShownPage();
@@ -46,20 +50,16 @@ private:
     QString SolutionDescription() const;
     // The binder of the page shown; none for a page without one.
     PageBinder* ShownBinder() const;
-    // Grows the window by the height (or shrinks it by a negative one), kept on its screen;
-    // returns by how much it grew. A maximized or full-screen window keeps its size.
-    int GrowWindow(int height);
 
     QWidget& window_;
     QWidget& contents_;
     NotebookPages& pages_;
     QPushButton* showButton_;
     class QBoxLayout* showRow_;
-    QList<QPushButton*> besideButtons_; // after "Rechenweg" in its row
+    QList<QWidget*> besideButtons_; // after "Rechenweg" in its row
     QPlainTextEdit* text_;
     QPushButton* copyButton_;
     QPushButton* printButton_;
     QPushButton* pdfButton_;
     QSet<const PageBinder*> followed_;
-    int grownBy_ = 0; // how much showing the panel has grown the window
 };

@@ -18,6 +18,7 @@
 #include "failure_box.h"
 #include "numeric/failures.h"
 #include "replace_question.h"
+#include "screen_fit.h"
 #include "worksheet_pdf.h"
 
 namespace {
@@ -130,7 +131,9 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(LoesungenEigeneDatei);
     form->addRow(QStringLiteral("Aufgabenblatt:"), WithButton(this, Blattdatei, chooseSheet));
     form->addRow(QStringLiteral("Lösungen:"), WithButton(this, Loesungsdatei, chooseKey));
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, for a screen too small for the dialog at a large zoom; it keeps the
+    // dialog on its screen, and its sizes are zoomed.
+    auto* layout = new QVBoxLayout(AddScrollingContents(this, QSize()));
     layout->addWidget(Aufgabenarten, 1);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_zoom.h"
+
 namespace {
 
 // Fits the window into its screen's available area when it is shown.
@@ -84,13 +86,17 @@ QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize) {
     area->setWidgetResizable(true);
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("WindowContents"));
-    contents->setMinimumSize(designedSize);
+    if (designedSize.isValid()) {
+        contents->setMinimumSize(designedSize);
+    }
     contents->setBackgroundRole(window->backgroundRole());
     area->setWidget(contents);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
     KeepOnScreen(window);
+    // Its sizes are drawn in pixels: the zoom makes them larger.
+    DesignInPixels(window);
     return contents;
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 // Gives the window a scroll area that fills it and returns the widget the window's controls go
 // into, at least `designedSize` large: the controls keep their places and sizes. Scroll bars
 // appear only while the window is smaller than that; a larger window lets the contents grow
-// with it, as a window without the scroll area would. Also keeps the window on its screen.
+// with it, as a window without the scroll area would; an invalid size sets no least size. Also
+// keeps the window on its screen, and its sizes are zoomed with its fonts (DesignInPixels).
 QWidget* AddScrollingContents(QWidget* window, const QSize& designedSize);
 
 // Each time the window is shown it is made to fit the available area of its screen: smaller

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QToolTip>
 
+#include "window_zoom.h"
+
 namespace {
 
 // The room a line edit keeps between its contents' edge and the text, as QLineEdit draws it,
@@ -56,10 +58,13 @@ public:
         field.installEventFilter(this);
         connect(&field, &QLineEdit::textChanged, this, &WholeTextTip::UpdateTip);
         connect(&field, &QLineEdit::textEdited, this, &WholeTextTip::Typed);
+        // The zoom gives the field its own font at the new size: the text is fitted to that.
+        FollowZoom(
+            &field, [this] { Zoomed(); }, [this] { ZoomComing(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &field_ || applying_) {
+        if (watched != &field_ || applying_ || zooming_) {
             return false;
         }
         switch (event->type()) {
@@ -99,6 +104,21 @@ private:
     void TakeOwnFont() {
         ownFont_ = field_.font();
         ownSet_ = field_.testAttribute(Qt::WA_SetFont);
+    }
+
+    void ZoomComing() {
+        UseFont(0);
+        zooming_ = true;
+    }
+
+    void Zoomed() {
+        zooming_ = false;
+        TakeOwnFont();
+        if (written_) {
+            Fit();
+        } else {
+            UpdateTip();
+        }
     }
 
     void Typed() {
@@ -151,6 +171,7 @@ private:
     bool written_ = false; // the text is one the program wrote, not typed since
     bool shrunk_ = false;
     bool applying_ = false;
+    bool zooming_ = false; // between the zoom's start and end
 };
 
 // Shows a cell's whole text as its tooltip where the cell cuts it off.

@@ -19,6 +19,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class StarDiagrams;
 class DatabaseBinder;
 
@@ -127,6 +128,7 @@ public:
     QAction* CatalogueCompareAction; // "Mit dem Katalog vergleichen"
     QAction* PrintAction;            // "Drucken…", the star list; enabled while a file is bound
     QAction* SavePdfAction;          // "Als PDF speichern…", likewise
+    QToolButton* ZoomButton;         // "Größe: 100 %", the zoom of every window
 
 signals:
     // "Ende": the main window comes to the front.

@@ -19,12 +19,14 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "Unit2.h"
 #include "database/database_commands.h"
 #include "screen_fit.h"
 #include "whole_texts.h"
 #include "window_look.h"
+#include "zoom_button.h"
 
 namespace {
 
@@ -251,6 +253,10 @@ void TForm2::CreateControls() {
     SavePdfAction->setObjectName(QStringLiteral("SavePdfAction"));
     SavePdfAction->setEnabled(false);
     ExtrasButton->setMenu(ExtrasMenu);
+    // The zoom of every window, left of "Extras" in the same free row.
+    ZoomButton = NewZoomButton(form);
+    const QSize zoomSize(ZoomButton->sizeHint().width(), 25);
+    ZoomButton->setGeometry(QRect(QPoint(580 - zoomSize.width(), 408), zoomSize));
 
     // Start states: the work controls appear with the first entry or file command.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -277,7 +283,8 @@ void TForm2::SetTabOrder() {
         }
         previous = next;
     }
-    setTabOrder(previous, ExtrasButton); // "Extras" comes last
+    setTabOrder(previous, ExtrasButton); // "Extras" and the zoom come last
+    setTabOrder(ExtrasButton, ZoomButton);
 }
 
 // A column grows where its header text would not fit the font at hand, and the table grows to

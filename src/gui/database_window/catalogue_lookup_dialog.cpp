@@ -11,6 +11,7 @@
 #include "failure_box.h"
 #include "installed_sky_catalogue.h"
 #include "regional_settings.h"
+#include "screen_fit.h"
 #include "window_look.h"
 
 namespace {
@@ -62,7 +63,9 @@ CatalogueLookupDialog::CatalogueLookupDialog(std::function<void(const CatalogueS
     buttons->addWidget(MatchCountLabel, 1);
     buttons->addWidget(TakeOverButton);
     buttons->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, for a screen too small for the dialog at a large zoom; it keeps the
+    // dialog on its screen, and its sizes are zoomed.
+    auto* layout = new QVBoxLayout(AddScrollingContents(this, QSize()));
     layout->addLayout(search);
     layout->addWidget(MatchList, 1);
     layout->addWidget(TakenOverLabel);

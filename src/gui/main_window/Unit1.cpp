@@ -7,11 +7,13 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 #include "failure_box.h"
 #include "read_only_calendar.h"
 #include "screen_fit.h"
 #include "window_look.h"
+#include "zoom_button.h"
 
 TForm1* Form1 = nullptr;
 
@@ -64,10 +66,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BitBtn1 =
         CreateButton(form, "BitBtn1", QString::fromUtf8("S&chließen"), QRect(88, 260, 105, 33));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The zoom of every window, small, left of "Schließen", where the window has nothing else.
+    ZoomButton = NewZoomButton(form, ZoomCaption::PercentOnly);
+    const QSize zoomSize(ZoomButton->sizeHint().width(), 25);
+    ZoomButton->setGeometry(QRect(QPoint(84 - zoomSize.width(), 264), zoomSize));
 
     setTabOrder(Calendar1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, BitBtn1);
+    setTabOrder(BitBtn1, ZoomButton);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QToolButton;
 class ReadOnlyCalendar;
 
 class TForm1 : public QWidget {
@@ -15,9 +16,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     ReadOnlyCalendar* Calendar1;
-    QPushButton* Button1; // "kleine Sterndatenbank"
-    QPushButton* Button2; // "Stern-Rechner"
-    QPushButton* BitBtn1; // "S&chließen"
+    QPushButton* Button1;    // "kleine Sterndatenbank"
+    QPushButton* Button2;    // "Stern-Rechner"
+    QPushButton* BitBtn1;    // "S&chließen"
+    QToolButton* ZoomButton; // "Größe: 100 %", the zoom of every window
 
     void Button1Click();
     void Button2Click();

@@ -23,6 +23,7 @@
 #include "planisphere_pdf.h"
 #include "regional_settings.h"
 #include "replace_question.h"
+#include "screen_fit.h"
 #include "sky/sky_time.h"
 #include "sky/time_zone.h"
 
@@ -130,7 +131,9 @@ PlanisphereDialog::PlanisphereDialog(PlanisphereSubject subject, QWidget* parent
     SternkarteGrenzgroesse->setAccessibleName(QStringLiteral("Grenzgröße in mag"));
     SternkarteJahr->setAccessibleName(QStringLiteral("Jahr der Sternörter"));
     SternkarteDatei->setAccessibleName(QStringLiteral("PDF-Datei der Sternkarte"));
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, for a screen too small for the dialog at a large zoom; it keeps the
+    // dialog on its screen, and its sizes are zoomed.
+    auto* layout = new QVBoxLayout(AddScrollingContents(this, QSize()));
     layout->addLayout(form);
     layout->addWidget(buttons);
 

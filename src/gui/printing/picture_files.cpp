@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include <cmath>
 #include <string_view>
 
 #include <QBuffer>
@@ -18,6 +19,10 @@
 #include "stars/windows1252.h"
 
 namespace {
+
+// A picture is at least this wide, sharp on a projector and in a printed sheet: a chart shown
+// smaller is drawn at a larger scale.
+constexpr int LeastPictureWidth = 1600;
 
 const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
@@ -52,10 +57,29 @@ QString ChoosePictureFile(QWidget* parent) {
     return path;
 }
 
+QSize PngPictureSize(const QWidget* widget) {
+    const QSize shown = widget->size() * widget->devicePixelRatioF();
+    if (shown.width() >= LeastPictureWidth || widget->width() <= 0) {
+        return shown;
+    }
+    return {LeastPictureWidth, static_cast<int>(std::lround(static_cast<double>(widget->height()) *
+                                                            LeastPictureWidth / widget->width()))};
+}
+
 QByteArray PngPicture(QWidget* widget) {
+    const QSize size = PngPictureSize(widget);
+    QPixmap picture(size);
+    if (picture.isNull()) {
+        return {};
+    }
+    picture.setDevicePixelRatio(
+        widget->width() > 0 ? static_cast<qreal>(size.width()) / widget->width() : 1);
+    picture.fill(Qt::transparent);
+    widget->render(&picture, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG")) {
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
         return {};
     }
     return bytes;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -16,7 +17,12 @@ class QWidget;
 // ending completes. Empty when cancelled.
 QString ChoosePictureFile(QWidget* parent);
 
-// The widget as a PNG or an SVG picture; empty when it cannot be made.
+// The size of the widget's PNG picture: its size on the screen in the screen's pixels, or, where
+// that is less than 1600 pixels wide, 1600 pixels wide at the same proportions.
+QSize PngPictureSize(const QWidget* widget);
+
+// The widget as a PNG (of PngPictureSize, drawn at that scale) or an SVG picture; empty when
+// it cannot be made.
 QByteArray PngPicture(QWidget* widget);
 QByteArray SvgPicture(QWidget* widget, const QString& title);
 

@@ -33,6 +33,7 @@ class QSlider;
 class QSplitter;
 class QTableView;
 class QTimeEdit;
+class QToolButton;
 class SkyTableModel;
 class SkyTableSorting;
 struct SkyCatalogue;
@@ -107,6 +108,7 @@ public:
     QPushButton* PrintButton;
     QPushButton* SavePdfButton;
     QPushButton* CloseButton;
+    QToolButton* ZoomButton; // "Größe: 100 %", the zoom of every window
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +116,9 @@ protected:
 
 private:
     void CreateControls(); // in sky_window_layout.cpp
+    // The table's rows as high as one and a half lines of the window's font, now and whenever
+    // the zoom changes it.
+    void FitRowsToFont();
     void SetTabOrder();
     void ConnectHandlers();
     template <class Handler> void Guarded(Handler&& handler);

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include "accessible_names.h"
 #include "catalogue/sky_background.h"
@@ -26,6 +27,8 @@
 #include "sky_table_model.h"
 #include "sky_view/sky_table.h"
 #include "sky_window.h"
+#include "window_zoom.h"
+#include "zoom_button.h"
 
 namespace {
 
@@ -151,7 +154,9 @@ void SkyWindow::CreateControls() {
     DaySlider->setObjectName(QStringLiteral("DaySlider"));
     DaySlider->setSingleStep(10);
     DaySlider->setPageStep(60);
-    DaySlider->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    // Taken from the application's font, which is zoomed already where the window is made at
+    // a zoom: as drawn for 100 %, the zoom makes it larger once the window is shown.
+    DaySlider->setMinimumWidth(DrawnPixels(fontMetrics().averageCharWidth() * 24));
     SetAccessibleText(DaySlider, QStringLiteral("Uhrzeit im Lauf des Tages"),
                       QStringLiteral("Minuten seit Mitternacht; Pfeiltasten: 10 Minuten"));
     TimeLapseButton = AddButton(form, "TimeLapseButton", QStringLiteral("Zeitraffer"),
@@ -193,7 +198,8 @@ void SkyWindow::CreateControls() {
     SkyTable->setWordWrap(false);
     SkyTable->verticalHeader()->hide();
     SkyTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    SkyTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    FitRowsToFont();
+    FollowZoom(this, [this] { FitRowsToFont(); });
     SkyTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SkyTable->horizontalHeader()->setStretchLastSection(true);
     SetAccessibleText(SkyTable, QStringLiteral("Tabelle des Himmels"),
@@ -314,8 +320,10 @@ void SkyWindow::CreateControls() {
     switchRow->addWidget(limitLabel);
     switchRow->addWidget(MagnitudeLimitBox);
     switchRow->addStretch();
+    ZoomButton = NewZoomButton(form);
     ButtonRow = new QHBoxLayout;
     ButtonRow->addWidget(PlanisphereButton);
+    ButtonRow->addWidget(ZoomButton);
     ButtonRow->addStretch();
     for (QPushButton* button : {SaveImageButton, PrintButton, SavePdfButton, CloseButton}) {
         ButtonRow->addWidget(button);
@@ -334,14 +342,18 @@ void SkyWindow::CreateControls() {
     LaterChoiceButton->hide();
 }
 
+void SkyWindow::FitRowsToFont() {
+    SkyTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+}
+
 void SkyWindow::SetTabOrder() {
     std::vector<QWidget*> chain = {PlaceField, OtherPlaceButton, DateField, TimeField, NowButton};
     chain.insert(chain.end(), StepButtons.begin(), StepButtons.end());
     for (QWidget* control : std::initializer_list<QWidget*>{
              DaySlider, TimeLapseButton, EarlierChoiceButton, LaterChoiceButton, SortBox, SkyTable,
              FiguresCheckBox, EclipticCheckBox, EquatorCheckBox, MeridianCheckBox,
-             MagnitudeLimitBox, PlanisphereButton, SaveImageButton, PrintButton, SavePdfButton,
-             CloseButton}) {
+             MagnitudeLimitBox, PlanisphereButton, ZoomButton, SaveImageButton, PrintButton,
+             SavePdfButton, CloseButton}) {
         chain.push_back(control);
     }
     for (std::size_t next = 1; next < chain.size(); ++next) {

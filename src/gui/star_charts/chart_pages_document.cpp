@@ -12,6 +12,7 @@
 
 #include "charts/star_charts.h"
 #include "left_out_list_model.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ void ChartPagesDocument::PaintChart(QPainter& painter, std::size_t chart,
                                     const QRectF& area) const {
     QChart* shownChart = views_.at(chart)->chart();
     const QRectF shown = shownChart->geometry();
-    shownChart->resize(PrintedWidth, PrintedWidth * area.height() / area.width());
+    // Zoomed on the screen, the chart is laid out as much wider: the page shows it as at 100 %.
+    const qreal width = PrintedWidth * ZoomFactor();
+    shownChart->resize(width, width * area.height() / area.width());
     LayOutNow(*shownChart);
     shownChart->scene()->render(&painter, area, shownChart->sceneBoundingRect(),
                                 Qt::KeepAspectRatio);

@@ -1,14 +1,26 @@
 #include "chart_palette.h"
 
+#include <algorithm>
+
 #include <QAbstractAxis>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QPalette>
 
+#include "charts/colour_contrast.h"
+
 namespace {
 
 constexpr const char* DarkProperty = "zenitorDarkPalette";
+
+// Pale, so that the names stay behind the pupils' stars, as far as the contrast lets them.
+const QColor PaleNameColour(105, 120, 150);
+
+Rgb RgbOf(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
 
 QColor Mixed(const QColor& a, const QColor& b) {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
@@ -30,6 +42,32 @@ QColor GuideLineColour(const QChart* chart) {
 
 QColor ChartTextColour(const QChart* chart) {
     return IsDarkChart(chart) ? chart->titleBrush().color() : QColor(70, 70, 90);
+}
+
+QList<QColor> ChartBackgroundColours(const QChart* chart) {
+    const QBrush brush = chart->backgroundBrush();
+    QList<QColor> colours;
+    if (const QGradient* gradient = brush.gradient()) {
+        for (const QGradientStop& stop : gradient->stops()) {
+            colours.append(stop.second);
+        }
+    } else {
+        colours.append(brush.color());
+    }
+    return colours;
+}
+
+QColor ConstellationNameColour(const QChart* chart) {
+    const Rgb pale = RgbOf(PaleNameColour);
+    const QList<QColor> backgrounds = ChartBackgroundColours(chart);
+    // Against the colour it stands out from least; the charts' gradients are of one colour.
+    const auto least = std::min_element(
+        backgrounds.begin(), backgrounds.end(), [&pale](const QColor& a, const QColor& b) {
+            return ContrastRatio(pale, RgbOf(a)) < ContrastRatio(pale, RgbOf(b));
+        });
+    const Rgb name =
+        least == backgrounds.end() ? pale : WithContrast(pale, RgbOf(*least), LegibleTextContrast);
+    return QColor(name.red, name.green, name.blue);
 }
 
 void FollowPalette(QChart* chart, const QPalette& palette) {

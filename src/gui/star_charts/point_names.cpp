@@ -11,6 +11,7 @@
 #include <QPen>
 
 #include "charts/name_placement.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void PointNames::AddStarName(const QString& text, QPointF point, QAbstractSeries
     tip->setBrush(Qt::NoBrush);
     tip->setToolTip(text);
     tip->setZValue(11);
-    Add(text, tip, point, series, markerSize, StarNameGap, 0);
+    Add(text, tip, point, series, markerSize, StarNameGap * ZoomFactor(), 0);
 }
 
 void PointNames::Place() {

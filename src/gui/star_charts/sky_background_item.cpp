@@ -11,12 +11,14 @@
 #include "chart_mapping.h"
 #include "chart_palette.h"
 #include "regional_settings.h"
+#include "window_zoom.h"
 
 namespace {
 
 const QColor FigureColour(150, 170, 205);
-const QColor NameColour(105, 120, 150);
-constexpr qreal NamePointSize = 7.5;
+constexpr qreal FigureLineWidth = 0.8;
+// As large as the charts' other texts, at 100 %.
+constexpr qreal NamePointSize = 9;
 // A dot is pointed at within this many pixels of its middle, however small it is drawn.
 constexpr qreal PointingPixels = 4;
 
@@ -48,6 +50,10 @@ int SkyBackgroundItem::DrawnLines() const {
     return isVisible() ? static_cast<int>(background_->figurePieces.size()) : 0;
 }
 
+QColor SkyBackgroundItem::NameColour() const {
+    return ConstellationNameColour(Chart());
+}
+
 int SkyBackgroundItem::DrawnNames() const {
     return isVisible() ? static_cast<int>(background_->labels.size()) : 0;
 }
@@ -70,26 +76,27 @@ void SkyBackgroundItem::PaintLines(QPainter* painter, const LinearChartMapping& 
             path.lineTo(place(piece[next].rightAscension, piece[next].declination));
         }
     }
-    painter->setPen(QPen(FigureColour, 0.8));
+    painter->setPen(QPen(FigureColour, FigureLineWidth * ZoomFactor()));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
 }
 
 void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& place) {
+    const double zoom = ZoomFactor();
     // Bright stars dark on a light chart, light on a dark one.
     const bool dark = IsDarkChart(Chart());
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
         const std::uint8_t grey = dark ? std::uint8_t(255 - star.grey) : star.grey;
-        stamps_.Draw(*painter, centre, star.diameter, Grey(grey));
+        stamps_.Draw(*painter, centre, star.diameter * zoom, Grey(grey));
     }
 }
 
 void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& place) const {
-    QFont font = SceneFont(NamePointSize);
+    QFont font = SceneFont(NamePointSize * ZoomFactor());
     font.setItalic(true);
     painter->setFont(font);
-    painter->setPen(NameColour);
+    painter->setPen(NameColour());
     for (const ConstellationLabel& label : background_->labels) {
         DrawCentredText(painter, place(label.position.rightAscension, label.position.declination),
                         label.name);
@@ -98,12 +105,13 @@ void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& 
 
 const CatalogueStar* SkyBackgroundItem::StarAt(QPointF point) const {
     const LinearChartMapping place(Chart(), axesSeries_);
+    const double zoom = ZoomFactor();
     const CatalogueStar* nearest = nullptr;
     qreal nearestPixels = 0;
     for (const BackgroundStar& star : StarsDownTo(*background_, magnitudeLimit_)) {
         const QPointF centre = place(star.position.rightAscension, star.position.declination);
         const qreal pixels = std::hypot(centre.x() - point.x(), centre.y() - point.y());
-        if (pixels <= std::max(PointingPixels, star.diameter / 2) &&
+        if (pixels <= std::max(PointingPixels, star.diameter / 2) * zoom &&
             (nearest == nullptr || pixels < nearestPixels)) {
             nearest = star.star;
             nearestPixels = pixels;

@@ -1,6 +1,8 @@
 // The sky behind the pupils' stars on the sky chart: the catalogue's stars down to a limiting
 // magnitude as grey dots, the constellation figures as thin lines and the constellations'
-// German names, painted in one pass below the chart's lines and the pupils' stars. Pointing at
+// German names, painted in one pass below the chart's lines and the pupils' stars; lines, dots
+// and names grow with the zoom of the windows, and the names stand out from the chart's
+// background by at least 4.5 : 1. Pointing at
 // a dot shows the star's tooltip (CatalogueStarTip); a pupil's star over it keeps its own.
 #pragma once
 
@@ -19,6 +21,8 @@ class SkyBackgroundItem : public ChartOverlayItem {
     Q_PROPERTY(int drawnStars READ DrawnStars)
     Q_PROPERTY(int drawnLines READ DrawnLines)
     Q_PROPERTY(int drawnNames READ DrawnNames)
+    // The colour of the constellations' names, legible on the chart's background.
+    Q_PROPERTY(QColor nameColour READ NameColour)
 
 public:
     // The series is attached to the chart's axes of right ascension and declination.
@@ -30,6 +34,7 @@ public:
     int DrawnStars() const;
     int DrawnLines() const;
     int DrawnNames() const;
+    QColor NameColour() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;

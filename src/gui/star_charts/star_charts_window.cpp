@@ -22,6 +22,7 @@
 #include <QScatterSeries>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QValueAxis>
 
 #include "chart_pages_document.h"
@@ -42,7 +43,9 @@
 #include "star_points_item.h"
 #include "star_table_page.h"
 #include "stars/whole_files.h"
+#include "window_zoom.h"
 #include "work_progress.h"
+#include "zoom_button.h"
 
 namespace {
 
@@ -84,6 +87,30 @@ QChart* NewChart(const QString& title, const QPalette& palette) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
+}
+
+QPen Zoomed(QPen pen, double factor) {
+    pen.setWidthF(std::max<qreal>(pen.widthF(), 1) * factor);
+    return pen;
+}
+
+// The border of the series' markers, once it is on its chart, which gives it its width.
+void ZoomBorder(QScatterSeries* series, double factor) {
+    if (factor != 1) {
+        series->setPen(Zoomed(series->pen(), factor));
+    }
+}
+
+// The chart's lines at the zoom of the windows: its theme draws them for 100 %. (Its texts are
+// in the application's font, which is zoomed.) Once the chart is filled.
+void ZoomChart(QChart* chart, double factor) {
+    if (factor == 1) {
+        return;
+    }
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLinePen(Zoomed(axis->linePen(), factor));
+        axis->setGridLinePen(Zoomed(axis->gridLinePen(), factor));
+    }
 }
 
 // A view gives up the chart it showed (from its start, a chart of its own) when it is given
@@ -163,6 +190,9 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     connect(SavePdfButton, &QPushButton::clicked, this,
             &StarChartsWindow::Guarded<&StarChartsWindow::SavePdfClick>);
 
+    // The zoom of every window beside the tabs, where it takes no room from the buttons.
+    ZoomButton = NewZoomButton(ChartTabs);
+    ChartTabs->setCornerWidget(ZoomButton, Qt::TopRightCorner);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
@@ -176,12 +206,18 @@ StarChartsWindow::StarChartsWindow(const StarDatabase& database, QWidget* parent
     layout->addWidget(FileMessageLabel);
     layout->addWidget(ChartTabs, 1);
     layout->addLayout(buttons);
-    setTabOrder(ChartTabs, RefreshButton);
+    setTabOrder(ChartTabs, ZoomButton);
+    setTabOrder(ZoomButton, RefreshButton);
     setTabOrder(RefreshButton, SaveImageButton);
     setTabOrder(SaveImageButton, PrintButton);
     setTabOrder(PrintButton, SavePdfButton);
     setTabOrder(SavePdfButton, CloseButton);
     AddChartOptions();
+    // Zoomed, the charts are drawn again at the new size.
+    FollowZoom(this, [this] {
+        DrawSkyChart(*charts_);
+        DrawDiagram(*charts_);
+    });
 }
 
 QWidget* StarChartsWindow::AddChartPage(const char* pageName, const char* title, QChartView*& view,
@@ -268,10 +304,11 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     equator->setName(QStringLiteral("Himmelsäquator"));
     equator->append(0, 0);
     equator->append(24, 0);
-    equator->setPen(QPen(GuideLineColour(chart), 1.5, Qt::DashLine));
+    const double zoom = ZoomFactor();
+    equator->setPen(QPen(GuideLineColour(chart), 1.5 * zoom, Qt::DashLine));
     AttachTo(chart, equator, x, y);
     AddSkyBackground(chart, equator);
-    names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2, 9);
+    names->AddLineName(QStringLiteral("Himmelsäquator"), {23.8, 0}, equator, 2 * zoom, 9 * zoom);
 
     auto* ecliptic = new QLineSeries;
     ecliptic->setName(QStringLiteral("Ekliptik"));
@@ -279,27 +316,30 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
     for (const EclipticPoint& point : line) {
         ecliptic->append(point.rightAscension, point.declination);
     }
-    ecliptic->setPen(QPen(QColor(200, 140, 0), 1.5));
+    ecliptic->setPen(QPen(QColor(200, 140, 0), 1.5 * zoom));
     AttachTo(chart, ecliptic, x, y);
     // Named at 21 h, where no bright star stands near it.
     const EclipticPoint& eclipticName = line[EclipticSteps * 7 / 8];
     names->AddLineName(QStringLiteral("Ekliptik"),
-                       {eclipticName.rightAscension, eclipticName.declination}, ecliptic, 2, 9);
+                       {eclipticName.rightAscension, eclipticName.declination}, ecliptic, 2 * zoom,
+                       9 * zoom);
 
     // The stars are painted by one item; their series, left out of the legend, gives their look.
     auto* stars = new QScatterSeries;
     stars->setColor(StarColour(chart));
     stars->setBorderColor(StarColour(chart));
     AttachTo(chart, stars, x, y);
+    ZoomBorder(stars, zoom);
     chart->legend()->markers(stars).first()->setVisible(false);
     std::vector<StarDot> dots;
     dots.reserve(charts.sky.size());
     const bool starsNamed = charts.sky.size() <= MostNamedPoints;
     for (const SkyPoint& star : charts.sky) {
         const QPointF at(star.rightAscension, star.declination);
-        dots.push_back({at, stars, static_cast<float>(star.dotDiameter), StarDot::SeriesFill});
+        const double diameter = star.dotDiameter * zoom;
+        dots.push_back({at, stars, static_cast<float>(diameter), StarDot::SeriesFill});
         if (starsNamed) {
-            names->AddStarName(FromUtf8(charts.Name(star.star)), at, stars, star.dotDiameter);
+            names->AddStarName(FromUtf8(charts.Name(star.star)), at, stars, diameter);
         }
     }
     // Bright stars over faint ones where their dots meet.
@@ -307,6 +347,7 @@ void StarChartsWindow::DrawSkyChart(const StarCharts& charts) {
                      [](const StarDot& a, const StarDot& b) { return a.size < b.size; });
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
+    ZoomChart(chart, zoom);
     ShowChart(SkyChartView, chart);
     names->Place();
 }
@@ -333,25 +374,27 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     // The stars are painted by one item; the series of each luminosity group, empty, gives the
     // legend and the look of the group's points.
     const bool named = charts.diagram.size() <= MostNamedPoints;
+    const double zoom = ZoomFactor();
     std::vector<StarDot> dots;
     dots.reserve(charts.diagram.size());
     for (const GroupLook& look : GroupLooks) {
+        const qreal size = look.size * zoom;
         auto* series = new QScatterSeries;
         series->setName(QString::fromUtf8(look.legend));
         series->setMarkerShape(look.shape);
-        series->setMarkerSize(look.size);
+        series->setMarkerSize(size);
         series->setColor(QColor(128, 128, 128));
         series->setBorderColor(QColor(60, 60, 60));
         AttachTo(chart, series, x, y);
+        ZoomBorder(series, zoom);
         for (const DiagramPoint& star : charts.diagram) {
             if (star.group != look.group) {
                 continue;
             }
             const QPointF at(star.spectralPosition, star.absoluteMagnitude);
-            dots.push_back(
-                {at, series, static_cast<float>(look.size), ColourOf(star.colour).rgb()});
+            dots.push_back({at, series, static_cast<float>(size), ColourOf(star.colour).rgb()});
             if (named) {
-                names->AddStarName(FromUtf8(charts.Name(star.star)), at, series, look.size);
+                names->AddStarName(FromUtf8(charts.Name(star.star)), at, series, size);
             }
         }
     }
@@ -360,6 +403,7 @@ void StarChartsWindow::DrawDiagram(const StarCharts& charts) {
     }
     new StarPointsItem(chart, std::move(dots));
     FollowPalette(chart, palette());
+    ZoomChart(chart, zoom);
     ShowChart(DiagramView, chart);
     names->Place();
 }

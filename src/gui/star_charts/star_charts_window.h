@@ -23,6 +23,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class SkyBackgroundItem;
 class StarTablePage;
 struct StarDatabase;
@@ -60,6 +61,7 @@ public:
     QPushButton* PrintButton;   // "Drucken…"
     QPushButton* SavePdfButton; // "Als PDF speichern…"
     QPushButton* CloseButton;   // "Schließen", also Escape
+    QToolButton* ZoomButton;    // "Größe: 100 %", the zoom of every window
     // The sky chart's background and the diagram's regions.
     QCheckBox* SkyBackgroundCheckBox;
     QLabel* MagnitudeLimitLabel;
