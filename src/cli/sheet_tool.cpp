@@ -10,6 +10,7 @@
 #include "stars/replacing.h"
 #include "stars/star_file_texts.h"
 #include "stars/windows1252.h"
+#include "tool_streams.h"
 #include "worksheet_pdf.h"
 #include "worksheets/worksheet.h"
 
@@ -62,20 +63,7 @@ std::string HelpText() {
            "falschem Aufruf.\n";
 }
 
-struct Streams {
-    std::ostream& out;
-    std::ostream& err;
-
-    void Tell(const std::string& message) const {
-        err << ProgramName << ": " << TextForFailureBox(message) << "\n";
-    }
-
-    int Usage(const std::string& message) const {
-        Tell(message);
-        err << "Hilfe: " << ProgramName << " --help\n";
-        return ToolWrongUsage;
-    }
-};
+using Streams = ToolStreams;
 
 // What the arguments ask for.
 struct Request {
@@ -231,7 +219,7 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
 } // namespace
 
 int RunSheetTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const Streams streams{out, err};
+    const Streams streams{out, err, ProgramName};
     try {
         return Run(arguments, streams);
     } catch (const Failure& failure) {

@@ -26,6 +26,7 @@
 #include "sky_view/star_objects.h"
 #include "star_tool.h"
 #include "stars/windows1252.h"
+#include "tool_streams.h"
 
 namespace {
 
@@ -82,14 +83,7 @@ constexpr const char* HelpText =
     "Zeitzone, Wert außerhalb seines Bereichs, Ortszeit, die es nicht gibt, Datei nicht\n"
     "lesbar, Sternkarte, die nur mit --ersetzen ersetzt wird), 2 bei falschem Aufruf.\n";
 
-struct Streams {
-    std::ostream& out;
-    std::ostream& err;
-
-    void Tell(const std::string& message) const {
-        err << ProgramName << ": " << TextForFailureBox(message) << "\n";
-    }
-};
+using Streams = ToolStreams;
 
 // Wrong usage: raised while reading the arguments, told with the hint to the help.
 class UsageFailure : public Failure {
@@ -533,9 +527,7 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
     try {
         request = Read(arguments, settings.separator);
     } catch (const UsageFailure& failure) {
-        streams.Tell(failure.what());
-        streams.err << "Hilfe: " << ProgramName << " --help\n";
-        return ToolWrongUsage;
+        return streams.Usage(failure.what());
     }
     const Place place = FindPlace(request, settings);
     const TimeZone zone = TimeZone::Load(place.zone, settings.zoneFolder);
@@ -569,7 +561,7 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
 
 int RunSkyTool(const std::vector<std::string>& arguments, const SkyToolSettings& settings,
                std::ostream& out, std::ostream& err) {
-    const Streams streams{out, err};
+    const Streams streams{out, err, ProgramName};
     try {
         const int status = Run(arguments, settings, streams);
         if (!out.flush()) {

@@ -18,6 +18,7 @@
 #include "stars/star_file_texts.h"
 #include "stars/whole_files.h"
 #include "stars/windows1252.h"
+#include "tool_streams.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ constexpr const char* HelpText =
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei fehlerhafter Eingabe, 2 bei falschem Aufruf.\n";
 
-struct Streams {
-    std::ostream& out;
-    std::ostream& err;
-
-    void Tell(const std::string& message) const {
-        err << ProgramName << ": " << TextForFailureBox(message) << "\n";
-    }
-};
+using Streams = ToolStreams;
 
 // Raised when the standard output takes no more: a full disk, a closed pipe.
 class OutputFailure : public Failure {
@@ -74,13 +68,6 @@ void Emit(std::ostream& out, std::string_view text) {
     if (!out) {
         throw OutputFailure(out);
     }
-}
-
-// Wrong usage: what is wrong, and where help is.
-int Usage(const Streams& streams, const std::string& message) {
-    streams.Tell(message);
-    streams.err << "Hilfe: " << ProgramName << " --help\n";
-    return ToolWrongUsage;
 }
 
 // Runs one step on one file. A command names two files, so an I/O failure is told with the name
@@ -254,7 +241,7 @@ int List(const std::string& starFile, const Streams& streams, const Command& com
 
 int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (arguments.empty()) {
-        return Usage(streams, "Befehl fehlt");
+        return streams.Usage("Befehl fehlt");
     }
     const std::string& name = arguments[0];
     if (name == "--help" || name == "-h") {
@@ -264,7 +251,7 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     const auto command = std::find_if(Commands.begin(), Commands.end(),
                                       [&](const Command& c) { return name == c.name; });
     if (command == Commands.end()) {
-        return Usage(streams, "unbekannter Befehl " + QuotedForMessage(name));
+        return streams.Usage("unbekannter Befehl " + QuotedForMessage(name));
     }
     std::vector<std::string> files;
     bool replace = false;
@@ -273,13 +260,13 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
         if (command->replaces && argument == ReplaceOption) {
             replace = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return Usage(streams, "unbekannte Option " + QuotedForMessage(argument));
+            return streams.Usage("unbekannte Option " + QuotedForMessage(argument));
         } else {
             files.push_back(argument);
         }
     }
     if (files.size() < command->fewestFiles || files.size() > command->mostFiles) {
-        return Usage(streams, CallText(*command));
+        return streams.Usage(CallText(*command));
     }
     if (name == "export") {
         return Export(files, replace, streams, *command);
@@ -306,7 +293,7 @@ std::optional<std::string> RefusedReplacement(const std::string& target, const s
 }
 
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const Streams streams{out, err};
+    const Streams streams{out, err, ProgramName};
     try {
         const int status = Run(arguments, streams);
         if (!out.flush()) {

@@ -2,9 +2,14 @@
 // one of its pages through the notebooks.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <string>
+#include <string_view>
 
 #include "astro.h"
 #include "pages/page_list.h"
@@ -25,4 +30,17 @@ inline QWidget* ShowCalculator() {
 // Turns the calculator's notebooks to the page and returns its widget, its controls made.
 inline QWidget* ShowPage(QWidget* form3, const PageDescription& page) {
     return qobject_cast<TForm3*>(form3)->ShowPage(page);
+}
+
+// The page's control of this kind that its description names.
+template <class T> T* Named(QWidget* page, std::string_view name) {
+    return Find<T>(page, std::string(name).c_str());
+}
+
+// The text of the page's field or label of that name.
+inline QString TextOf(QWidget* page, std::string_view name) {
+    if (auto* edit = page->findChild<QLineEdit*>(QString::fromUtf8(name))) {
+        return edit->text();
+    }
+    return Named<QLabel>(page, name)->text();
 }

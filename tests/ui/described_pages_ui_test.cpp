@@ -90,21 +90,6 @@ const StartCase kCases[] = {
      {{"OrObereKulmination", ""}, {"OrMeldung", "Gib φ und δ zwischen −90° und 90° an."}}},
 };
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-template <class T> T* Named(QWidget* page, std::string_view name) {
-    return Find<T>(page, std::string(name).c_str());
-}
-
-QString TextOf(QWidget* page, std::string_view name) {
-    if (auto* edit = page->findChild<QLineEdit*>(FromView(name))) {
-        return edit->text();
-    }
-    return Named<QLabel>(page, name)->text();
-}
-
 // The pages of the table that have no layout of their own.
 std::vector<const PageDescription*> DescribedPages() {
     std::vector<const PageDescription*> pages;
@@ -196,7 +181,7 @@ private slots:
     void everyControlOfTheDescriptionIsThere() {
         for (const PageDescription* description : DescribedPages()) {
             QWidget* page = Show(*description);
-            const QString where = FromView(description->title);
+            const QString where = QString::fromUtf8(description->title);
             QVERIFY2(page != nullptr, qPrintable(where));
             for (const PageControl& field : description->fields) {
                 auto* edit = Named<QLineEdit>(page, field.name);
@@ -215,7 +200,7 @@ private slots:
             QCOMPARE(Named<QPushButton>(page, description->clearButton)->text(),
                      QStringLiteral("Leeren"));
             QCOMPARE(Named<QLabel>(page, std::string(description->startButton) + "Formel")->text(),
-                     FromView(description->heading));
+                     QString::fromUtf8(description->heading));
         }
     }
 
@@ -295,7 +280,7 @@ private slots:
     void nothingOverlapsWhateverThePageShows() {
         for (const PageDescription* description : DescribedPages()) {
             QWidget* page = Show(*description);
-            const QString where = FromView(description->title);
+            const QString where = QString::fromUtf8(description->title);
             Enter(page, *description, {});
             ExpectNothingOverlaps(page, where + QStringLiteral(" empty"));
             Click(Named<QPushButton>(page, description->startButton));

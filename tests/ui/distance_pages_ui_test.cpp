@@ -20,14 +20,11 @@ QStringList LocalizedAll(const QStringList& textsWithComma) {
     return texts;
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The photometric sub-page whose tab has this caption.
 const PageDescription& SubPage(const QString& caption) {
     for (const PageDescription& page : CalculatorPages()) {
-        if (page.within.key == OnlyDistancePage().within.key && FromView(page.title) == caption) {
+        if (page.within.key == OnlyDistancePage().within.key &&
+            QString::fromUtf8(page.title) == caption) {
             return page;
         }
     }
@@ -214,10 +211,10 @@ private slots:
         QWidget* shown = ShowPage(form3, page);
         QStringList fields;
         for (const PageControl& field : page.fields) {
-            fields << FromView(field.name);
+            fields << QString::fromUtf8(field.name);
         }
-        const QString start = FromView(page.startButton);
-        const QString clear = FromView(page.clearButton);
+        const QString start = QString::fromUtf8(page.startButton);
+        const QString clear = QString::fromUtf8(page.clearButton);
         QCOMPARE(Button(start)->text(), QStringLiteral("Start"));
         QCOMPARE(Button(clear)->text(), QString::fromUtf8("Löschen"));
         QVERIFY(Button(clear)->x() < Button(start)->x());

@@ -71,25 +71,21 @@ const PageControls& Controls(LawPage page) {
     return pages[page];
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The page's fields, in its order.
 QStringList Fields(LawPage page) {
     QStringList fields;
     for (const PageControl& field : Controls(page).description().fields) {
-        fields << FromView(field.name);
+        fields << QString::fromUtf8(field.name);
     }
     return fields;
 }
 
 QByteArray StartButton(LawPage page) {
-    return FromView(Controls(page).description().startButton).toLatin1();
+    return QString::fromUtf8(Controls(page).description().startButton).toLatin1();
 }
 
 QByteArray ClearButton(LawPage page) {
-    return FromView(Controls(page).description().clearButton).toLatin1();
+    return QString::fromUtf8(Controls(page).description().clearButton).toLatin1();
 }
 
 QStringList LocalizedTexts(const QStringList& textsWithComma) {

@@ -88,22 +88,6 @@ const BinderCase kCases[] = {
      "3O"},
 };
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The page's control of this kind that the description names.
-template <class T> T* Named(QWidget* page, std::string_view name) {
-    return Find<T>(page, std::string(name).c_str());
-}
-
-QString TextOf(QWidget* page, std::string_view name) {
-    if (auto* edit = page->findChild<QLineEdit*>(FromView(name))) {
-        return edit->text();
-    }
-    return Named<QLabel>(page, name)->text();
-}
-
 const PageDescription* DescriptionTitled(std::string_view title) {
     for (const PageDescription& description : CalculatorPages()) {
         if (description.title == title) {
@@ -186,7 +170,7 @@ private:
 
     void ExpectControlsOnceShown(QWidget* window) {
         for (const PageDescription& description : CalculatorPages()) {
-            const QString title = FromView(description.title);
+            const QString title = QString::fromUtf8(description.title);
             QWidget* page = ShowTab(window, title);
             QVERIFY2(page != nullptr, qPrintable(title));
             QVERIFY2(BinderOf(page) != nullptr, qPrintable(title));
@@ -206,8 +190,8 @@ private:
                 controls.emplace_back(description.choice, "QGroupBox");
             }
             for (const auto& [name, kind] : controls) {
-                const QWidget* control = page->findChild<QWidget*>(FromView(name));
-                const QString where = title + QLatin1Char(' ') + FromView(name);
+                const QWidget* control = page->findChild<QWidget*>(QString::fromUtf8(name));
+                const QString where = title + QLatin1Char(' ') + QString::fromUtf8(name);
                 QVERIFY2(control != nullptr, qPrintable(where));
                 QVERIFY2(control->inherits(kind), qPrintable(where));
             }

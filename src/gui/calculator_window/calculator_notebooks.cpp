@@ -21,10 +21,6 @@
 
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A notebook the window has always had: the tab it lies on ("" for the window itself), its
 // designer name, the caption of the page it shows first, and its fixed place where it does not
 // fill what it lies on.
@@ -64,7 +60,7 @@ QString NameOf(const NotebookLook& look) {
         return QString::fromLatin1(look.name);
     }
     QString name;
-    for (const QChar character : FromView(look.holder)) {
+    for (const QChar character : QString::fromUtf8(look.holder)) {
         if (character.isLetterOrNumber()) {
             name += character;
         }
@@ -79,7 +75,7 @@ QTabWidget* AddNotebookOf(QWidget* parent, std::string_view holder,
     QStringList texts;
     int shownFirst = 0;
     for (std::size_t index = 0; index < captions.size(); ++index) {
-        texts << FromView(captions[index]);
+        texts << QString::fromUtf8(captions[index]);
         if (captions[index] == look.shownFirst) {
             shownFirst = static_cast<int>(index);
         }
@@ -167,7 +163,7 @@ QWidget* TurnTo(QWidget* parent, std::string_view caption) {
             continue;
         }
         for (int index = 0; index < notebook->count(); ++index) {
-            if (notebook->tabText(index) == FromView(caption)) {
+            if (notebook->tabText(index) == QString::fromUtf8(caption)) {
                 notebook->setCurrentIndex(index);
                 return notebook->widget(index);
             }
@@ -196,7 +192,7 @@ CalculatorNotebooks AddCalculatorNotebooks(QWidget* parent) {
 
 QWidget* ShowCalculatorPage(QTabWidget& outermost, const PageDescription& page) {
     for (int index = 0; index < outermost.count(); ++index) {
-        if (outermost.tabText(index) != FromView(page.group)) {
+        if (outermost.tabText(index) != QString::fromUtf8(page.group)) {
             continue;
         }
         outermost.setCurrentIndex(index);

@@ -32,10 +32,6 @@ constexpr int kGroupSpacing = 12;
 // as the page.
 const QString kWidestNumber = QStringLiteral("-8,88888E-308");
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "WienTemperaturEinheit": the name of a control's companion, after the control.
 std::string CompanionName(std::string_view control, const char* what) {
     return std::string(control) + what;
@@ -49,7 +45,7 @@ QLabel* AddText(QWidget& page, const std::string& name, const QString& text, Lab
 
 // "v_F =" with the part after "_" as a subscript, "T =" as it is.
 QString SymbolText(std::string_view symbol) {
-    const QString text = FromView(symbol);
+    const QString text = QString::fromUtf8(symbol);
     const qsizetype lowLine = text.indexOf(QLatin1Char('_'));
     if (lowLine < 0) {
         return text.toHtmlEscaped() + QStringLiteral(" =");
@@ -72,8 +68,8 @@ void AddRow(QGridLayout& rows, QWidget& page, const PageControl& control, QWidge
         return;
     }
     rows.addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    rows.addWidget(AddText(page, CompanionName(control.name, "Einheit"), FromView(control.unit),
-                           LabelLook::Bold),
+    rows.addWidget(AddText(page, CompanionName(control.name, "Einheit"),
+                           QString::fromUtf8(control.unit), LabelLook::Bold),
                    row, 2);
 }
 
@@ -126,7 +122,7 @@ void LayOutFromDescription(const PageDescription& page, QWidget& pageWidget) {
     column->setSpacing(kRowSpacing);
     if (!page.heading.empty()) {
         QLabel* heading = AddText(pageWidget, CompanionName(page.startButton, "Formel"),
-                                  FromView(page.heading), LabelLook::Bold);
+                                  QString::fromUtf8(page.heading), LabelLook::Bold);
         heading->setWordWrap(true);
         column->addWidget(heading);
     }

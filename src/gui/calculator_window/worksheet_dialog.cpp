@@ -26,10 +26,6 @@ namespace {
 constexpr int kTaskRole = Qt::UserRole;
 constexpr int kDefaultTasks = 10;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // File names are bytes in the system's encoding, as Qt hands them to the system.
 std::string FileNameOf(const QString& path) {
     return QFile::encodeName(path.trimmed()).toStdString();
@@ -46,13 +42,14 @@ QTreeWidgetItem* Checkable(QTreeWidgetItem* item, const QString& text) {
 void FillKinds(QTreeWidget& tree) {
     QTreeWidgetItem* group = nullptr;
     for (const SheetPage& page : SheetPages()) {
-        if (group == nullptr || group->text(0) != Text(page.group)) {
-            group = Checkable(new QTreeWidgetItem(&tree), Text(page.group));
+        if (group == nullptr || group->text(0) != QString::fromUtf8(page.group)) {
+            group = Checkable(new QTreeWidgetItem(&tree), QString::fromUtf8(page.group));
             group->setExpanded(true);
         }
-        QTreeWidgetItem* tab = Checkable(new QTreeWidgetItem(group), Text(page.title));
+        QTreeWidgetItem* tab = Checkable(new QTreeWidgetItem(group), QString::fromUtf8(page.title));
         for (const TaskKind& kind : page.kinds) {
-            QTreeWidgetItem* item = Checkable(new QTreeWidgetItem(tab), Text(kind.caption));
+            QTreeWidgetItem* item =
+                Checkable(new QTreeWidgetItem(tab), QString::fromUtf8(kind.caption));
             item->setData(0, kTaskRole, QVariant::fromValue(reinterpret_cast<quintptr>(&kind)));
         }
     }

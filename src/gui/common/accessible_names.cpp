@@ -14,12 +14,8 @@ namespace {
 
 constexpr const char* PageHintProperty = "zenitorPageHint";
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class Control> Control* Find(const QWidget& parent, std::string_view name) {
-    return parent.findChild<Control*>(FromView(name));
+    return parent.findChild<Control*>(QString::fromUtf8(name));
 }
 
 // The hints below the page, in the order they were made, as one text.

@@ -70,10 +70,6 @@ QFont ScaledFont(const QFont& font, qreal pixels, bool bold, bool italic) {
     return scaled;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 HorizonChartColours HorizonChartColours::For(bool dark, const QColor& outside, const QColor& text) {
@@ -213,7 +209,7 @@ HorizonChartPainter::Names(const std::vector<Marker>& markers, const QRectF& dis
     if (options_.figures) {
         const QFontMetricsF labelMetrics(labelFont_);
         for (const HorizonLabel& label : sky_.Chart().labels) {
-            const QString text = FromUtf8(label.name);
+            const QString text = QString::fromUtf8(label.name);
             const QPointF at = Pixel(label.at, disc);
             const qreal width = labelMetrics.horizontalAdvance(text) + 1;
             const qreal height = labelMetrics.height();

@@ -23,16 +23,12 @@ constexpr qreal SmallestScale = 0.6;
 const QColor HeaderShade(210, 210, 210);
 const QColor RuleColour(128, 128, 128);
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 SkyDocument::SkyDocument(HorizonChartView& chart, QString heading, QString infoLine, QDate date)
     : chart_(chart), heading_(std::move(heading)), infoLine_(std::move(infoLine)), date_(date) {
     for (const SkyTableColumn& column : SkyTableColumns()) {
-        headings_ << FromUtf8(column.heading);
+        headings_ << QString::fromUtf8(column.heading);
     }
     if (const ShownSky* sky = chart.Sky()) {
         const SkyTexts texts{RegionalDecimalSeparator(), sky->Zone(), sky->Day().day};

@@ -4,13 +4,7 @@
 #include "sky_view/sky_table.h"
 #include "sky_view/sky_texts.h"
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 SkyTableModel::SkyTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -70,7 +64,7 @@ QVariant SkyTableModel::headerData(int section, Qt::Orientation orientation, int
         section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return FromUtf8(SkyTableColumns()[static_cast<std::size_t>(section)].heading);
+    return QString::fromUtf8(SkyTableColumns()[static_cast<std::size_t>(section)].heading);
 }
 
 bool SkyTableSorting::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -32,10 +32,6 @@
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
                        const QString& accessibleName, const QString& tip) {
     auto* button = new QPushButton(caption, parent);
@@ -142,11 +138,11 @@ void SkyWindow::CreateControls() {
                              : step.seconds == -3600 ? QStringLiteral("Bild ↓")
                                                      : QString();
         QPushButton* button =
-            AddButton(form, std::string(step.objectName).c_str(), FromUtf8(step.caption),
-                      FromUtf8(step.accessibleName),
-                      keys.isEmpty() ? FromUtf8(step.accessibleName)
-                                     : FromUtf8(step.accessibleName) + QStringLiteral(" (") + keys +
-                                           QLatin1Char(')'));
+            AddButton(form, std::string(step.objectName).c_str(), QString::fromUtf8(step.caption),
+                      QString::fromUtf8(step.accessibleName),
+                      keys.isEmpty() ? QString::fromUtf8(step.accessibleName)
+                                     : QString::fromUtf8(step.accessibleName) +
+                                           QStringLiteral(" (") + keys + QLatin1Char(')'));
         button->setAutoRepeat(!day);
         StepButtons.push_back(button);
     }
@@ -181,7 +177,7 @@ void SkyWindow::CreateControls() {
     SortBox->setObjectName(QStringLiteral("SortBox"));
     SortBox->addItem(QStringLiteral("Reihenfolge der Liste"));
     for (const SkyTableColumn& column : SkyTableColumns()) {
-        SortBox->addItem(FromUtf8(column.heading));
+        SortBox->addItem(QString::fromUtf8(column.heading));
     }
     SetAccessibleText(SortBox, QStringLiteral("Tabelle sortieren nach"));
     QLabel* sortLabel =

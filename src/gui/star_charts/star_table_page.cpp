@@ -11,13 +11,7 @@
 
 #include "star_table_model.h"
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 StarTablePage::StarTablePage() {
     setObjectName(QStringLiteral("StarTablePage"));
@@ -27,7 +21,7 @@ StarTablePage::StarTablePage() {
     SortBox->setObjectName(QStringLiteral("StarTableSortBox"));
     SortBox->addItem(QStringLiteral("Reihenfolge der Datei"));
     for (const ChartTableColumn& column : ChartTableColumns()) {
-        SortBox->addItem(FromUtf8(column.heading));
+        SortBox->addItem(QString::fromUtf8(column.heading));
     }
     sortLabel->setBuddy(SortBox);
 
