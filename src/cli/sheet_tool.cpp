@@ -220,12 +220,5 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
 
 int RunSheetTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Streams streams{out, err, ProgramName};
-    try {
-        return Run(arguments, streams);
-    } catch (const Failure& failure) {
-        streams.Tell(failure.ShownMessage());
-    } catch (const std::exception& fault) {
-        streams.Tell(std::string("Interner Fehler: ") + fault.what());
-    }
-    return ToolBadInput;
+    return RunAndTell(streams, [&] { return Run(arguments, streams); });
 }

@@ -562,19 +562,5 @@ int Run(const std::vector<std::string>& arguments, const SkyToolSettings& settin
 int RunSkyTool(const std::vector<std::string>& arguments, const SkyToolSettings& settings,
                std::ostream& out, std::ostream& err) {
     const Streams streams{out, err, ProgramName};
-    try {
-        const int status = Run(arguments, settings, streams);
-        if (!out.flush()) {
-            streams.Tell(OutputFailureText(out));
-            return ToolBadInput;
-        }
-        return status;
-    } catch (const Failure& failure) {
-        streams.Tell(failure.ShownMessage());
-    } catch (const std::bad_alloc&) {
-        streams.Tell(OutOfMemoryFailure::Message);
-    } catch (const std::exception& fault) {
-        streams.Tell(std::string("Interner Fehler: ") + fault.what());
-    }
-    return ToolBadInput;
+    return RunAndTell(streams, [&] { return Run(arguments, settings, streams); });
 }

@@ -294,18 +294,5 @@ std::optional<std::string> RefusedReplacement(const std::string& target, const s
 
 int RunStarTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Streams streams{out, err, ProgramName};
-    try {
-        const int status = Run(arguments, streams);
-        if (!out.flush()) {
-            throw OutputFailure(out);
-        }
-        return status;
-    } catch (const Failure& failure) {
-        streams.Tell(failure.ShownMessage());
-    } catch (const std::bad_alloc&) {
-        streams.Tell(OutOfMemoryFailure::Message);
-    } catch (const std::exception& fault) {
-        streams.Tell(std::string("Interner Fehler: ") + fault.what());
-    }
-    return ToolBadInput;
+    return RunAndTell(streams, [&] { return Run(arguments, streams); });
 }

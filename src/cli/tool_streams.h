@@ -3,9 +3,12 @@
 // help after it.
 #pragma once
 
+#include <exception>
+#include <new>
 #include <ostream>
 #include <string>
 
+#include "descriptor_output.h"
 #include "numeric/failures.h"
 #include "star_tool.h"
 
@@ -25,3 +28,24 @@ struct ToolStreams {
         return ToolWrongUsage;
     }
 };
+
+// Runs the program's work and returns its exit status; what stops it (a failure, too little
+// memory, an internal fault, a standard output that took not all of it) is told, and the status
+// is then that of bad input.
+template <class Work> int RunAndTell(const ToolStreams& streams, Work work) {
+    try {
+        const int status = work();
+        if (!streams.out.flush()) {
+            streams.Tell(OutputFailureText(streams.out));
+            return ToolBadInput;
+        }
+        return status;
+    } catch (const Failure& failure) {
+        streams.Tell(failure.ShownMessage());
+    } catch (const std::bad_alloc&) {
+        streams.Tell(OutOfMemoryFailure::Message);
+    } catch (const std::exception& fault) {
+        streams.Tell(std::string("Interner Fehler: ") + fault.what());
+    }
+    return ToolBadInput;
+}
