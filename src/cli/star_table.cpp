@@ -47,20 +47,27 @@ const std::array<ShownCharacter, 256>& ShownCharacters() {
     return table;
 }
 
-bool IsPrintableAscii(char byte) {
-    return byte >= 0x20 && byte < 0x7F;
-}
-
 // The bytes of a record's text, one character a byte.
 std::size_t LengthOf(const RecordText& text) {
     return std::min<std::size_t>(text.length, RecordText::Capacity);
 }
 
+// Every byte of the text is printable ASCII, the same in UTF-8 and on a terminal: looked at
+// without a branch a byte, for a list of a million stars looks at seven million texts.
+bool IsPrintableAscii(const RecordText& text) {
+    const std::size_t length = LengthOf(text);
+    unsigned unprintable = 0;
+    for (std::size_t at = 0; at < length; ++at) {
+        const unsigned char byte = text.chars[at];
+        unprintable |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte >= 0x7F);
+    }
+    return unprintable == 0;
+}
+
 // The characters the table shows of a text: one a byte, four for an escaped control character.
 std::size_t CharactersOf(const RecordText& text) {
     const std::size_t length = LengthOf(text);
-    const auto* chars = reinterpret_cast<const char*>(text.chars);
-    if (std::all_of(chars, chars + length, IsPrintableAscii)) {
+    if (IsPrintableAscii(text)) {
         return length;
     }
     std::size_t columns = 0;
@@ -143,7 +150,7 @@ public:
             const std::size_t length = LengthOf(field);
             std::size_t characters = length;
             const auto* chars = reinterpret_cast<const char*>(field.chars);
-            if (std::all_of(chars, chars + length, IsPrintableAscii)) {
+            if (IsPrintableAscii(field)) {
                 text_.append(chars, length); // the same in UTF-8
             } else {
                 characters = CharactersOf(field);

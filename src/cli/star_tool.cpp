@@ -195,7 +195,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
     }
     std::optional<FileReplacement> replacement;
     std::size_t records = 0;
-    ForEachStarOfCsv(bytes, csvFile, [&](const StarRecord& record) {
+    ForEachStarOfCsvFile(bytes, csvFile, [&](const StarRecord& record) {
         ++records;
         if (!mayWrite || targetFailure) {
             return; // checked only

@@ -1,9 +1,16 @@
 #include "exchange/formula_guard.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char Guard = '\'';
 constexpr std::string_view FormulaStarts = "=+-@\t\r";
+
+bool IsFormulaStart(char c) {
+    return std::any_of(FormulaStarts.begin(), FormulaStarts.end(),
+                       [c](char start) { return c == start; });
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -46,10 +53,14 @@ bool IsNumber(std::string_view text) {
 // A text needs the guard when, behind the guards it may already begin with, it would be a
 // formula: so a text that begins with "'=" gets one more and comes back as it was.
 bool NeedsGuard(std::string_view text) {
+    // Most texts begin with a letter or a digit and are decided by it: an export of a million
+    // stars asks for seven million texts.
+    if (text.empty() || (text.front() != Guard && !IsFormulaStart(text.front()))) {
+        return false;
+    }
     const std::string_view unguarded =
         text.substr(std::min(text.find_first_not_of(Guard), text.size()));
-    return !unguarded.empty() && FormulaStarts.find(unguarded.front()) != std::string_view::npos &&
-           !IsNumber(unguarded);
+    return !unguarded.empty() && IsFormulaStart(unguarded.front()) && !IsNumber(unguarded);
 }
 
 } // namespace

@@ -71,10 +71,23 @@ bool IsItselfIn(unsigned char c, CsvControls controls) {
     return c < 0x80 && (controls == CsvControls::Kept || (c >= 0x20 && c != 0x7F));
 }
 
+// A byte that stands for itself and lets its field stand without quotes.
+bool IsPlain(unsigned char c, CsvControls controls) {
+    return IsItselfIn(c, controls) && c != StarCsvSeparator && c != '"' && c != '\r' && c != '\n';
+}
+
 // The text of a record as a field, without making strings of it: an export of a million
 // records makes eight million fields.
 void AppendTextField(std::string& out, const RecordText& text, CsvControls controls) {
     const std::size_t length = std::min<std::size_t>(text.length, RecordText::Capacity);
+    // Most texts stand in the file as the record holds them.
+    const std::string_view asHeld(reinterpret_cast<const char*>(text.chars), length);
+    if (std::all_of(text.chars, text.chars + length,
+                    [controls](unsigned char c) { return IsPlain(c, controls); }) &&
+        !NeedsFormulaGuard(asHeld)) {
+        out.append(asHeld);
+        return;
+    }
     // Room for the guard in front.
     char guarded[1 + RecordText::Capacity * 4];
     char* const utf8 = guarded + 1;

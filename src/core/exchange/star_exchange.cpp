@@ -92,6 +92,13 @@ private:
 CsvTooLargeFailure::CsvTooLargeFailure(std::string_view fileName, const std::string& what)
     : Failure("Die CSV-Datei " + QuotedForMessage(fileName) + " wurde nicht übernommen: " + what) {}
 
+CsvChangedFailure::CsvChangedFailure(std::string_view fileName)
+    : Failure("Die CSV-Datei " + QuotedForMessage(fileName) +
+              " wurde nicht übernommen: sie wurde beim Lesen von einem anderen Programm geändert. "
+              "Bitte noch einmal.") {}
+
+StarCsvBytes::StarCsvBytes(std::unique_ptr<MappedFile> mapped) : mapped_(std::move(mapped)) {}
+
 StarCsvBytes::StarCsvBytes(std::string_view bytes) {
     Reserve(bytes.size());
     std::memcpy(FreeSpace(), bytes.data(), bytes.size());
@@ -120,10 +127,15 @@ StarCsvBytes ReadStarCsvBytes(const std::string& csvFile) {
     if (reported > LargestCsvFile) {
         throw CsvTooLargeFailure(csvFile, "sie ist größer als 1 GiB");
     }
+    LineLengthCheck lines;
+    if (auto mapped = reader.MapReportedSize()) {
+        StarCsvBytes whole(std::move(mapped));
+        lines.Check(whole.View(), whole.Size(), csvFile);
+        return whole;
+    }
     // Room for the reported size and one byte more, so that the read finding the end needs
     // no more; a pipe's bytes get room as they come, twice as much each time.
     bytes.Reserve(static_cast<std::size_t>(reported) + 1);
-    LineLengthCheck lines;
     while (true) {
         if (bytes.Size() > LargestCsvFile) {
             throw CsvTooLargeFailure(csvFile, "sie ist größer als 1 GiB");
@@ -195,9 +207,25 @@ CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile) {
     return csv;
 }
 
+void ForEachStarOfCsvFile(const StarCsvBytes& bytes, std::string_view fileName,
+                          const std::function<void(const StarRecord&)>& each,
+                          const std::function<void(std::size_t done)>& progress) {
+    try {
+        ForEachStarOfCsv(bytes, fileName, each, progress);
+    } catch (const StarCsvFailure&) {
+        if (bytes.ChangedSinceRead()) {
+            throw CsvChangedFailure(fileName); // the problems found may be of the change
+        }
+        throw;
+    }
+    if (bytes.ChangedSinceRead()) {
+        throw CsvChangedFailure(fileName);
+    }
+}
+
 void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress) {
     std::size_t records = 0;
-    ForEachStarOfCsv(
+    ForEachStarOfCsvFile(
         csv.bytes, csv.fileName, [&](const StarRecord&) { ++records; }, progress);
     csv.records = records;
 }
@@ -212,7 +240,7 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
                    const std::function<void(std::size_t done)>& progress) {
     CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
-    ForEachStarOfCsv(
+    ForEachStarOfCsvFile(
         csv.bytes, csv.fileName,
         [&](const StarRecord& record) {
             replacement.Write(
@@ -223,5 +251,8 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
 }
 
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile) {
-    return StarRecordsOfCsv(ReadStarCsvBytes(csvFile), csvFile);
+    std::vector<StarRecord> records;
+    ForEachStarOfCsvFile(ReadStarCsvBytes(csvFile), csvFile,
+                         [&](const StarRecord& record) { records.push_back(record); });
+    return records;
 }

@@ -2,7 +2,8 @@
 // use them. Files are read from their start to their end, pipes too, and written only as a
 // whole: a temporary file beside the target, renamed over it once every byte is on the disk.
 // Star files and CSV files are read and written in blocks, so that memory does not grow with
-// them; only the bytes of a CSV file being imported are held.
+// them; only the bytes of a CSV file being imported are held, or mapped where it is a plain
+// file.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 
 #include "exchange/star_csv_writer.h"
 #include "numeric/failures.h"
+#include "stars/mapped_file.h"
 #include "stars/star_file_texts.h"
 #include "stars/star_record.h"
 
@@ -44,16 +46,30 @@ public:
     CsvTooLargeFailure(std::string_view fileName, const std::string& what);
 };
 
-// The bytes of a CSV file read whole, in memory that is not cleared before the file is read
-// into it: of a million stars some 60 MB, which clearing first would touch once more.
+// Raised when a CSV file being imported was changed by another program while it was read:
+// "Die CSV-Datei „x.csv“ wurde nicht übernommen: sie wurde beim Lesen von einem anderen Programm
+// geändert. Bitte noch einmal."
+class CsvChangedFailure : public Failure {
+public:
+    explicit CsvChangedFailure(std::string_view fileName);
+};
+
+// The bytes of a CSV file read whole: a plain file's mapped into memory, a pipe's read into
+// memory that is not cleared before: of a million stars some 60 MB, which clearing first would
+// touch once more.
 class StarCsvBytes {
 public:
     StarCsvBytes() = default;
     explicit StarCsvBytes(std::string_view bytes); // a copy
+    explicit StarCsvBytes(std::unique_ptr<MappedFile> mapped);
 
-    std::string_view View() const { return {data_.get(), size_}; }
+    std::string_view View() const { return mapped_ ? mapped_->Bytes() : HeldView(); }
     operator std::string_view() const { return View(); } // NOLINT: read as a text everywhere
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return View().size(); }
+
+    // The bytes are those of the file still, which its mapping shows: another program may have
+    // changed them since.
+    bool ChangedSinceRead() const { return mapped_ && mapped_->Changed(); }
 
     // Room for `capacity` bytes in all, the bytes so far kept; then Free() more may be read
     // into FreeSpace() and Grown by.
@@ -63,6 +79,9 @@ public:
     void Grown(std::size_t read) { size_ += read; }
 
 private:
+    std::string_view HeldView() const { return {data_.get(), size_}; }
+
+    std::unique_ptr<MappedFile> mapped_;
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -87,18 +106,26 @@ CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile);
 
 // Checks every line of the CSV file read, counting its records. `progress` (when given) is
 // told the bytes gone through, the last time all of them, and may raise WorkCancelled to stop.
-// Raises StarCsvFailure.
+// Raises StarCsvFailure or CsvChangedFailure.
 void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress = {});
 
-// Both. Raises IoFailure, CsvTooLargeFailure or StarCsvFailure.
+// Hands every record of the CSV file's bytes to `each` as ForEachStarOfCsv does; raises
+// CsvChangedFailure in place of StarCsvFailure, and after the last record, when another program
+// changed the file while it was read.
+void ForEachStarOfCsvFile(const StarCsvBytes& bytes, std::string_view fileName,
+                          const std::function<void(const StarRecord&)>& each,
+                          const std::function<void(std::size_t done)>& progress = {});
+
+// Both. Raises IoFailure, CsvTooLargeFailure, CsvChangedFailure or StarCsvFailure.
 CheckedStarCsv CheckStarCsvFile(const std::string& csvFile);
 
 // Writes the records of a checked CSV file as the whole new content of the star file, one by
 // one as they are read; `progress` as CheckStarCsv's. The star file is replaced only once every
 // record is on the disk: a failure, or WorkCancelled raised by `progress`, leaves it as it was
-// and no temporary file behind. Raises IoFailure.
+// and no temporary file behind. Raises IoFailure or CsvChangedFailure.
 void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
                    const std::function<void(std::size_t done)>& progress = {});
 
-// The records of the CSV file, all checked and held. Raises IoFailure or StarCsvFailure.
+// The records of the CSV file, all checked and held. Raises IoFailure, StarCsvFailure or
+// CsvChangedFailure.
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile);

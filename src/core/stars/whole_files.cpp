@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -64,6 +65,15 @@ FileReader::FileReader(const std::string& fileName, PlainOnly) {
 
 FileReader::~FileReader() {
     star_file_system::Close(handle_);
+}
+
+std::unique_ptr<MappedFile> FileReader::MapReportedSize() const {
+    if (!IsPlainFile() || reportedSize_ <= 0 ||
+        static_cast<std::uint64_t>(reportedSize_) > std::numeric_limits<std::size_t>::max()) {
+        return nullptr;
+    }
+    auto mapped = std::make_unique<MappedFile>(handle_, static_cast<std::size_t>(reportedSize_));
+    return mapped->Mapped() ? std::move(mapped) : nullptr;
 }
 
 std::size_t FileReader::Read(void* data, std::size_t size) {

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "stars/mapped_file.h"
 #include "stars/star_file.h"
 #include "stars/star_file_system.h"
 #include "stars/star_record.h"
@@ -39,6 +41,10 @@ public:
     bool IsPlainFile() const { return kind_ == star_file_system::FileKind::Plain; }
     // The size a plain file reports when opened, to make room for it; 0 for a pipe.
     std::int64_t ReportedSize() const { return reportedSize_; }
+
+    // A plain file's reported size mapped into memory (see MappedFile); nothing for a pipe, an
+    // empty file or where the file cannot be mapped, which is then read.
+    std::unique_ptr<MappedFile> MapReportedSize() const;
 
 private:
     int handle_ = -1;

@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,106 @@ TEST(ImportProgress, LinesAreCountedAsTheReaderCountsThem) {
         WriteBytes(folder.File("zeilen.csv"), bytes);
         EXPECT_EQ(ReadStarCsvToCheck(folder.File("zeilen.csv")).lines, lines) << bytes;
     }
+}
+
+// A CSV file is read through a mapping of the file: another program that changes it while its
+// records are checked or imported (shortens it, which would end the reader with a bus error,
+// or writes into it) makes the import refuse, leaving the star file as it was.
+struct ChangeUnderTheReader {
+    const char* what;
+    std::function<void(const std::string& csvFile)> change;
+};
+
+class ChangedWhileRead : public ::testing::TestWithParam<ChangeUnderTheReader> {};
+
+void ExpectChangedFailure(const std::function<void()>& reading) {
+    try {
+        reading();
+        ADD_FAILURE() << "no failure";
+    } catch (const CsvChangedFailure& failure) {
+        EXPECT_NE(std::string(failure.what())
+                      .find("wurde nicht übernommen: sie wurde beim Lesen von einem anderen "
+                            "Programm geändert. Bitte noch einmal."),
+                  std::string::npos)
+            << failure.what();
+    }
+}
+
+TEST_P(ChangedWhileRead, RefusesTheImportAndLeavesTheStarFile) {
+    TemporaryFolder folder;
+    const std::string csvFile = folder.File("liste.csv");
+    WriteBytes(csvFile, CsvOfStars(20'000));
+    WriteBytes(folder.File("ziel.txt"), RecordsBytes(1, 3));
+    const CheckedStarCsv csv = CheckStarCsvFile(csvFile);
+    int told = 0;
+    ExpectChangedFailure([&] {
+        ImportStarCsv(csv, folder.File("ziel.txt"), [&](std::size_t) {
+            if (++told == 2) {
+                GetParam().change(csvFile);
+            }
+        });
+    });
+    EXPECT_EQ(ReadBytes(folder.File("ziel.txt")), RecordsBytes(1, 3));
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"liste.csv", "ziel.txt"}));
+}
+
+TEST_P(ChangedWhileRead, IsToldWhenTheRecordsAreChecked) {
+    TemporaryFolder folder;
+    const std::string csvFile = folder.File("liste.csv");
+    WriteBytes(csvFile, CsvOfStars(20'000));
+    CheckedStarCsv csv = ReadStarCsvToCheck(csvFile);
+    GetParam().change(csvFile);
+    ExpectChangedFailure([&] { CheckStarCsv(csv); });
+}
+
+void ShortenTo(const std::string& file, std::uintmax_t size) {
+    fs::resize_file(file, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedWhileRead,
+    ::testing::Values(
+        ChangeUnderTheReader{"emptied", [](const std::string& file) { ShortenTo(file, 0); }},
+        ChangeUnderTheReader{
+            "halved", [](const std::string& file) { ShortenTo(file, fs::file_size(file) / 2); }},
+        ChangeUnderTheReader{"a byte written",
+                             [](const std::string& file) {
+                                 std::fstream out(file,
+                                                  std::ios::in | std::ios::out | std::ios::binary);
+                                 out.seekp(200);
+                                 out.put('X');
+                             }},
+        ChangeUnderTheReader{"grown",
+                             [](const std::string& file) {
+                                 std::ofstream(file, std::ios::app) << "Neu;;;1;2;3;4;ja\n";
+                             }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// The guard against a shortened file takes only the bus errors of the files it mapped: any
+// other still ends the program.
+TEST(ChangedWhileReadDeathTest, AnyOtherBusErrorStillEndsTheProgram) {
+    TemporaryFolder folder;
+    const std::string csvFile = folder.File("liste.csv");
+    WriteBytes(csvFile, CsvOfStars(100));
+    const StarCsvBytes guarded = ReadStarCsvBytes(csvFile); // the guard is in place
+    const std::string other = folder.File("anderes.bin");
+    WriteBytes(other, std::string(8192, 'x'));
+    EXPECT_DEATH(
+        {
+            const int handle = ::open(other.c_str(), O_RDONLY);
+            const auto* bytes = static_cast<const volatile char*>(
+                ::mmap(nullptr, 8192, PROT_READ, MAP_SHARED, handle, 0));
+            if (::ftruncate(::open(other.c_str(), O_WRONLY), 0) != 0) {
+                std::abort(); // not the death looked for: the test fails on the text below
+            }
+            std::fprintf(stderr, "%d\n", bytes[4096]);
+        },
+        "^$|Bus|BUS");
+    EXPECT_EQ(guarded.Size(), CsvOfStars(100).size());
 }
 
 // The message of the failure a replacing write ends in, or "" when it succeeds.
