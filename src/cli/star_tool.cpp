@@ -195,8 +195,8 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
     }
     std::optional<FileReplacement> replacement;
     std::size_t records = 0;
-    ForEachStarOfCsvFile(bytes, csvFile, [&](const StarRecord& record) {
-        ++records;
+    ForEachStarOfCsvFile(bytes, csvFile, [&](StarBatch batch) {
+        records += batch.size();
         if (!mayWrite || targetFailure) {
             return; // checked only
         }
@@ -205,8 +205,7 @@ int Import(const std::vector<std::string>& files, bool replace, const Streams& s
                 if (!replacement) {
                     replacement.emplace(starFile);
                 }
-                replacement->Write(
-                    std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
+                replacement->Write(BytesOf(batch));
             });
         } catch (const Failure&) {
             targetFailure = std::current_exception();

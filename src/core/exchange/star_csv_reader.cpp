@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include <csv.h>
@@ -116,6 +117,31 @@ void Clear(StarRecord& record) {
     record.northFlag = 0;
 }
 
+// A text of at most 20 bytes copied in two overlapping pieces of one size, as memcpy copies
+// short texts, without a call: a star line has seven texts.
+void CopyShort(unsigned char* into, std::string_view text) {
+    const char* const from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        std::memcpy(into, from, 8);
+        if (size > 16) {
+            std::memcpy(into + 8, from + 8, 8);
+        }
+        std::memcpy(into + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(into, from, 4);
+        std::memcpy(into + size - 4, from + size - 4, 4);
+    } else {
+        for (std::size_t at = 0; at < size; ++at) {
+            into[at] = static_cast<unsigned char>(from[at]);
+        }
+    }
+}
+
+// Records are handed on in batches of this many, some 350 KB: written to a star file, a
+// batch is one piece to write.
+constexpr std::size_t BatchRecords = 2048;
+
 // How often the reading tells its progress: every so many lines.
 constexpr std::int64_t ProgressLines = 4096;
 
@@ -125,11 +151,14 @@ constexpr std::int64_t ProgressLines = 4096;
 // libcsv.
 class Reader {
 public:
-    Reader(bool utf8, const std::function<void(const StarRecord&)>& record, std::size_t listed,
+    Reader(bool utf8, const std::function<void(StarBatch)>& records, std::size_t listed,
            std::function<void(std::size_t done)> progress)
-        : utf8_(utf8), record_(record), listed_(listed), progress_(std::move(progress)) {}
+        : utf8_(utf8), records_(records), listed_(listed), progress_(std::move(progress)) {}
 
     CsvProblems Read(std::string_view text) {
+        // A star's row has at least its seven separators: a short text needs a small batch.
+        batchSize_ = std::min(BatchRecords, text.size() / (StarCsvColumnCount - 1) + 1);
+        batch_ = std::make_unique_for_overwrite<StarRecord[]>(batchSize_);
         csv_parser parser{};
         // Not strict: a quote inside an unquoted field is a character of the text.
         if (csv_init(&parser, 0) != 0) {
@@ -196,6 +225,7 @@ public:
         if (!headerSeen_ && !quoteOpen) {
             Problem(1, "Kopfzeile fehlt, die Datei ist leer");
         }
+        HandBatch();
         // A problem of a character lies on a line after the first of its star.
         std::stable_sort(problems_.listed.begin(), problems_.listed.end(),
                          [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
@@ -313,12 +343,13 @@ private:
             Problem(rowLine_, FieldCountText(fields_.Count()));
             return;
         }
-        StarRecord record;
+        // Made in its place in the batch, and counted there once it is right.
+        StarRecord& record = batch_[batched_];
         Clear(record);
         const auto held = fields_.Held();
         if (std::all_of(held.begin(), held.end(),
                         [](std::string_view field) { return field.empty(); })) {
-            Hand(record); // blanked
+            Hand(); // blanked
             return;
         }
         const std::size_t problemsBefore = problems_.count;
@@ -339,15 +370,25 @@ private:
         }
         if (problems_.count == problemsBefore) {
             record.SetNorth(EqualsIgnoringCase(north, CsvNorthYes));
-            Hand(record);
+            Hand();
         }
     }
 
-    // Records matter only while the text has no problem.
-    void Hand(const StarRecord& record) {
-        if (!problems_.Any()) {
-            record_(record);
+    // The record made last counts. Records matter only while the text has no problem.
+    void Hand() {
+        if (problems_.Any()) {
+            return;
         }
+        if (++batched_ == batchSize_) {
+            HandBatch();
+        }
+    }
+
+    void HandBatch() {
+        if (batched_ > 0 && !problems_.Any()) {
+            records_(StarBatch(batch_.get(), batched_));
+        }
+        batched_ = 0;
     }
 
     // The text into the record's text, when a star file can hold it; else a problem.
@@ -356,7 +397,7 @@ private:
         if (asciiLine_ || IsPrintableAscii(text)) {
             if (text.size() <= Capacity) {
                 stored.length = static_cast<unsigned char>(text.size());
-                std::memcpy(stored.chars, text.data(), text.size());
+                CopyShort(stored.chars, text);
                 return;
             }
         } else if (const std::size_t length = IntoWindows1252(text, stored.chars, Capacity);
@@ -385,7 +426,7 @@ private:
     }
 
     const bool utf8_;
-    const std::function<void(const StarRecord&)>& record_;
+    const std::function<void(StarBatch)>& records_;
     const std::size_t listed_;
     CsvProblems problems_;
     const std::function<void(std::size_t done)> progress_;
@@ -395,6 +436,9 @@ private:
     std::string fed_;
     std::vector<std::size_t> fedEnds_;
     std::string converted_;
+    std::unique_ptr<StarRecord[]> batch_;
+    std::size_t batchSize_ = 0;
+    std::size_t batched_ = 0;
     std::int64_t rowLine_ = 1;
     bool headerSeen_ = false;
     // The fields being checked are printable ASCII, every one.
@@ -424,9 +468,8 @@ std::string CsvProblem::Shown() const {
     return "Zeile " + std::to_string(line) + ": " + text;
 }
 
-CsvProblems ReadStarCsv(std::string_view bytes,
-                        const std::function<void(const StarRecord&)>& record, std::size_t listed,
-                        const std::function<void(std::size_t done)>& progress) {
+CsvProblems ReadStarCsv(std::string_view bytes, const std::function<void(StarBatch)>& records,
+                        std::size_t listed, const std::function<void(std::size_t done)>& progress) {
     if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
         return {{{1, "UTF-16 wird nicht gelesen, bitte als CSV in UTF-8 speichern"}}, 1};
     }
@@ -437,14 +480,17 @@ CsvProblems ReadStarCsv(std::string_view bytes,
     const std::size_t skipped = utf8 ? Utf8ByteOrderMark.size() : 0;
     utf8 = utf8 || HoldsMultiByteUtf8(bytes);
     const auto told = [&](std::size_t done) { progress(skipped + done); };
-    return Reader(utf8, record, listed, progress ? told : std::function<void(std::size_t)>())
+    return Reader(utf8, records, listed, progress ? told : std::function<void(std::size_t)>())
         .Read(bytes);
 }
 
 StarCsvReading ReadStarCsv(std::string_view bytes) {
     StarCsvReading reading;
     CsvProblems problems = ReadStarCsv(
-        bytes, [&](const StarRecord& record) { reading.records.push_back(record); },
+        bytes,
+        [&](StarBatch batch) {
+            reading.records.insert(reading.records.end(), batch.begin(), batch.end());
+        },
         std::numeric_limits<std::size_t>::max());
     if (problems.Any()) {
         reading.records.clear();
@@ -457,7 +503,7 @@ StarCsvFailure::StarCsvFailure(std::string_view fileName, const CsvProblems& pro
     : Failure(FailureText(fileName, problems)) {}
 
 void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
-                      const std::function<void(const StarRecord&)>& each,
+                      const std::function<void(StarBatch)>& each,
                       const std::function<void(std::size_t done)>& progress) {
     const CsvProblems problems = ReadStarCsv(bytes, each, ListedCsvProblems, progress);
     if (problems.Any()) {
@@ -467,6 +513,8 @@ void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
 
 std::vector<StarRecord> StarRecordsOfCsv(std::string_view bytes, std::string_view fileName) {
     std::vector<StarRecord> records;
-    ForEachStarOfCsv(bytes, fileName, [&](const StarRecord& record) { records.push_back(record); });
+    ForEachStarOfCsv(bytes, fileName, [&](StarBatch batch) {
+        records.insert(records.end(), batch.begin(), batch.end());
+    });
     return records;
 }

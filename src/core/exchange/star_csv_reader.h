@@ -11,12 +11,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "numeric/failures.h"
 #include "stars/star_record.h"
+
+// Records read one after the other, in file order.
+using StarBatch = std::span<const StarRecord>;
+
+// The records as a star file holds them.
+inline std::string_view BytesOf(StarBatch batch) {
+    return {reinterpret_cast<const char*>(batch.data()), batch.size_bytes()};
+}
 
 // One thing wrong with one line, "Name länger als 20 Zeichen", counted from line 1 of the file
 // (the header line); a star spread over several lines is counted at its first.
@@ -41,13 +50,14 @@ struct CsvProblems {
 // "ja" or "nein" in any case. A line of 8 empty fields is a blanked record. A text keeps its
 // characters as they are, but the "'" that guards a formula is taken away (formula_guard.h),
 // and a control character (tab, a line break in a quoted field) becomes a blank, as it does
-// when typed into the window. Each star's record goes to `record` as its line is read, until
-// the first problem is found; records handed out before it are of no use then. At most
+// when typed into the window. The stars' records go to `records` as their lines are read, in
+// batches of a few thousand, the last when the text ends, until the first problem is found;
+// records handed out before it are of no use then. At most
 // `listed` problems are kept, the others only counted, so that memory does not grow with them.
 // `progress` (when given) is told the bytes gone through every few thousand lines and at the
 // end; it may raise WorkCancelled to stop the reading.
-CsvProblems ReadStarCsv(std::string_view bytes,
-                        const std::function<void(const StarRecord&)>& record, std::size_t listed,
+CsvProblems ReadStarCsv(std::string_view bytes, const std::function<void(StarBatch)>& records,
+                        std::size_t listed,
                         const std::function<void(std::size_t done)>& progress = {});
 
 struct StarCsvReading {
@@ -67,10 +77,11 @@ public:
     StarCsvFailure(std::string_view fileName, const CsvProblems& problems);
 };
 
-// Hands every record of a CSV text to `each` as it is read, and raises StarCsvFailure when any
-// line fails; the records handed out before are then of no use. `progress` as ReadStarCsv's.
+// Hands every record of a CSV text to `each` as it is read, in batches as ReadStarCsv does, and
+// raises StarCsvFailure when any line fails; the records handed out before are then of no use.
+// `progress` as ReadStarCsv's.
 void ForEachStarOfCsv(std::string_view bytes, std::string_view fileName,
-                      const std::function<void(const StarRecord&)>& each,
+                      const std::function<void(StarBatch)>& each,
                       const std::function<void(std::size_t done)>& progress = {});
 
 // The records of a CSV text, all or nothing: raises StarCsvFailure when any line fails.

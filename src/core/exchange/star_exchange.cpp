@@ -208,7 +208,7 @@ CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile) {
 }
 
 void ForEachStarOfCsvFile(const StarCsvBytes& bytes, std::string_view fileName,
-                          const std::function<void(const StarRecord&)>& each,
+                          const std::function<void(StarBatch)>& each,
                           const std::function<void(std::size_t done)>& progress) {
     try {
         ForEachStarOfCsv(bytes, fileName, each, progress);
@@ -226,7 +226,7 @@ void ForEachStarOfCsvFile(const StarCsvBytes& bytes, std::string_view fileName,
 void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress) {
     std::size_t records = 0;
     ForEachStarOfCsvFile(
-        csv.bytes, csv.fileName, [&](const StarRecord&) { ++records; }, progress);
+        csv.bytes, csv.fileName, [&](StarBatch batch) { records += batch.size(); }, progress);
     csv.records = records;
 }
 
@@ -241,18 +241,15 @@ void ImportStarCsv(const CheckedStarCsv& csv, const std::string& starFile,
     CheckIsStarFile(starFile);
     FileReplacement replacement(starFile);
     ForEachStarOfCsvFile(
-        csv.bytes, csv.fileName,
-        [&](const StarRecord& record) {
-            replacement.Write(
-                std::string_view(reinterpret_cast<const char*>(&record), sizeof record));
-        },
+        csv.bytes, csv.fileName, [&](StarBatch batch) { replacement.Write(BytesOf(batch)); },
         progress);
     replacement.Finish();
 }
 
 std::vector<StarRecord> ReadStarCsvFile(const std::string& csvFile) {
     std::vector<StarRecord> records;
-    ForEachStarOfCsvFile(ReadStarCsvBytes(csvFile), csvFile,
-                         [&](const StarRecord& record) { records.push_back(record); });
+    ForEachStarOfCsvFile(ReadStarCsvBytes(csvFile), csvFile, [&](StarBatch batch) {
+        records.insert(records.end(), batch.begin(), batch.end());
+    });
     return records;
 }

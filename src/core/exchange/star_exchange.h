@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/star_csv_reader.h"
 #include "exchange/star_csv_writer.h"
 #include "numeric/failures.h"
 #include "stars/mapped_file.h"
@@ -109,11 +110,11 @@ CheckedStarCsv ReadStarCsvToCheck(const std::string& csvFile);
 // Raises StarCsvFailure or CsvChangedFailure.
 void CheckStarCsv(CheckedStarCsv& csv, const std::function<void(std::size_t done)>& progress = {});
 
-// Hands every record of the CSV file's bytes to `each` as ForEachStarOfCsv does; raises
-// CsvChangedFailure in place of StarCsvFailure, and after the last record, when another program
-// changed the file while it was read.
+// Hands every record of the CSV file's bytes to `each` in batches as ForEachStarOfCsv does;
+// raises CsvChangedFailure in place of StarCsvFailure, and after the last record, when another
+// program changed the file while it was read.
 void ForEachStarOfCsvFile(const StarCsvBytes& bytes, std::string_view fileName,
-                          const std::function<void(const StarRecord&)>& each,
+                          const std::function<void(StarBatch)>& each,
                           const std::function<void(std::size_t done)>& progress = {});
 
 // Both. Raises IoFailure, CsvTooLargeFailure, CsvChangedFailure or StarCsvFailure.

@@ -52,7 +52,7 @@ bool IsDeleted(const StarRecord& record) {
 void StarRecord::SetNorth(bool north) {
     northFlag = north ? 1 : 0;
     // Both words are ASCII: stored as they are, as Set would, without its conversion.
-    const std::string_view word = north ? "ja" : "nein";
+    const std::string_view word = north ? std::string_view("ja") : std::string_view("nein");
     northText.length = static_cast<unsigned char>(word.size());
     std::memcpy(northText.chars, word.data(), word.size());
 }

@@ -12,6 +12,9 @@ using star_file_system::FileKind;
 // Pieces of about 1 MiB: whole records when reading records.
 constexpr std::size_t BlockBytes = std::size_t{1} << 20;
 constexpr std::size_t RecordsPerBlock = BlockBytes / sizeof(StarRecord);
+// A piece to write of at least this many bytes is written as it is, not collected first: an
+// import's batches of records.
+constexpr std::size_t WrittenAsItIs = std::size_t{1} << 18;
 
 void RaiseUnlessZero(int code) {
     if (code != 0) {
@@ -161,7 +164,7 @@ FileReplacement::FileReplacement(const std::string& fileName) {
 }
 
 void FileReplacement::Write(std::string_view bytes) {
-    if (collected_.empty() && bytes.size() >= BlockBytes) {
+    if (collected_.empty() && bytes.size() >= WrittenAsItIs) {
         RaiseUnlessZero(replacement_.Write(bytes.data(), bytes.size())); // no copy of a block
         return;
     }

@@ -259,6 +259,30 @@ TEST(StarCsvFailure, NamesOneProblemInTheSingular) {
     }
 }
 
+// The records come in batches of a few thousand: around the batches' ends every star is handed
+// on once, in file order.
+TEST(Batches, HandEveryStarOnceInOrder) {
+    for (const int stars : {1, 2047, 2048, 2049, 4097, 10'000}) {
+        std::string text = Header + "\n";
+        std::vector<std::string> expected;
+        for (int star = 0; star < stars; ++star) {
+            expected.push_back("Stern " + std::to_string(star));
+            text += expected.back() + ";Lyra;A0V;18,6;38,8;0,03;7,7;ja\n";
+        }
+        std::vector<std::string> names;
+        const CsvProblems problems = ReadStarCsv(
+            text,
+            [&](StarBatch batch) {
+                for (const StarRecord& record : batch) {
+                    names.push_back(record.name.Get());
+                }
+            },
+            10);
+        EXPECT_FALSE(problems.Any()) << stars;
+        EXPECT_EQ(names, expected) << stars;
+    }
+}
+
 // A text of more than 2^31 lines, most of them empty, and a faulty star on its last line: the
 // problem names that line. The text is one block of line ends mapped again and again into one
 // stretch of addresses, so that it takes 2 GiB of addresses but hardly any memory.
@@ -335,7 +359,7 @@ TEST(LineNumbers, CountBeyondTwoToTheThirtyFirst) {
         static_cast<std::int64_t>(text.Text().size() - Header.size() - last.size()) + 1;
     ASSERT_GT(lastLine, std::int64_t{1} << 31);
     const CsvProblems problems = ReadStarCsv(
-        text.Text(), [](const StarRecord&) {}, 10);
+        text.Text(), [](StarBatch) {}, 10);
     ASSERT_EQ(problems.count, 1u);
     EXPECT_EQ(problems.listed[0].line, lastLine);
     EXPECT_EQ(problems.listed[0].Shown(), "Zeile " + std::to_string(lastLine) +
