@@ -9,7 +9,9 @@
 // three ways: into a new star file (the one before removed, untimed); the same under
 // `eatmydata` (Debian's package of that name), which makes the flush to the disk a no-op, so
 // that the difference is the flush (skipped where eatmydata is not installed); and with
-// --ersetzen over the star file of the run before, which adds removing the old 169 MB.
+// --ersetzen over the star file of the run before, which adds removing the old 169 MB. Beside
+// them, what writing the star file alone to the disk takes: `dd` copying the finished star
+// file and flushing the copy (conv=fsync), the least any import can take on the clock.
 //
 //   star_tool_speed_benchmark [REPETITIONS [RECORDS]]     (default 7 times, 1000000 records)
 //
@@ -125,6 +127,8 @@ int main(int argc, char* argv[]) {
     Measured importNew{"zenitor-sterne import (new file)", {}};
     Measured importUnflushed{"  the same, not flushed (eatmydata)", {}};
     Measured import{"zenitor-sterne import --ersetzen", {}};
+    Measured copied{"dd STERNDATEI, flushed (fsync)", {}};
+    const std::string copy = (folder / "kopie.txt").string();
     const bool eatmydata = std::system("command -v eatmydata >/dev/null 2>&1") == 0;
     std::error_code ignored;
     // Once before, so that every file is in the page cache.
@@ -142,6 +146,9 @@ int main(int argc, char* argv[]) {
                 RunProgram({"eatmydata", tool, "import", csvFile, imported}));
         }
         import.runs.push_back(RunProgram({tool, "import", csvFile, imported, "--ersetzen"}));
+        fs::remove(copy, ignored);
+        copied.runs.push_back(RunProgram(
+            {"dd", "if=" + imported, "of=" + copy, "bs=1M", "conv=fsync", "status=none"}));
     }
     std::printf("zenitor-sterne on %d records (%.0f MB star file, %.0f MB CSV), %d repetitions:\n",
                 records, static_cast<double>(fs::file_size(starFile)) / 1e6,
@@ -159,6 +166,7 @@ int main(int argc, char* argv[]) {
         std::printf("  (eatmydata is not installed: import not measured without its flush)\n");
     }
     Print(import, wc);
+    Print(copied, wc);
     fs::remove_all(folder, ignored);
     return 0;
 }
