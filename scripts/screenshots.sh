@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts Zenitor on a virtual X display, opens the star database and the star calculator from
 # the main window, and saves a PNG screenshot of each of the three windows into
-# docs/screenshots; then opens the example file and both tabs of the star diagrams and saves
-# them too: screenshots.sh [BUILD_FOLDER] (default build/release).
+# docs/screenshots; then opens the example file, both tabs of the star diagrams and the sky over
+# Berlin with the file's stars, and saves them too: screenshots.sh [BUILD_FOLDER] (default
+# build/release).
 #
 # Needs: xvfb (Xvfb), xdotool, imagemagick (import), and a built zenitor.
 set -euo pipefail
@@ -20,10 +21,12 @@ program_pid=""
 # The program runs in a folder of its own that holds the example file.
 work_folder=$(mktemp -d)
 cp "$build_folder/data/sterne.txt" "$work_folder/"
+# Settings of their own, so that the sky window shows Berlin, the place of a first start there.
+settings_folder=$(mktemp -d)
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
     stop_virtual_display
-    rm -rf "$work_folder"
+    rm -rf "$work_folder" "$settings_folder"
 }
 trap cleanup EXIT
 
@@ -31,6 +34,7 @@ trap cleanup EXIT
 # drawn size, whatever zoom the user's settings remember.
 program_path=$(realpath "$program")
 (cd "$work_folder" && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+    TZ=Europe/Berlin XDG_CONFIG_HOME="$settings_folder" \
     exec "$program_path" --zoom 100) &
 program_pid=$!
 
@@ -71,4 +75,11 @@ capture "$charts" "$output/sternkarte.png"
 click_in_window "$charts" 160 22 # the tab "Hertzsprung-Russell-Diagramm"
 sleep 1
 capture "$charts" "$output/hr-diagramm.png"
-echo "Saved $output/form1.png, form2.png, form3.png, sternkarte.png and hr-diagramm.png"
+click_in_window "$form2" 620 420 # "Extras"
+sleep 0.5
+xdotool key Down Down Return     # "Sternhimmel…"
+sky=$(wait_for_window '^Sternhimmel')
+sleep 2 # the catalogue read and the sky drawn
+capture "$sky" "$output/sternhimmel.png"
+echo "Saved $output/form1.png, form2.png, form3.png, sternkarte.png, hr-diagramm.png and" \
+    "sternhimmel.png"
