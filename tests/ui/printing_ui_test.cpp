@@ -561,6 +561,34 @@ private slots:
         QCOMPARE(previewed[0].pages, pages.size());
     }
 
+    // A long line is wrapped between the parts of a sum, never inside "1,98 · 10²⁰".
+    void aPowerOfTenStaysOnOneLine() {
+        WorkedSolution solution;
+        std::string sum = "F = 1,98 · 10²⁰ N";
+        for (int part = 0; part < 40; ++part) {
+            sum += " + 1,98 · 10²⁰ N";
+        }
+        solution.calculation = {sum};
+        solution.results = {"F = 8,118 · 10²¹ N"};
+        const std::string text = SolutionText(solution);
+        AnswerDialogs([&] { SaveSolutionAsPdf(form2, QStringLiteral("Gravitation"), text); },
+                      {Path("potenzen.pdf")});
+        const QStringList lines =
+            PdfPageTexts(Path("potenzen.pdf")).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+        int powers = 0;
+        for (const QString& line : lines) {
+            const QString shown = line.trimmed();
+            powers += static_cast<int>(shown.count(QStringLiteral("1,98 · 10²⁰ N")));
+            QVERIFY2(!shown.endsWith(QStringLiteral("·")) &&
+                         !shown.endsWith(QStringLiteral("1,98")),
+                     qPrintable(shown));
+            QVERIFY2(!shown.startsWith(QStringLiteral("·")) &&
+                         !shown.startsWith(QStringLiteral("10")),
+                     qPrintable(shown));
+        }
+        QCOMPARE(powers, 41); // every one whole, on the lines the long line took
+    }
+
     // Last: the test program gives up root's power to write everywhere for good.
     void aReadOnlyFolderIsToldAndGetsNoFile() {
         OpenStarFile(QStringLiteral("vierzig.txt"));

@@ -13,13 +13,27 @@
 
 namespace {
 
+// The paragraph as it is laid out: the blanks around the "·" of a power of ten ("9,461 · 10¹⁵")
+// made no-break blanks, so that no line ends within the number. Each character keeps its place,
+// so that the lines are cut from the paragraph itself.
+QString WithPowersOfTenKeptWhole(QString paragraph) {
+    static const QString times = QStringLiteral(" · 10");
+    for (qsizetype at = paragraph.indexOf(times); at > 0; at = paragraph.indexOf(times, at + 1)) {
+        if (paragraph.at(at - 1).isDigit()) {
+            paragraph[at] = QChar::Nbsp;
+            paragraph[at + 2] = QChar::Nbsp;
+        }
+    }
+    return paragraph;
+}
+
 // The lines a paragraph takes at this width, words kept whole where they fit.
 QStringList WrappedLines(const QString& paragraph, const QFont& font, QPaintDevice* device,
                          qreal width) {
     if (paragraph.isEmpty()) {
         return {QString()};
     }
-    QTextLayout layout(paragraph, font, device);
+    QTextLayout layout(WithPowersOfTenKeptWhole(paragraph), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
