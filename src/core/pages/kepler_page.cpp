@@ -4,9 +4,11 @@
 #include <string>
 
 #include "pages/kepler_page.h"
+
 #include "pages/page_groups.h"
 #include "pages/page_run.h"
 #include "pages/powers.h"
+#include "pages/unit_words.h"
 
 using namespace kepler_page;
 
@@ -86,7 +88,11 @@ void Solve(PageRun& run, const Branch& branch, const std::array<double, 4>& held
     const Extended quotient = Divide(numerator, denominator);
     solution.calculation.push_back("= " + root + "(" + run.Number(numerator) + " / " +
                                    run.NumberOperand(denominator) + ")" + unit);
-    solution.calculation.push_back("= " + root + run.NumberOperand(quotient) + unit);
+    // "√1 Jahr": the root of 1 is one year, the unit's number follows the number shown.
+    const std::string shownQuotient = run.NumberOperand(quotient);
+    solution.calculation.push_back(
+        "= " + root + shownQuotient + " " +
+        std::string(UnitAfter(shownQuotient, run.Page().fields[branch.result].unit)));
     if (quotient < 0) {
         run.Risk(root + " einer negativen Zahl");
     }

@@ -232,6 +232,24 @@ TEST(KeplerPage, WorkedSolutions) {
          "  = √(−12,521) Jahre\n"
          "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
         {"kepler",
+         "the earth's own period: the root of 1 is one year",
+         {"", "1", "1", "1"},
+         "Gegeben:\n"
+         "  T2 = 1 Jahr\n"
+         "  r1 = 1 AE\n"
+         "  r2 = 1 AE\n"
+         "Gesucht:\n"
+         "  T1 in Jahren\n"
+         "Formel:\n"
+         "  T1² / T2² = r1³ / r2³\n"
+         "  T1 = √(T2² · r1³ / r2³)\n"
+         "Rechnung:\n"
+         "  T1 = √(1² · 1³ / 1³) Jahre\n"
+         "  = √(1 / 1) Jahre\n"
+         "  = √1 Jahr\n"
+         "Ergebnis:\n"
+         "  T1 = 1,0000 Jahre\n"},
+        {"kepler",
          "too few values",
          {"1", "1,88", "", ""},
          "Nichts berechnet: Gib drei der vier Werte an (nicht 0).\n"},
