@@ -455,6 +455,19 @@ private slots:
         QTRY_VERIFY(sky->isVisible());
     }
 
+    // At the last minutes of the sky's years the time lapse stops by itself, without a message.
+    void theTimeLapseStopsAtTheEndOfTheYears() {
+        ShowAt("Berlin", Local(2100, 12, 31, 23, 50));
+        const std::int64_t start = Shown();
+        Click(sky->TimeLapseButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!sky->TimeLapseButton->isChecked(), 5000);
+        QCOMPARE(Shown(), start + TimeLapseStepSeconds); // 23:56, the last step in 2100
+        QTest::qWait(3 * TimeLapseMilliseconds);
+        QCOMPARE(Shown(), start + TimeLapseStepSeconds);
+        QVERIFY(sky->isVisible());
+        ShowAt("Berlin", Local(2024, 8, 12, 21, 0)); // a time every zone has within the years
+    }
+
     // The settings file keeps the place chosen last: a town by its name, a typed place by its
     // values; the first time, the town of the desktop's zone. A file that cannot be written is
     // told and the place is taken all the same.

@@ -17,6 +17,7 @@ SkyReport ReportSky(const Place& place, const TimeZone& zone, const CivilDateTim
 
 DayReport ReportDay(const Place& place, const TimeZone& zone, const CivilDate& date,
                     std::span<const SkyObject> objects) {
+    CheckSkyYear(date.year);
     DayReport report;
     report.date = date;
     report.day = LocalDay(zone, date);

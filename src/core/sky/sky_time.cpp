@@ -14,12 +14,16 @@ namespace {
 // Julian date of 1970-01-01 00:00.
 constexpr double UnixEpochJulianDate = 2440587.5;
 
+// A day either side of the years, for the local days at their ends.
 void CheckYear(double utcSeconds) {
-    const int year = DateTimeOfSeconds(static_cast<std::int64_t>(std::floor(utcSeconds))).date.year;
-    if (year < FirstSkyYear || year > LastSkyYear) {
-        throw Failure("Der Himmel wird für die Jahre " + std::to_string(FirstSkyYear) + " bis " +
-                      std::to_string(LastSkyYear) + " berechnet, nicht für " +
-                      std::to_string(year));
+    const auto yearAt = [](double seconds) {
+        return DateTimeOfSeconds(static_cast<std::int64_t>(std::floor(seconds))).date.year;
+    };
+    if (yearAt(utcSeconds + ERFA_DAYSEC) < FirstSkyYear) {
+        CheckSkyYear(yearAt(utcSeconds));
+    }
+    if (yearAt(utcSeconds - ERFA_DAYSEC) > LastSkyYear) {
+        CheckSkyYear(yearAt(utcSeconds));
     }
 }
 
@@ -31,6 +35,14 @@ void UtcJulianDate(double utcSeconds, double& day, double& fraction) {
 }
 
 } // namespace
+
+void CheckSkyYear(int year) {
+    if (year < FirstSkyYear || year > LastSkyYear) {
+        throw Failure("Der Himmel wird für die Jahre " + std::to_string(FirstSkyYear) + " bis " +
+                      std::to_string(LastSkyYear) + " berechnet, nicht für " +
+                      std::to_string(year));
+    }
+}
 
 Instant InstantOfUtc(double utcSeconds) {
     CheckYear(utcSeconds);

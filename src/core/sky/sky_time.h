@@ -14,7 +14,9 @@ struct Instant {
     bool dubiousYear = false;
 };
 
-// The instant of a UTC time. Raises a Failure for a year outside ERFA's range.
+// The instant of a UTC time. Raises a Failure for a time more than a day outside the sky's
+// years (FirstSkyYear to LastSkyYear in UTC): the local days of those years, in every zone, lie
+// within.
 Instant InstantOfUtc(double utcSeconds);
 
 // The instant with TT − UT1 given in seconds, for comparing with a program whose time scales
@@ -29,3 +31,7 @@ double TtMinusUtc(const Instant& instant);
 // summer-time rules would be guesses throughout.
 inline constexpr int FirstSkyYear = 1900;
 inline constexpr int LastSkyYear = 2100;
+
+// Raises "Der Himmel wird für die Jahre 1900 bis 2100 berechnet, nicht für 2101" for a year
+// outside them.
+void CheckSkyYear(int year);

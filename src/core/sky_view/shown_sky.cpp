@@ -3,17 +3,6 @@
 #include "numeric/failures.h"
 #include "sky/civil_time.h"
 
-namespace {
-
-void CheckSkyYears(std::int64_t utc) {
-    if (!ShownSky::IsWithinSkyYears(utc)) {
-        throw Failure("Der Himmel wird für die Jahre " + std::to_string(FirstSkyYear) + " bis " +
-                      std::to_string(LastSkyYear) + " gezeigt");
-    }
-}
-
-} // namespace
-
 ShownSky::ShownSky(Place place, TimeZone zone, std::vector<ShownObject> shown,
                    std::shared_ptr<const SkyBackground> background, std::int64_t utc)
     : place_(std::move(place)), zone_(std::move(zone)), shown_(std::move(shown)),
@@ -30,9 +19,16 @@ ShownSky::ShownSky(Place place, TimeZone zone, std::vector<ShownObject> shown,
     chart_ = MakeHorizonChart(*directions_, report_);
 }
 
-bool ShownSky::IsWithinSkyYears(std::int64_t utc) {
-    const int year = DateTimeOfSeconds(utc).date.year;
+bool ShownSky::IsWithinSkyYears(std::int64_t utc) const {
+    const int year = zone_.LocalTimeAt(utc).date.year;
     return year >= FirstSkyYear && year <= LastSkyYear;
+}
+
+void ShownSky::CheckSkyYears(std::int64_t utc) const {
+    if (!IsWithinSkyYears(utc)) {
+        throw Failure("Der Himmel wird für die Jahre " + std::to_string(FirstSkyYear) + " bis " +
+                      std::to_string(LastSkyYear) + " gezeigt");
+    }
 }
 
 void ShownSky::MakeDay(const CivilDate& date) {

@@ -37,11 +37,12 @@ public:
     // Any object (a catalogue star pointed at) now, with its events of the day.
     ObjectReport ReportOf(const SkyObject& object) const;
 
-    // Whether the instant lies within [FirstSkyYear, LastSkyYear].
-    static bool IsWithinSkyYears(std::int64_t utc);
+    // Whether the instant's local date lies within [FirstSkyYear, LastSkyYear].
+    bool IsWithinSkyYears(std::int64_t utc) const;
 
 private:
     void MakeDay(const CivilDate& date);
+    void CheckSkyYears(std::int64_t utc) const;
 
     Place place_;
     TimeZone zone_;

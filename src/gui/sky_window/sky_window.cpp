@@ -434,12 +434,19 @@ void SkyWindow::TimeLapseToggle(bool on) {
     }
 }
 
+// At the end of the sky's years the time lapse stops; whatever else stops a step stops it
+// too, before it is told, so that no further step meets the same failure.
 void SkyWindow::TimeLapseTick() {
-    if (sky_ == nullptr || !ShownSky::IsWithinSkyYears(sky_->Utc() + TimeLapseStepSeconds)) {
+    if (sky_ == nullptr || !sky_->IsWithinSkyYears(sky_->Utc() + TimeLapseStepSeconds)) {
         TimeLapseButton->setChecked(false);
         return;
     }
-    MoveTo(sky_->Utc() + TimeLapseStepSeconds);
+    try {
+        MoveTo(sky_->Utc() + TimeLapseStepSeconds);
+    } catch (...) {
+        TimeLapseButton->setChecked(false);
+        throw;
+    }
 }
 
 void SkyWindow::ChoiceClick(bool later) {

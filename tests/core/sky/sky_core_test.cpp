@@ -78,7 +78,11 @@ TEST(TimeScales, TtComesFromTheLeapSecondsAndBeyondThemIsAWarningOnly) {
     EXPECT_TRUE(y2050.dubiousYear);
     // UT1 is UTC.
     EXPECT_NEAR((y2050.ut1[0] - 2440587.5 + y2050.ut1[1]) * 86400.0, 2539555200.0, 1e-4);
-    for (const double utc : {-2208988801.0 /* 1899-12-31 */, 4133980800.0 /* 2101-01-01 */}) {
+    // A day either side of the years is computed, for the local days at their ends.
+    EXPECT_NO_THROW(InstantOfUtc(-2208988801.0 - 86399.0)); // 1899-12-30 23:59:59 + 1 s
+    EXPECT_NO_THROW(InstantOfUtc(4133980800.0 + 86399.0));  // 2101-01-01 23:59:59
+    for (const double utc : {-2208988801.0 - 86400.0 /* 1899-12-30 23:59:59 */,
+                             4133980800.0 + 86400.0 /* 2101-01-02 00:00 */}) {
         try {
             InstantOfUtc(utc);
             FAIL() << utc;
@@ -91,6 +95,32 @@ TEST(TimeScales, TtComesFromTheLeapSecondsAndBeyondThemIsAWarningOnly) {
                   {{2050, 6, 21}, {21, 0, 0}}, SolarSystemObjects());
     EXPECT_TRUE(report.dubiousYear);
     EXPECT_EQ(report.objects.front().day.rises.size(), 1u);
+}
+
+// The years are the local days': the first and last of them are computed in every zone, the
+// days beyond in none.
+TEST(TimeScales, TheFirstAndLastLocalDaysOfTheYearsAreComputed) {
+    const Place berlin = TypedPlace(52.52, 13.40, 34, "Europe/Berlin");
+    const Place newYork = TypedPlace(40.71, -74.01, 10, "America/New_York");
+    const TimeZone berlinZone = TimeZone::Load("Europe/Berlin");
+    const TimeZone newYorkZone = TimeZone::Load("America/New_York");
+    EXPECT_NO_THROW(ReportDay(berlin, berlinZone, {1900, 1, 1}, SolarSystemObjects()));
+    EXPECT_NO_THROW(ReportDay(newYork, newYorkZone, {2100, 12, 31}, SolarSystemObjects()));
+    EXPECT_NO_THROW(
+        ReportSky(berlin, berlinZone, {{1900, 1, 1}, {0, 30, 0}}, SolarSystemObjects()));
+    const std::pair<CivilDate, const char*> beyond[] = {{{1899, 12, 31}, "nicht für 1899"},
+                                                        {{2101, 1, 1}, "nicht für 2101"}};
+    for (const auto& [date, told] : beyond) {
+        for (const auto& [place, zone] : {std::pair{berlin, berlinZone}, {newYork, newYorkZone}}) {
+            try {
+                ReportDay(place, zone, date, SolarSystemObjects());
+                ADD_FAILURE() << date.year;
+            } catch (const Failure& failure) {
+                EXPECT_NE(std::string(failure.what()).find(told), std::string::npos)
+                    << failure.what();
+            }
+        }
+    }
 }
 
 TEST(SiderealTime, MeanSiderealTimeAtJ2000) {
