@@ -31,12 +31,16 @@
 #include "Unit2.h"
 #include "child_process.h"
 #include "database_snapshot.h"
+#include "failure_box.h"
 #include "pages/worked_solution.h"
+#include "picture_files.h"
+#include "replace_question.h"
 #include "solution_printing.h"
 #include "star_charts_module.h"
 #include "star_database_window.h"
 #include "star_list_document.h"
 #include "star_test_files.h"
+#include "stars/replacing.h"
 #include "stars/star_file_system.h"
 #include "stars/whole_files.h"
 #include "ui_test_support.h"
@@ -255,9 +259,32 @@ private slots:
                           {Path("vierzig.txt"), YesButtonAnswer, QStringLiteral("OK")});
         QCOMPARE(seen.size(), 3); // the dialog's own question, then the refusal
         QCOMPARE(seen[2].icon, QMessageBox::Critical);
-        QVERIFY2(seen[2].text.contains(QString::fromUtf8("nicht überschrieben")),
+        // The file read is the one the database has open: refused as such, as every command is.
+        QVERIFY2(seen[2].text.contains(QString::fromUtf8("in der Sterndatenbank geöffnet")),
                  qPrintable(seen[2].text));
         QCOMPARE(FileBytes(Path("vierzig.txt")), before);
+    }
+
+    // No other window replaces the star file the database has open, under whatever name it is
+    // chosen: not a worked solution's PDF, not a picture, not a worksheet.
+    void theOpenStarFileIsNeverReplacedByAnotherWindow() {
+        OpenStarFile(QStringLiteral("vierzig.txt"));
+        const QByteArray before = FileBytes(Path("vierzig.txt"));
+        const QList<DialogSeen> seen = AnswerDialogs(
+            [&] {
+                RunGuarded([&] { SaveSolutionAsPdf(form2, QStringLiteral("Kepler"), "T = 1\n"); });
+            },
+            {QStringLiteral("./vierzig.txt"), YesButtonAnswer, QStringLiteral("OK")});
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last().icon, QMessageBox::Critical);
+        QVERIFY2(seen.last().text.contains(QString::fromUtf8("in der Sterndatenbank geöffnet")),
+                 qPrintable(seen.last().text));
+        QVERIFY_THROWS_EXCEPTION(StarFileInUseFailure,
+                                 SavePicture(form2, QStringLiteral("./vierzig.txt"), {}, {}));
+        QVERIFY_THROWS_EXCEPTION(StarFileInUseFailure,
+                                 MayReplaceAfterAsking(form2, Path("vierzig.txt").toStdString()));
+        QCOMPARE(FileBytes(Path("vierzig.txt")), before);
+        QVERIFY(form2->Database().StarFile.IsOpen());
     }
 
     void aFullDiskIsToldAndLeavesNoFile() {

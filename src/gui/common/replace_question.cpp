@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "database_star_file.h"
 #include "failure_box.h"
 #include "stars/replacing.h"
 #include "stars/star_file_texts.h"
@@ -22,7 +23,10 @@ bool AnswerIsYes(QWidget* parent, const std::string& question) {
 
 bool MayReplaceAfterAsking(QWidget* parent, const std::string& fileName,
                            const std::string& readFile) {
-    return MayReplace(fileName, readFile, [&](const HeldContents& held) {
-        return AnswerIsYes(parent, ReplacingOtherFileQuestionText(fileName, held));
-    });
+    return MayReplace(
+        fileName, readFile,
+        [&](const HeldContents& held) {
+            return AnswerIsYes(parent, ReplacingOtherFileQuestionText(fileName, held));
+        },
+        DatabaseStarFile());
 }

@@ -13,6 +13,7 @@ bool AnswerIsYes(QWidget* parent, const std::string& question);
 
 // True when the named file, of another kind than star files (a PDF), may be written now: it is
 // missing or empty, or it holds something and the user agreed to its replacing. Raises
-// SameFileFailure when it is the file the command reads from (`readFile`; empty: none).
+// StarFileInUseFailure when it is the star file the database has open, SameFileFailure when it
+// is the file the command reads from (`readFile`; empty: none).
 bool MayReplaceAfterAsking(QWidget* parent, const std::string& fileName,
                            const std::string& readFile = {});

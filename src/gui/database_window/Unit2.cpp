@@ -21,6 +21,7 @@
 #include "database/exchange_commands.h"
 #include "database/unwritten_stars.h"
 #include "database_binder.h"
+#include "database_star_file.h"
 #include "document_output.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
@@ -41,13 +42,16 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     NameControls();
     binder_ = std::make_unique<DatabaseBinder>(*this, [this] { ShowWorkControls(); });
+    SetDatabaseStarFile(&database_.StarFile);
     database_.Patience = WindowLockPatience(*this);
     ConnectHandlers();
     Guarded<&TForm2::FormCreate>();
     FitTableToHeader();
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() {
+    SetDatabaseStarFile(nullptr);
+}
 
 template <void (TForm2::*Handler)()> void TForm2::Guarded() {
     RunGuarded([this] { (this->*Handler)(); });

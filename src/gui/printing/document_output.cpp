@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "database_star_file.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "printed_document.h"
@@ -209,6 +210,7 @@ void SaveAsPdfWithDialog(QWidget* parent, PrintedDocument& document, const QStri
     if (fileName.empty()) {
         return;
     }
-    MayReplace(fileName, readFile, [](const HeldContents&) { return true; });
+    MayReplace(
+        fileName, readFile, [](const HeldContents&) { return true; }, DatabaseStarFile());
     SaveAsPdf(document, fileName, parent);
 }

@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "database_star_file.h"
 #include "numeric/failures.h"
 #include "stars/replacing.h"
 #include "stars/star_file.h"
@@ -121,8 +122,9 @@ void WritePictureFile(const QString& path, const QByteArray& picture) {
 void SavePicture(QWidget* widget, const QString& path, const QString& title,
                  const std::string& starFile) {
     // Qt's save dialog has asked before an existing file.
-    MayReplace(QFile::encodeName(path).toStdString(), starFile,
-               [](const HeldContents&) { return true; });
+    MayReplace(
+        QFile::encodeName(path).toStdString(), starFile, [](const HeldContents&) { return true; },
+        DatabaseStarFile());
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     WritePictureFile(path, svg ? SvgPicture(widget, title) : PngPicture(widget));
 }
