@@ -11,9 +11,6 @@
 
 namespace {
 
-// Julian date of 1970-01-01 00:00.
-constexpr double UnixEpochJulianDate = 2440587.5;
-
 // A day either side of the years, for the local days at their ends.
 void CheckYear(double utcSeconds) {
     const auto yearAt = [](double seconds) {
@@ -27,11 +24,17 @@ void CheckYear(double utcSeconds) {
     }
 }
 
-// UTC as ERFA's two-part quasi Julian date: the day's start and the fraction of the day.
+// UTC as ERFA's two-part quasi Julian date, the day's start and the fraction of the day, from
+// the civil date and clock time (eraDtf2d, which knows the days that have a leap second).
 void UtcJulianDate(double utcSeconds, double& day, double& fraction) {
-    const double days = std::floor(utcSeconds / ERFA_DAYSEC);
-    day = UnixEpochJulianDate + days;
-    fraction = (utcSeconds - days * ERFA_DAYSEC) / ERFA_DAYSEC;
+    const double whole = std::floor(utcSeconds);
+    const CivilDateTime civil = DateTimeOfSeconds(static_cast<std::int64_t>(whole));
+    const double seconds = civil.time.second + (utcSeconds - whole);
+    // +1 is ERFA's "dubious year" again, told by eraUtctai.
+    if (eraDtf2d("UTC", civil.date.year, civil.date.month, civil.date.day, civil.time.hour,
+                 civil.time.minute, seconds, &day, &fraction) < 0) {
+        throw Failure("Die Zeit kann nicht in ein julianisches Datum umgerechnet werden");
+    }
 }
 
 } // namespace
