@@ -134,9 +134,10 @@ double Number(const std::string& option, const std::string& text, char separator
     throw UsageFailure(option + ": eine Zahl erwartet, nicht " + QuotedForMessage(text));
 }
 
-// 4, 4,5 or 5, with the regional separator or a point.
-double MagnitudeLimit(const std::string& text, char separator) {
-    for (const char candidate : {separator, '.'}) {
+// 4, 4,5 or 5, with a comma or a point whatever the regional settings: the message names the
+// three with a comma, and under the C locale's point that "4,5" would be refused.
+double MagnitudeLimit(const std::string& text) {
+    for (const char candidate : {',', '.'}) {
         try {
             const double value = static_cast<double>(ParseNumber(text, candidate));
             if (std::find(PlanisphereMagnitudeLimits.begin(), PlanisphereMagnitudeLimits.end(),
@@ -229,7 +230,7 @@ Request Read(const std::vector<std::string>& arguments, char separator) {
             }
             request.paper = paper->format;
         } else if (option == "--grenzgroesse") {
-            request.magnitudeLimit = MagnitudeLimit(value, separator);
+            request.magnitudeLimit = MagnitudeLimit(value);
         } else if (option == ReplaceOption && value.empty() && arguments[index] == ReplaceOption) {
             request.replace = true;
         } else {

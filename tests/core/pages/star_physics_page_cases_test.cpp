@@ -147,6 +147,78 @@ TEST(StefanBoltzmannPage, ComputesTheThirdOfTheFirstGivenTwo) {
     });
 }
 
+TEST(StefanBoltzmannPage, WorkedSolutions) {
+    ExpectSolutions({
+        {"stefan-boltzmann",
+         "the sun's luminosity",
+         {"", "1", "5772"},
+         "Gegeben:\n"
+         "  R = 1 R☉\n"
+         "  T = 5772 K\n"
+         "Gesucht:\n"
+         "  L in L☉\n"
+         "Formel:\n"
+         "  L = 4π · R² · σ · T⁴  (L in W, R in m)\n"
+         "  L / L☉ = (R / R☉)² · (T / T☉)⁴\n"
+         "  σ = 5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴\n"
+         "  R☉ = 6,957 · 10⁸ m\n"
+         "  L☉ = 3,828 · 10²⁶ W\n"
+         "  T☉ = 5772 K\n"
+         "Rechnung:\n"
+         "  R = 1 · (6,957 · 10⁸ m) = 6,957 · 10⁸ m\n"
+         "  L = 4π · (6,957 · 10⁸ m)² · (5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴) · (5772 K)⁴\n"
+         "  = 3,82799 · 10²⁶ W\n"
+         "  L = 3,82799 · 10²⁶ W / (3,828 · 10²⁶ W) = 0,999998 L☉\n"
+         "Ergebnis:\n"
+         "  L = 0,999998 L☉\n"},
+        {"stefan-boltzmann",
+         "Beteigeuze's radius",
+         {"100000", "", "3600"},
+         "Gegeben:\n"
+         "  L = 100000 L☉\n"
+         "  T = 3600 K\n"
+         "Gesucht:\n"
+         "  R in R☉\n"
+         "Formel:\n"
+         "  L = 4π · R² · σ · T⁴  (L in W, R in m)\n"
+         "  R = √(L / (4π · σ · T⁴))\n"
+         "  L / L☉ = (R / R☉)² · (T / T☉)⁴\n"
+         "  σ = 5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴\n"
+         "  R☉ = 6,957 · 10⁸ m\n"
+         "  L☉ = 3,828 · 10²⁶ W\n"
+         "  T☉ = 5772 K\n"
+         "Rechnung:\n"
+         "  L = 100000 · (3,828 · 10²⁶ W) = 3,828 · 10³¹ W\n"
+         "  R = √(3,828 · 10³¹ W / (4π · (5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴) · (3600 K)⁴))\n"
+         "  = √(3,19846 · 10²³ m²)\n"
+         "  = 5,65549 · 10¹¹ m\n"
+         "  R = 5,65549 · 10¹¹ m / (6,957 · 10⁸ m) = 812,921 R☉\n"
+         "Ergebnis:\n"
+         "  R = 812,921 R☉\n"},
+        {"stefan-boltzmann",
+         "a negative luminosity under the root",
+         {"-1", "", "5772"},
+         "Gegeben:\n"
+         "  L = −1 L☉\n"
+         "  T = 5772 K\n"
+         "Gesucht:\n"
+         "  R in R☉\n"
+         "Formel:\n"
+         "  L = 4π · R² · σ · T⁴  (L in W, R in m)\n"
+         "  R = √(L / (4π · σ · T⁴))\n"
+         "  L / L☉ = (R / R☉)² · (T / T☉)⁴\n"
+         "  σ = 5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴\n"
+         "  R☉ = 6,957 · 10⁸ m\n"
+         "  L☉ = 3,828 · 10²⁶ W\n"
+         "  T☉ = 5772 K\n"
+         "Rechnung:\n"
+         "  L = (−1) · (3,828 · 10²⁶ W) = −3,828 · 10²⁶ W\n"
+         "  R = √(−3,828 · 10²⁶ W / (4π · (5,670374419 · 10⁻⁸ W·m⁻²·K⁻⁴) · (5772 K)⁴))\n"
+         "  = √(−4,84 · 10¹⁷ m²)\n"
+         "Abbruch: nicht definierte Rechnung: √ einer negativen Zahl\n"},
+    });
+}
+
 // "Leuchtkraft": M, L, t
 
 TEST(MassLuminosityPage, ComputesTheOtherTwoFromTheFirstGiven) {
@@ -165,6 +237,48 @@ TEST(MassLuminosityPage, ComputesTheOtherTwoFromTheFirstGiven) {
         Failing("leuchtkraft", "a negative mass", {"-1", "", ""}, kInvalidOperation),
         Failing("leuchtkraft", "a luminosity of zero", {"", "0", ""}, kZeroDivide),
         Failing("leuchtkraft", "a lifetime of zero", {"", "", "0"}, kZeroDivide),
+    });
+}
+
+TEST(MassLuminosityPage, WorkedSolutions) {
+    ExpectSolutions({
+        {"leuchtkraft",
+         "two solar masses",
+         {"2", "", ""},
+         "Gegeben:\n"
+         "  M = 2 M☉\n"
+         "Gesucht:\n"
+         "  L in L☉\n"
+         "  t in Jahren\n"
+         "Formel:\n"
+         "  L = M^(3,5)  (M in M☉, L in L☉)\n"
+         "  t = t☉ · M / L\n"
+         "  t☉ = 1 · 10¹⁰ Jahre\n"
+         "Rechnung:\n"
+         "  L = 2^(3,5) = 11,3137 L☉\n"
+         "  t = (1 · 10¹⁰ Jahre) · 2 / 11,3137 = 1,76777 · 10⁹ Jahre\n"
+         "Ergebnis:\n"
+         "  L = 11,3137 L☉\n"
+         "  t = 1,76777 · 10⁹ Jahre\n"},
+        {"leuchtkraft",
+         "a lifetime of one year takes the singular",
+         {"10000", "", ""},
+         "Gegeben:\n"
+         "  M = 10000 M☉\n"
+         "Gesucht:\n"
+         "  L in L☉\n"
+         "  t in Jahren\n"
+         "Formel:\n"
+         "  L = M^(3,5)  (M in M☉, L in L☉)\n"
+         "  t = t☉ · M / L\n"
+         "  t☉ = 1 · 10¹⁰ Jahre\n"
+         "Rechnung:\n"
+         "  L = 10000^(3,5) = 1 · 10¹⁴ L☉\n"
+         "  t = (1 · 10¹⁰ Jahre) · 10000 / (1 · 10¹⁴) = 1 Jahr\n"
+         "Ergebnis:\n"
+         "  L = 1 · 10¹⁴ L☉\n"
+         "  t = 1 Jahr\n"},
+        {"leuchtkraft", "nothing given", {"", "", ""}, "Nichts berechnet: Gib M, L oder t an.\n"},
     });
 }
 
@@ -272,6 +386,62 @@ TEST(OrbitPage, ComputesEveryResultFromMassAndRadius) {
          kZeroDivide,
          -1,
          {""}},
+    });
+}
+
+TEST(OrbitPage, WorkedSolutions) {
+    ExpectSolutions({
+        {"kreisbahn",
+         "the ISS about the earth",
+         {"5,972E24", "6771", "", "", "", ""},
+         "Gegeben:\n"
+         "  M = 5,972 · 10²⁴ kg\n"
+         "  r = 6771 km\n"
+         "Gesucht:\n"
+         "  v in km/s\n"
+         "  v_F in km/s\n"
+         "  T in Tagen\n"
+         "  r_s in km\n"
+         "Formel:\n"
+         "  v = √(G · M / r)\n"
+         "  v_F = √2 · v\n"
+         "  T = 2π · r / v\n"
+         "  r_s = 2 · G · M / c²\n"
+         "  G = 6,67259 · 10⁻¹⁷ N·km²/kg² = 6,67259 · 10⁻²⁰ km³/(kg·s²)\n"
+         "  c = 299792,458 km/s\n"
+         "Rechnung:\n"
+         "  G · M = 6,67259 · 10⁻²⁰ km³/(kg·s²) · (5,972 · 10²⁴) kg = 398487 km³/s²\n"
+         "  v = √(398487 km³/s² / 6771 km) = √(58,852 km²/s²)\n"
+         "  = 7,67151 km/s\n"
+         "  v_F = 1,41421 · 7,67151 km/s = 10,8491 km/s\n"
+         "  T = 2π · 6771 km / 7,67151 km/s = 5545,64 s = 0,0641857 Tage\n"
+         "  r_s = 2 · 398487 km³/s² / (299792,458 km/s)² = 8,86753 · 10⁻⁶ km\n"
+         "Ergebnis:\n"
+         "  v = 7,67151 km/s\n"
+         "  v_F = 10,8491 km/s\n"
+         "  T = 0,0641857 Tage\n"
+         "  r_s = 8,86753 · 10⁻⁶ km\n"},
+        {"kreisbahn",
+         "a radius of zero",
+         {"5,972E24", "0", "", "", "", ""},
+         "Gegeben:\n"
+         "  M = 5,972 · 10²⁴ kg\n"
+         "  r = 0 km\n"
+         "Gesucht:\n"
+         "  v in km/s\n"
+         "  v_F in km/s\n"
+         "  T in Tagen\n"
+         "  r_s in km\n"
+         "Formel:\n"
+         "  v = √(G · M / r)\n"
+         "  v_F = √2 · v\n"
+         "  T = 2π · r / v\n"
+         "  r_s = 2 · G · M / c²\n"
+         "  G = 6,67259 · 10⁻¹⁷ N·km²/kg² = 6,67259 · 10⁻²⁰ km³/(kg·s²)\n"
+         "  c = 299792,458 km/s\n"
+         "Rechnung:\n"
+         "  G · M = 6,67259 · 10⁻²⁰ km³/(kg·s²) · (5,972 · 10²⁴) kg = 398487 km³/s²\n"
+         "Abbruch: Division durch null: v = √(398487 km³/s² / 0 km)\n"},
     });
 }
 

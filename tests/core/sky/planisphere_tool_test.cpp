@@ -39,9 +39,10 @@ struct Outcome {
     std::vector<Written> written;
 };
 
-Outcome RunChartTool(const std::vector<std::string>& arguments, bool withWriter = true) {
+Outcome RunChartTool(const std::vector<std::string>& arguments, bool withWriter = true,
+                     char separator = ',') {
     Outcome outcome{};
-    SkyToolSettings settings{ZENITOR_DATA_FOLDER, SystemZoneFolder, ',', Now, {}};
+    SkyToolSettings settings{ZENITOR_DATA_FOLDER, SystemZoneFolder, separator, Now, {}};
     if (withWriter) {
         settings.writePlanisphere = [&](const PlanisphereChart& chart, const std::string& file) {
             Written written{
@@ -169,6 +170,14 @@ TEST(PlanisphereTool, TakesPaperLimitYearAndATypedPlace) {
         EXPECT_EQ(outcome.err, "zenitor-himmel: Drehbare Sternkarte für 22,56° S, 17,08° O "
                                "(Sternörter für 2031, A3) in „" +
                                    file + "“ geschrieben.\n");
+    }
+    // Under the point of the C locale the limit reads with a comma as well.
+    for (const char* limit : {"4,5", "4.5"}) {
+        const Outcome outcome = RunChartTool(
+            {"--ort", "Wien", "--drehbare-sternkarte", file, "--grenzgroesse", limit, "--ersetzen"},
+            true, '.');
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.written.at(0).magnitudeLimit, 4.5);
     }
     for (const char* limit : {"4", "5"}) {
         const Outcome outcome = RunChartTool({"--ort", "Wien", "--drehbare-sternkarte", file,

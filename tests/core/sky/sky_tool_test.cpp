@@ -276,6 +276,25 @@ TEST(SkyTool, TheCsvFileHoldsTheCoresValuesColumnByColumn) {
     EXPECT_EQ(Split(lines[6], ";")[8], ""); // astronomical twilight does not end in June
 }
 
+// On the 25-hour day of the autumn clock change Fomalhaut sets twice in Berlin, at 00:38 still in
+// summer time and again at 23:34: both times and both azimuths share one cell each. PyEphem
+// gives 17:43:08, 20:38:46 (7,9851°) and 00:38:19 / 23:34:23 at 217,227°.
+TEST(SkyTool, TwoEventsOfOneKindOnOneDayShareTheirCell) {
+    const Outcome outcome = RunTool(
+        {Berlin, "--datum", "2024-10-27", "--zeit", "12:00", "--objekte", "Fomalhaut", "--csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> cells = Split(Split(outcome.out, "\r\n").at(1), ";");
+    ASSERT_EQ(cells.size(), 17u);
+    EXPECT_EQ(cells[0], "Fomalhaut");
+    EXPECT_EQ(cells[8], "17:43:09");
+    EXPECT_EQ(cells[9], "142,7729");
+    EXPECT_EQ(cells[10], "20:38:46");
+    EXPECT_EQ(cells[11], "7,9851");
+    EXPECT_EQ(cells[12], "00:38:20 / 23:34:24");
+    EXPECT_EQ(cells[13], "217,2271 / 217,2271");
+    EXPECT_EQ(cells[14], "geht auf und unter");
+}
+
 // The installed program's own run: it finds the places and the catalogue from where it was
 // built and takes the separator of the regional settings.
 TEST(SkyTool, TheProgramTakesTheSeparatorOfTheRegionalSettings) {
