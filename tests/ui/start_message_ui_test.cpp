@@ -1,6 +1,10 @@
 // The launcher's message shown by the program: "--startmeldung TEXT" is taken out of the command
 // line, other arguments stay, and the text appears in a warning box over the main window.
+#include <csignal>
+#include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -10,6 +14,8 @@
 #include <unistd.h>
 
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "command_line.h"
@@ -58,6 +64,24 @@ Ended StartWithOpenFiles(rlim_t openFiles) {
         ended.signal = WTERMSIG(status);
     }
     return ended;
+}
+
+// A file of /proc/PID of a running process, whole.
+std::string ProcessFile(qint64 pid, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The process ignores the signal: its bit in the mask "SigIgn:" of /proc/PID/status (in hex,
+// signal 1 in the lowest bit) is set.
+bool Ignores(qint64 pid, int signal) {
+    const std::string status = ProcessFile(pid, "status");
+    const std::size_t field = status.find("SigIgn:");
+    if (field == std::string::npos) {
+        return false;
+    }
+    const std::uint64_t mask = std::stoull(status.substr(field + 7), nullptr, 16);
+    return ((mask >> (signal - 1)) & 1U) != 0;
 }
 
 } // namespace
@@ -150,6 +174,43 @@ private slots:
                                    "Dateien zugleich geöffnet halten (ulimit -n), braucht aber "
                                    "mindestens 64. Bitte mehr erlauben, etwa mit „ulimit -n "
                                    "1024“.\n"));
+    }
+
+    // A write beyond a file size limit (ulimit -f) is told as a full disk instead of SIGXFSZ
+    // ending the program: the running program ignores the signal, though it was handed the
+    // system's default.
+    void theRunningProgramIgnoresTheFileSizeSignal() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           home.filePath(QStringLiteral(".config")));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        // Whatever this test was handed: an ignored SIGXFSZ would pass on to the program, an
+        // ignored SIGTERM would keep it from ending.
+        program.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+        });
+        program.start(QStringLiteral(ZENITOR_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const qint64 pid = program.processId();
+        // Qt loads its platform plugin in QApplication's constructor, after main's signals are
+        // set.
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() != QProcess::Running ||
+                                     ProcessFile(pid, "maps").find("libqoffscreen") !=
+                                         std::string::npos,
+                                 20000);
+        QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+        QVERIFY(Ignores(pid, SIGXFSZ));
+        // Ended as the end of a session ends it.
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(program.exitCode(), SIGTERM);
     }
 
     void theTextIsShownInAWarningBoxOverTheMainWindow() {

@@ -136,6 +136,42 @@ private slots:
         QVERIFY(IsPdf(key));
     }
 
+    // Two names of one file are refused at once: no question about replacing either comes
+    // before the refusal, and the file keeps what it holds.
+    void RefusesTwoNamesOfOneFileBeforeAsking_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("spelled twice")
+            << QStringLiteral("./zweimal.pdf") << QStringLiteral("zweimal.pdf");
+        QTest::newRow("a link") << QStringLiteral("zweimal.pdf") << QStringLiteral("verweis.pdf");
+    }
+
+    void RefusesTwoNamesOfOneFileBeforeAsking() {
+        QFETCH(QString, sheet);
+        QFETCH(QString, key);
+        const QByteArray notes = "Notizen der Lehrerin\n";
+        QVERIFY(WriteFileBytes(folder_.filePath(QStringLiteral("zweimal.pdf")), notes));
+        const QString link = folder_.filePath(QStringLiteral("verweis.pdf"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(QStringLiteral("zweimal.pdf"), link));
+        WorksheetDialog* dialog = OpenDialog();
+        QVERIFY(dialog != nullptr);
+        CheckAll(dialog->Aufgabenarten, Qt::Checked);
+        ClickCircle(dialog->LoesungenEigeneDatei);
+        QTRY_VERIFY(dialog->Loesungsdatei->isEnabled());
+        TypeInto(dialog->Blattdatei, sheet);
+        TypeInto(dialog->Loesungsdatei, key);
+        const FailureBoxSeen box =
+            ExpectFailureBox([&] { Click(Find<QPushButton>(dialog, "Schreiben")); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QString::fromUtf8(
+                               "Aufgabenblatt und Lösungen brauchen zwei verschiedene Dateien."));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(FileBytes(folder_.filePath(QStringLiteral("zweimal.pdf"))), notes);
+        Click(Find<QPushButton>(dialog, "Abbrechen"));
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+
     void WritesTheTickedKindsWithTheirKeyInAFileOfItsOwn() {
         WorksheetDialog* dialog = OpenDialog();
         QVERIFY(dialog != nullptr);

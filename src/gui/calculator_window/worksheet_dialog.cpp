@@ -170,10 +170,15 @@ void WorksheetDialog::Write() {
         if (ownFile && keyFile.empty()) {
             throw Failure("Gib eine Datei für die Lösungen an");
         }
+        // Two names of one file ("./blatt.pdf" and "blatt.pdf", a link) are refused before
+        // either is asked about.
+        if (ownFile) {
+            CheckTwoFiles(sheetFile, keyFile);
+        }
         // A file that holds something is replaced only after the user agreed; "Nein" writes
         // nothing and leaves the dialog open.
         if (!MayReplaceAfterAsking(this, sheetFile) ||
-            (ownFile && keyFile != sheetFile && !MayReplaceAfterAsking(this, keyFile))) {
+            (ownFile && !MayReplaceAfterAsking(this, keyFile))) {
             return;
         }
         const Worksheet sheet = DrawWorksheet(CheckedKinds(), Aufgaben->value(),
