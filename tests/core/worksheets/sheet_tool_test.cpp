@@ -158,10 +158,10 @@ struct WrongCall {
 };
 
 TEST(SheetTool, WrongCallsTellWhatIsWrongAndWriteNothing) {
-    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, orientierung, "
-                                 "kepler, gravitation, fallbeschleunigung, trigonometrisch, "
-                                 "fotometrisch, stern-zu-stern, wien, stefan-boltzmann, "
-                                 "leuchtkraft, hubble, kreisbahn";
+    std::string allPages; // the pages' names in their order, each after a comma but the first
+    for (const std::string& name : AllPageNames()) {
+        allPages += (allPages.empty() ? "" : ", ") + name;
+    }
     const WrongCall calls[] = {
         {{"--seiten", "kepler,sonne", "--nummer", "1", "blatt.pdf"},
          "unbekannte Seite „sonne“ (bekannt: " + allPages + ")"},
