@@ -33,6 +33,8 @@ std::string_view FieldCaption(DatabaseField field) {
         return "Dateiname";
     case DatabaseField::SearchedName:
         return "gesuchter Sternname";
+    case DatabaseField::Count:
+        break;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -33,7 +34,9 @@ enum class DatabaseField {
     RecordNumber, // the next slot of the table, "DS-Nr.:"
     FileName,     // the star file's name, and the place of "falscher Name"
     SearchedName, // the name searched for or to delete
+    Count         // the number of fields, not a field
 };
+inline constexpr std::size_t DatabaseFieldCount = static_cast<std::size_t>(DatabaseField::Count);
 
 // The caption of a field as the window labels it: "Sternname", "Sternbild", ...
 std::string_view FieldCaption(DatabaseField field);
@@ -46,17 +49,32 @@ inline constexpr std::array<DatabaseField, 7> EntryFields = {
 
 // The window's buttons whose enabled state a command sets, by what they do.
 enum class DatabaseButton {
-    EnterStar,     // "Stern erfassen"
-    AppendStar,    // "DS in Datei schreiben"
-    ListFile,      // "Dateiinhalt ausgeben"
-    CloseFile,     // "Datei schließen "
-    SearchStar,    // "DS suchen und ausgeben"
-    SaveChange,    // "geänderten DS speichern"
-    DeleteStar,    // "gesuchten DS löschen"
-    Clear,         // "Leeren"
-    NextRecord,    // ">"
-    PreviousRecord // "<"
+    EnterStar,      // "Stern erfassen"
+    AppendStar,     // "DS in Datei schreiben"
+    ListFile,       // "Dateiinhalt ausgeben"
+    CloseFile,      // "Datei schließen "
+    SearchStar,     // "DS suchen und ausgeben"
+    SaveChange,     // "geänderten DS speichern"
+    DeleteStar,     // "gesuchten DS löschen"
+    Clear,          // "Leeren"
+    NextRecord,     // ">"
+    PreviousRecord, // "<"
+    Count           // the number of buttons, not a button
 };
+inline constexpr std::size_t DatabaseButtonCount = static_cast<std::size_t>(DatabaseButton::Count);
+
+// Whether a table of one row per field or button (each naming its `control`) holds every row at
+// the index of its control. A table sized by the count and missing a row ends in a default row
+// out of place, so that this check, asserted at compile time, fails.
+template <class Row, std::size_t Count>
+constexpr bool EachRowAtItsControl(const std::array<Row, Count>& rows) {
+    for (std::size_t index = 0; index < Count; ++index) {
+        if (static_cast<std::size_t>(rows[index].control) != index) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // What the window holds when a command begins: the texts as typed (the star texts in composed
 // form), and the north box.

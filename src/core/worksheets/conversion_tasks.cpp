@@ -178,8 +178,6 @@ TaskDraft LocalTimeTask(SheetRandom& random) {
             -1, std::string(town.name)};
 }
 
-} // namespace
-
 std::vector<TaskKind> TemperatureTasks() {
     std::vector<TaskKind> kinds;
     constexpr TaskDraft (*kDraws[])(SheetRandom&) = {TemperatureTask<0>, TemperatureTask<1>,
@@ -243,4 +241,10 @@ std::vector<TaskKind> EquationOfTimeTasks() {
              {AskedLabel(kEquationLabel), AskedLabel(kMeanLocalLabel), AskedLabel(kTrueLocalLabel),
               AskedLabel(kSiderealLabel)},
              LocalTimeTask}};
+}
+
+} // namespace
+
+std::vector<TaskKind> ConversionTasks() {
+    return Joined({TemperatureTasks, AngleTasks, TimeMeasureTasks, EquationOfTimeTasks});
 }

@@ -226,8 +226,6 @@ TaskDraft StarToStarTask(SheetRandom& random) {
                     Pair(first.nominative, second.nominative));
 }
 
-} // namespace
-
 std::vector<TaskKind> TrigonometricTasks() {
     using namespace trigonometric_page;
     return {{TrigonometricPage,
@@ -280,4 +278,10 @@ std::vector<TaskKind> StarToStarTasks() {
              "Abstand zweier Sterne",
              {AskedField(star_to_star_page::kResult)},
              StarToStarTask}};
+}
+
+} // namespace
+
+std::vector<TaskKind> DistanceTasks() {
+    return Joined({TrigonometricTasks, PhotometricTasks, StarToStarTasks});
 }

@@ -209,8 +209,6 @@ TaskDraft BodyRadiusTask(SheetRandom& random) {
             -1, Body(body.nominative)};
 }
 
-} // namespace
-
 std::vector<TaskKind> KeplerTasks() {
     return {{KeplerPage,
              "Bahnradius gesucht",
@@ -236,4 +234,10 @@ std::vector<TaskKind> AccelerationTasks() {
          AccelerationTask},
         {GravitationalAccelerationPage, "Masse gesucht", {AskedField(kMass)}, BodyMassTask},
         {GravitationalAccelerationPage, "Radius gesucht", {AskedField(kRadius)}, BodyRadiusTask}};
+}
+
+} // namespace
+
+std::vector<TaskKind> LawTasks() {
+    return Joined({KeplerTasks, GravitationTasks, AccelerationTasks});
 }

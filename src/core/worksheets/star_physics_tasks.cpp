@@ -326,8 +326,6 @@ TaskDraft SchwarzschildTask(SheetRandom& random) {
         Body(body.nominative));
 }
 
-} // namespace
-
 std::vector<TaskKind> WienTasks() {
     return {
         {WienPage, "Wellenlänge gesucht", {AskedField(wien::kWavelength)}, WavelengthTask},
@@ -389,4 +387,10 @@ std::vector<TaskKind> OrbitTasks() {
              "Schwarzschildradius gesucht",
              {AskedField(orbit::kSchwarzschildRadius)},
              SchwarzschildTask}};
+}
+
+} // namespace
+
+std::vector<TaskKind> StarPhysicsTasks() {
+    return Joined({WienTasks, StefanBoltzmannTasks, MassLuminosityTasks, HubbleTasks, OrbitTasks});
 }

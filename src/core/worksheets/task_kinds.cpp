@@ -5,12 +5,13 @@
 #include "worksheets/task_text.h"
 
 std::vector<TaskKind> AllTaskKinds() {
+    return Joined({ConversionTasks, OrientationTasks, LawTasks, DistanceTasks, StarPhysicsTasks});
+}
+
+std::vector<TaskKind> Joined(std::initializer_list<std::vector<TaskKind> (*)()> lists) {
     std::vector<TaskKind> kinds;
-    for (auto* tasks : {TemperatureTasks, AngleTasks, TimeMeasureTasks, EquationOfTimeTasks,
-                        OrientationTasks, KeplerTasks, GravitationTasks, AccelerationTasks,
-                        TrigonometricTasks, PhotometricTasks, StarToStarTasks, WienTasks,
-                        StefanBoltzmannTasks, MassLuminosityTasks, HubbleTasks, OrbitTasks}) {
-        for (TaskKind& kind : tasks()) {
+    for (auto* list : lists) {
+        for (TaskKind& kind : list()) {
             kinds.push_back(std::move(kind));
         }
     }

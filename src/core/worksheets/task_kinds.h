@@ -13,29 +13,16 @@
 // Every kind of task, of every page that has tasks.
 std::vector<TaskKind> AllTaskKinds();
 
-// "Umrechnungen"
-std::vector<TaskKind> TemperatureTasks();
-std::vector<TaskKind> AngleTasks();
-std::vector<TaskKind> TimeMeasureTasks();
-std::vector<TaskKind> EquationOfTimeTasks();
-std::vector<TaskKind> OrientationTasks();
+// The kinds of each file of tasks, of its pages in their order. A page's tasks join the list of
+// the file that defines them; their order among the pages is the notebooks' (SheetPages()).
+std::vector<TaskKind> ConversionTasks();  // "Umrechnungen" but "Orientierung"
+std::vector<TaskKind> OrientationTasks(); // "Orientierung"
+std::vector<TaskKind> LawTasks();         // "Gesetze"
+std::vector<TaskKind> DistanceTasks();    // "Entfernungen"
+std::vector<TaskKind> StarPhysicsTasks(); // "Sternphysik"
 
-// "Gesetze"
-std::vector<TaskKind> KeplerTasks();
-std::vector<TaskKind> GravitationTasks();
-std::vector<TaskKind> AccelerationTasks();
-
-// "Entfernungen"
-std::vector<TaskKind> TrigonometricTasks();
-std::vector<TaskKind> PhotometricTasks();
-std::vector<TaskKind> StarToStarTasks();
-
-// "Sternphysik"
-std::vector<TaskKind> WienTasks();
-std::vector<TaskKind> StefanBoltzmannTasks();
-std::vector<TaskKind> MassLuminosityTasks();
-std::vector<TaskKind> HubbleTasks();
-std::vector<TaskKind> OrbitTasks();
+// The kinds of the lists, one list after the other.
+std::vector<TaskKind> Joined(std::initializer_list<std::vector<TaskKind> (*)()> lists);
 
 // One of the items that pass the test, each equally likely.
 template <class Item, class Test>

@@ -21,7 +21,7 @@ template <class Control> struct Named {
     const char* name;
 };
 
-constexpr std::array<Named<DatabaseField>, 10> FieldNames = {{
+constexpr std::array<Named<DatabaseField>, DatabaseFieldCount> FieldNames = {{
     {DatabaseField::Name, "Edit1"},
     {DatabaseField::Constellation, "Edit2"},
     {DatabaseField::SpectralClass, "Edit3"},
@@ -34,7 +34,7 @@ constexpr std::array<Named<DatabaseField>, 10> FieldNames = {{
     {DatabaseField::SearchedName, "Edit8"},
 }};
 
-constexpr std::array<Named<DatabaseButton>, 10> ButtonNames = {{
+constexpr std::array<Named<DatabaseButton>, DatabaseButtonCount> ButtonNames = {{
     {DatabaseButton::EnterStar, "Button1"},
     {DatabaseButton::AppendStar, "Button5"},
     {DatabaseButton::ListFile, "Button6"},
@@ -48,17 +48,8 @@ constexpr std::array<Named<DatabaseButton>, 10> ButtonNames = {{
 }};
 
 // Each row stands at the index of its control, so that a control finds its name by its value.
-template <class Control, std::size_t Count>
-constexpr bool InOrderOfTheirControls(const std::array<Named<Control>, Count>& names) {
-    for (std::size_t index = 0; index < Count; ++index) {
-        if (static_cast<std::size_t>(names[index].control) != index) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(InOrderOfTheirControls(FieldNames));
-static_assert(InOrderOfTheirControls(ButtonNames));
+static_assert(EachRowAtItsControl(FieldNames));
+static_assert(EachRowAtItsControl(ButtonNames));
 
 template <class Control> Control* Find(QWidget& window, const char* name) {
     Control* control = window.findChild<Control*>(QLatin1String(name));

@@ -54,8 +54,8 @@ private:
 
     QWidget& window_;
     std::function<void()> reveal_;
-    std::array<QLineEdit*, 10> edits_{};     // by DatabaseField
-    std::array<QPushButton*, 10> buttons_{}; // by DatabaseButton
+    std::array<QLineEdit*, DatabaseFieldCount> edits_{};      // by DatabaseField
+    std::array<QPushButton*, DatabaseButtonCount> buttons_{}; // by DatabaseButton
     QCheckBox* north_ = nullptr;
     QTableWidget* table_ = nullptr;
 };

@@ -72,7 +72,8 @@ struct TestWindow : DatabaseView {
         Control control;
         Member TestWindow::*member;
     };
-    static constexpr std::array<Named<DatabaseField, TestText>, 10> kFields = {{
+    using FieldRow = Named<DatabaseField, TestText>;
+    static constexpr std::array<FieldRow, DatabaseFieldCount> kFields = {{
         {DatabaseField::Name, &TestWindow::name},
         {DatabaseField::Constellation, &TestWindow::constellation},
         {DatabaseField::SpectralClass, &TestWindow::spectralClass},
@@ -84,7 +85,8 @@ struct TestWindow : DatabaseView {
         {DatabaseField::FileName, &TestWindow::fileName},
         {DatabaseField::SearchedName, &TestWindow::searchedName},
     }};
-    static constexpr std::array<Named<DatabaseButton, TestButton>, 10> kButtons = {{
+    using ButtonRow = Named<DatabaseButton, TestButton>;
+    static constexpr std::array<ButtonRow, DatabaseButtonCount> kButtons = {{
         {DatabaseButton::EnterStar, &TestWindow::enterStar},
         {DatabaseButton::AppendStar, &TestWindow::appendStar},
         {DatabaseButton::ListFile, &TestWindow::listFile},
@@ -96,16 +98,6 @@ struct TestWindow : DatabaseView {
         {DatabaseButton::NextRecord, &TestWindow::nextRecord},
         {DatabaseButton::PreviousRecord, &TestWindow::previousRecord},
     }};
-    template <class Control, class Member, std::size_t Count>
-    static constexpr bool
-    InOrderOfTheirControls(const std::array<Named<Control, Member>, Count>& named) {
-        for (std::size_t index = 0; index < Count; ++index) {
-            if (static_cast<std::size_t>(named[index].control) != index) {
-                return false;
-            }
-        }
-        return true;
-    }
 
     TestText& Field(DatabaseField field) {
         return this->*kFields.at(static_cast<std::size_t>(field)).member;
@@ -195,8 +187,8 @@ struct TestWindow : DatabaseView {
     void Previous() { Run(ShowPreviousStar); }
 };
 
-static_assert(TestWindow::InOrderOfTheirControls(TestWindow::kFields));
-static_assert(TestWindow::InOrderOfTheirControls(TestWindow::kButtons));
+static_assert(EachRowAtItsControl(TestWindow::kFields));
+static_assert(EachRowAtItsControl(TestWindow::kButtons));
 
 // A record named by a letter, its other texts telling it apart.
 inline StarRecord LetterStar(const std::string& name, bool north) {

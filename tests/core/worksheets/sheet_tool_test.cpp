@@ -152,16 +152,36 @@ TEST(SheetTool, HelpNamesEveryPage) {
     }
 }
 
+#ifdef ZENITOR_SHEET_MANUAL
+// The manual page as the build filled it names every page, in order, as roff prints the name to
+// type ("stern\-zu\-stern").
+TEST(SheetTool, ManualNamesEveryPage) {
+    const std::string manual = ReadText(ZENITOR_SHEET_MANUAL);
+    EXPECT_EQ(manual.find("@ZENITOR"), std::string::npos);
+    std::size_t at = manual.find("durch Kommas getrennt: ");
+    ASSERT_NE(at, std::string::npos);
+    for (const std::string& name : AllPageNames()) {
+        std::string typed;
+        for (char letter : name) {
+            typed += letter == '-' ? std::string("\\-") : std::string(1, letter);
+        }
+        at = manual.find(typed, at);
+        ASSERT_NE(at, std::string::npos) << name;
+        at += typed.size();
+    }
+}
+#endif
+
 struct WrongCall {
     std::vector<std::string> arguments;
     std::string message; // the first line of the error stream
 };
 
 TEST(SheetTool, WrongCallsTellWhatIsWrongAndWriteNothing) {
-    const std::string allPages = "temperatur, winkel, zeitmasse, zeitgleichung, orientierung, "
-                                 "kepler, gravitation, fallbeschleunigung, trigonometrisch, "
-                                 "fotometrisch, stern-zu-stern, wien, stefan-boltzmann, "
-                                 "leuchtkraft, hubble, kreisbahn";
+    std::string allPages; // the pages' names in their order, each after a comma but the first
+    for (const std::string& name : AllPageNames()) {
+        allPages += (allPages.empty() ? "" : ", ") + name;
+    }
     const WrongCall calls[] = {
         {{"--seiten", "kepler,sonne", "--nummer", "1", "blatt.pdf"},
          "unbekannte Seite „sonne“ (bekannt: " + allPages + ")"},

@@ -145,14 +145,19 @@ TEST(Worksheet, RefusesCountsNumbersAndChoicesOutOfRange) {
     EXPECT_THROW(DrawWorksheet({}, 5, 1), Failure);
 }
 
+// Every tab of the notebooks is found by its key, the name the command line uses, with its
+// group's caption and its own, and each tab by its own name.
 TEST(Worksheet, FindsItsTabsByTheirCommandLineNames) {
-    for (const char* name :
-         {"temperatur", "winkel", "zeitmasse", "zeitgleichung", "orientierung", "kepler",
-          "gravitation", "fallbeschleunigung", "trigonometrisch", "fotometrisch", "stern-zu-stern",
-          "wien", "stefan-boltzmann", "leuchtkraft", "hubble", "kreisbahn"}) {
-        const SheetPage* page = FindSheetPage(name);
-        ASSERT_NE(page, nullptr) << name;
-        EXPECT_FALSE(page->kinds.empty()) << name;
+    for (const PageDescription& described : CalculatorPages()) {
+        const PageTab tab = TabOf(described);
+        const SheetPage* page = FindSheetPage(tab.key);
+        ASSERT_NE(page, nullptr) << tab.key;
+        EXPECT_EQ(page->group, described.group) << tab.key;
+        EXPECT_EQ(page->title, tab.caption) << tab.key;
+        EXPECT_FALSE(page->kinds.empty()) << tab.key;
+    }
+    for (const SheetPage& page : SheetPages()) {
+        EXPECT_EQ(FindSheetPage(page.name), &page) << page.name;
     }
     EXPECT_EQ(FindSheetPage("sonne"), nullptr);
 }
