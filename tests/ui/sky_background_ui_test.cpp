@@ -145,23 +145,6 @@ const CatalogueStar& ClearStar(QChartView* view, const std::vector<SkyPoint>& pu
     return *clearest;
 }
 
-// WCAG 2.1's relative luminance of an sRGB colour and the contrast ratio of two, worked here
-// from their definitions.
-double Luminance(const QColor& colour) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-           0.0722 * linear(colour.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
 // The colours the chart's background is painted in: its brush, or each stop of its gradient.
 QList<QColor> BackgroundColours(const QChart* chart) {
     const QBrush brush = chart->backgroundBrush();

@@ -96,6 +96,14 @@ QPushButton* StepButton(SkyWindow* window, const char* caption) {
     qFatal("no step %s", caption);
 }
 
+// The palette of a dark desktop.
+QPalette DarkPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, QColor(40, 40, 45));
+    palette.setColor(QPalette::Base, QColor(25, 25, 30));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    return palette;
+}
+
 } // namespace
 
 class SkyWindowUiTest : public QObject {
@@ -368,10 +376,7 @@ private slots:
     // On a dark palette the sky is drawn dark, on a light one light.
     void theChartFollowsADarkPalette() {
         const QPalette before = sky->palette();
-        QPalette dark = before;
-        dark.setColor(QPalette::Window, QColor(40, 40, 45));
-        dark.setColor(QPalette::Base, QColor(25, 25, 30));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        const QPalette dark = DarkPalette(before);
         const auto middle = [&] {
             const QImage picture = sky->SkyChart->grab().toImage();
             // Beside the zenith's cross.
@@ -384,6 +389,52 @@ private slots:
         sky->setPalette(before);
         QVERIFY(middle().lightness() > 200);
         sky->FiguresCheckBox->setChecked(true);
+    }
+
+    // The names of the constellations and of the catalogue's stars stand out by at least
+    // 4.5 : 1 from the sky painted beneath them and from the window round it (where names by
+    // the horizon may reach), on a light palette and on a dark one, as on the screen so in its
+    // pictures; and on paper.
+    void namesAreLegibleOnTheSkyAndRoundIt() {
+        const QPalette before = sky->palette();
+        const QPalette dark = DarkPalette(before);
+        const auto contrast = [](const QColor& names, const QColor& under) {
+            return QStringLiteral("%1 on %2: %3")
+                .arg(names.name(), under.name())
+                .arg(Contrast(names, under))
+                .toLatin1();
+        };
+        struct Seen {
+            int names;
+            QColor colour, beneath, round;
+        };
+        std::vector<Seen> seen;
+        ShowAt("Berlin", Local(2024, 8, 12, 12, 0)); // few stars by day
+        for (const QPalette& palette : {before, dark}) {
+            sky->setPalette(palette);
+            sky->FiguresCheckBox->setChecked(true);
+            sky->SkyChart->grab();
+            Seen chart{sky->SkyChart->property("drawnNames").toInt(),
+                       sky->SkyChart->property("nameColour").value<QColor>(), QColor(), QColor()};
+            // The sky beside the zenith's cross, bare without the figures, and a corner.
+            sky->FiguresCheckBox->setChecked(false);
+            const QImage picture = sky->SkyChart->grab().toImage();
+            chart.beneath = picture.pixelColor(picture.width() / 2 + 12, picture.height() / 2 + 12);
+            chart.round = picture.pixelColor(0, 0);
+            seen.push_back(chart);
+        }
+        sky->setPalette(before);
+        sky->FiguresCheckBox->setChecked(true);
+        for (const Seen& chart : seen) {
+            QVERIFY(chart.names > 10);
+            QVERIFY2(Contrast(chart.colour, chart.beneath) >= 4.5,
+                     contrast(chart.colour, chart.beneath).constData());
+            QVERIFY2(Contrast(chart.colour, chart.round) >= 4.5,
+                     contrast(chart.colour, chart.round).constData());
+        }
+        const HorizonChartColours paper = HorizonChartColours::For(false, Qt::white, Qt::black);
+        QVERIFY2(Contrast(paper.names, paper.sky) >= 4.5,
+                 contrast(paper.names, paper.sky).constData());
     }
 
     // 02:30 on the night the clock skips an hour is refused with both choices, offered as

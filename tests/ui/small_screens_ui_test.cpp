@@ -38,6 +38,24 @@ const DesignedWindow Windows[] = {
     {"Form3", {379, 305}},
 };
 
+// The windows opened from the others: how, and buttons that must be among those reached.
+struct OpenedWindow {
+    const char* name;
+    void (*open)();
+    QStringList buttons;
+};
+
+const OpenedWindow OpenedWindows[] = {
+    {"SkyWindow", [] { ShowSkyWindow(); }, {"ZoomButton", "PlanisphereButton", "CloseButton"}},
+    // From the window Sternhimmel, which stays open.
+    {"PlanisphereDialog",
+     [] { Find<QPushButton>(Window("SkyWindow"), "PlanisphereButton")->click(); },
+     {"SternkarteDateiWaehlen", "SternkarteSchreiben", "SternkarteAbbrechen"}},
+    {"StarChartsWindow",
+     [] { qobject_cast<TForm2*>(Window("Form2"))->StarChartsAction->trigger(); },
+     {"RefreshButton", "SaveImageButton", "PrintButton", "SavePdfButton", "CloseButton"}},
+};
+
 QScrollArea* ScrollArea(QWidget* window) {
     return Find<QScrollArea>(window, "WindowScrollArea");
 }
@@ -152,8 +170,8 @@ private slots:
     }
 
     // Zoomed to 200 %, every window lies on the screen and every button can be reached, the
-    // worked solution's and the window Sternhimmel's too; back at 100 % the windows have their
-    // drawn sizes again.
+    // worked solution's and those of the windows opened from the others too; back at 100 % the
+    // windows have their drawn sizes again.
     void everyButtonCanBeReachedAt200Percent() {
         std::vector<QSize> before;
         for (const DesignedWindow& designed : Windows) {
@@ -176,13 +194,16 @@ private slots:
                                      QStringLiteral("DruckenButton"), QStringLiteral("PdfButton")});
         ExpectNothingBeyondTheScrolledArea(form3);
         showButton->click();
-        ShowSkyWindow();
-        QWidget* sky = Window("SkyWindow");
-        QTRY_VERIFY(sky->isVisible());
-        QVERIFY(AvailableArea(sky).contains(sky->frameGeometry()));
-        ExpectEveryControlReachable(sky,
-                                    {QStringLiteral("ZoomButton"), QStringLiteral("CloseButton")});
-        sky->close();
+        for (const OpenedWindow& opened : OpenedWindows) {
+            opened.open();
+            QWidget* window = Window(opened.name);
+            QTRY_VERIFY2(window->isVisible(), opened.name);
+            QVERIFY2(AvailableArea(window).contains(window->frameGeometry()), opened.name);
+            ExpectEveryControlReachable(window, opened.buttons);
+        }
+        for (const OpenedWindow& opened : OpenedWindows) {
+            Window(opened.name)->close();
+        }
         ChooseZoom(100);
         for (std::size_t index = 0; index < std::size(Windows); ++index) {
             QCOMPARE(Window(Windows[index].name)->size(), before[index]);

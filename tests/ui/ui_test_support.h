@@ -125,3 +125,8 @@ QByteArray Poppler(const QString& tool, const QStringList& arguments);
 
 // The text of each page of a PDF file as pdftotext finds it.
 QStringList PdfPageTexts(const QString& path);
+
+// WCAG 2.1's contrast ratio of two sRGB colours, from 1 to 21, worked here from its definition
+// (the relative luminances of the lighter and the darker colour, each plus 0.05, divided).
+class QColor;
+double Contrast(const QColor& a, const QColor& b);

@@ -15,6 +15,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QImage>
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -123,13 +126,14 @@ int RunAsNextStart() {
     return 0;
 }
 
-// A chart's look: the width of a line, the size of a marker, the height of the title's and of a
-// name's font.
+// A chart's look: the width of a line, the size of a marker, the height of the title's, of a
+// star's name's and of the constellations' names' font.
 struct ChartLook {
     qreal lineWidth = 0;
     qreal markerSize = 0;
     int titlePixels = 0;
     int namePixels = 0;
+    int constellationPixels = 0;
 };
 
 QChart* ChartOf(QWidget* window, const char* view) {
@@ -154,6 +158,13 @@ ChartLook LookOf(QWidget* window) {
     for (QGraphicsItem* item : sky->childItems()) {
         if (auto* name = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
             look.namePixels = QFontInfo(name->font()).pixelSize();
+        }
+    }
+    for (QGraphicsItem* item : sky->scene()->items()) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (object != nullptr && object->objectName() == QLatin1String("SkyBackground")) {
+            look.constellationPixels =
+                QFontInfo(object->property("nameFont").value<QFont>()).pixelSize();
         }
     }
     return look;
@@ -339,7 +350,8 @@ private slots:
         QWidget* charts = OpenExampleStarCharts(form2);
         QVERIFY(charts != nullptr);
         const ChartLook drawn = LookOf(charts);
-        QVERIFY(drawn.lineWidth > 0 && drawn.markerSize > 0 && drawn.namePixels > 0);
+        QVERIFY(drawn.lineWidth > 0 && drawn.markerSize > 0 && drawn.namePixels > 0 &&
+                drawn.constellationPixels > 0);
         QWidget* refresh = Find<QWidget>(charts, "RefreshButton");
         const int buttonPixels = FontPixels(refresh);
         ChooseZoom(200);
@@ -353,18 +365,25 @@ private slots:
                  qPrintable(QString::number(zoomed.titlePixels)));
         QVERIFY2(std::abs(zoomed.namePixels - drawn.namePixels * 2) <= 1,
                  qPrintable(QString::number(zoomed.namePixels)));
+        QVERIFY2(std::abs(zoomed.constellationPixels - drawn.constellationPixels * 2) <= 1,
+                 qPrintable(QString::number(zoomed.constellationPixels)));
         ChooseZoom(100);
         QCOMPARE(LookOf(charts).markerSize, drawn.markerSize);
         QCOMPARE(FontPixels(refresh), buttonPixels);
         charts->close();
     }
 
+    // On the screen of two device pixels to the pixel (screens/hidpi.json), a picture of a
+    // chart shown 1600 pixels wide or more is twice its size.
     void picturesAreAtLeast1600PixelsWide() {
         QWidget* charts = OpenExampleStarCharts(form2);
         QVERIFY(charts != nullptr);
         auto* diagrams = dynamic_cast<StarDiagrams*>(charts);
         QVERIFY(diagrams != nullptr);
         QWidget* view = Find<QWidget>(charts, "SkyChartView");
+        if (view->screen()->name() == QLatin1String("HiDpi")) {
+            QCOMPARE(view->devicePixelRatioF(), 2.0);
+        }
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("bild.png"));
         const QSize before = charts->size();
         for (const int width : {700, 2100}) {

@@ -43,3 +43,11 @@ Rgb WithContrast(Rgb colour, Rgb background, double ratio) {
     }
     return target;
 }
+
+Rgb WithContrastOnEach(Rgb colour, std::span<const Rgb> backgrounds, double ratio) {
+    const auto least = std::min_element(
+        backgrounds.begin(), backgrounds.end(), [&colour](const Rgb& a, const Rgb& b) {
+            return ContrastRatio(colour, a) < ContrastRatio(colour, b);
+        });
+    return least == backgrounds.end() ? colour : WithContrast(colour, *least, ratio);
+}

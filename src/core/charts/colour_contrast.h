@@ -3,6 +3,8 @@
 // from 1 (the same) to 21 (black on white). Normal text needs at least 4.5 : 1.
 #pragma once
 
+#include <span>
+
 #include "charts/rgb.h"
 
 inline constexpr double LegibleTextContrast = 4.5;
@@ -17,3 +19,7 @@ double ContrastRatio(Rgb a, Rgb b);
 // colour mixed with black (on a light background) or white (on a dark one) by the least share,
 // in steps of 1/255, that reaches the ratio. Black or white where even they do not.
 Rgb WithContrast(Rgb colour, Rgb background, double ratio);
+
+// WithContrast against the background the colour stands out from least: a text that may stand
+// on any of them. The colour itself when there are none.
+Rgb WithContrastOnEach(Rgb colour, std::span<const Rgb> backgrounds, double ratio);

@@ -12,6 +12,7 @@
 
 #include "charts/name_placement.h"
 #include "dot_stamps.h"
+#include "legible_colour.h"
 
 namespace {
 
@@ -70,29 +71,28 @@ QFont ScaledFont(const QFont& font, qreal pixels, bool bold, bool italic) {
     return scaled;
 }
 
-} // namespace
+HorizonChartColours DarkColours(const QColor& outside, const QColor& text) {
+    return {QColor(18, 22, 36),
+            outside,
+            QColor(170, 170, 180),
+            QColor(70, 76, 92),
+            text,
+            QColor(235, 235, 240),
+            QColor(85, 105, 150),
+            QColor(150, 165, 205),
+            QColor(230, 170, 40),
+            QColor(110, 160, 220),
+            QColor(150, 150, 150),
+            QColor(255, 210, 60),
+            QColor(255, 160, 0),
+            QColor(250, 245, 220),
+            QColor(70, 70, 80),
+            QColor(200, 200, 200),
+            QColor(255, 110, 170),
+            true};
+}
 
-HorizonChartColours HorizonChartColours::For(bool dark, const QColor& outside, const QColor& text) {
-    if (dark) {
-        return {QColor(18, 22, 36),
-                outside,
-                QColor(170, 170, 180),
-                QColor(70, 76, 92),
-                text,
-                QColor(235, 235, 240),
-                QColor(85, 105, 150),
-                QColor(150, 165, 205),
-                QColor(230, 170, 40),
-                QColor(110, 160, 220),
-                QColor(150, 150, 150),
-                QColor(255, 210, 60),
-                QColor(255, 160, 0),
-                QColor(250, 245, 220),
-                QColor(70, 70, 80),
-                QColor(200, 200, 200),
-                QColor(255, 110, 170),
-                true};
-    }
+HorizonChartColours LightColours(const QColor& outside) {
     return {Qt::white,
             outside,
             QColor(60, 60, 70),
@@ -111,6 +111,16 @@ HorizonChartColours HorizonChartColours::For(bool dark, const QColor& outside, c
             QColor(60, 60, 70),
             QColor(200, 0, 100),
             false};
+}
+
+} // namespace
+
+HorizonChartColours HorizonChartColours::For(bool dark, const QColor& outside, const QColor& text) {
+    HorizonChartColours colours = dark ? DarkColours(outside, text) : LightColours(outside);
+    // Pale, so that they stay behind the pupils' stars, as far as the contrast lets them; names
+    // near the horizon may reach past the sky's disc.
+    colours.names = LegibleTextColour(colours.names, {colours.sky, colours.outside});
+    return colours;
 }
 
 HorizonChartPainter::HorizonChartPainter(const ShownSky& sky, const HorizonChartOptions& options,

@@ -45,7 +45,9 @@ struct HorizonPointedAt {
     const CatalogueStar* star = nullptr; // a star of the background, when no object
 };
 
-// The colours of a light chart (the printed look) and of a dark one.
+// The colours of a light chart (the printed look) and of a dark one. The names of the
+// constellations and of the catalogue's stars stand out from the sky and from what lies outside
+// it by at least 4.5 : 1.
 struct HorizonChartColours {
     QColor sky, outside, rim, circles, text, stars, figures, names, ecliptic, equator, meridian;
     QColor sun, sunRim, moonLit, moonDark, planet, pupils;

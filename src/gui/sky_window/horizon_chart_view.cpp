@@ -65,6 +65,7 @@ void HorizonChartView::paintEvent(QPaintEvent*) {
     const HorizonChartColours colours = ShownColours();
     painter.fillRect(rect(), colours.outside);
     drawn_ = PaintChart(painter, rect(), colours, font());
+    nameColour_ = colours.names;
 }
 
 QString HorizonChartView::TipAt(QPointF point) const {

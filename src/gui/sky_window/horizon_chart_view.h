@@ -19,6 +19,8 @@ class HorizonChartView : public QWidget {
     Q_PROPERTY(int drawnLines READ DrawnLines)
     Q_PROPERTY(int drawnNames READ DrawnNames)
     Q_PROPERTY(int drawnObjects READ DrawnObjects)
+    // The colour of the constellations' and the catalogue stars' names.
+    Q_PROPERTY(QColor nameColour READ NameColour)
 
 public:
     explicit HorizonChartView(QWidget* parent = nullptr);
@@ -40,6 +42,7 @@ public:
     int DrawnLines() const { return drawn_.lines; }
     int DrawnNames() const { return drawn_.names; }
     int DrawnObjects() const { return drawn_.objects; }
+    QColor NameColour() const { return nameColour_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,5 +57,6 @@ private:
     const ShownSky* sky_ = nullptr;
     HorizonChartOptions options_;
     HorizonChartDrawn drawn_;
+    QColor nameColour_;
     DotStamps stamps_;
 };

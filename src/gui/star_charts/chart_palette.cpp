@@ -1,14 +1,12 @@
 #include "chart_palette.h"
 
-#include <algorithm>
-
 #include <QAbstractAxis>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QPalette>
 
-#include "charts/colour_contrast.h"
+#include "legible_colour.h"
 
 namespace {
 
@@ -16,11 +14,6 @@ constexpr const char* DarkProperty = "zenitorDarkPalette";
 
 // Pale, so that the names stay behind the pupils' stars, as far as the contrast lets them.
 const QColor PaleNameColour(105, 120, 150);
-
-Rgb RgbOf(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
 
 QColor Mixed(const QColor& a, const QColor& b) {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
@@ -58,16 +51,7 @@ QList<QColor> ChartBackgroundColours(const QChart* chart) {
 }
 
 QColor ConstellationNameColour(const QChart* chart) {
-    const Rgb pale = RgbOf(PaleNameColour);
-    const QList<QColor> backgrounds = ChartBackgroundColours(chart);
-    // Against the colour it stands out from least; the charts' gradients are of one colour.
-    const auto least = std::min_element(
-        backgrounds.begin(), backgrounds.end(), [&pale](const QColor& a, const QColor& b) {
-            return ContrastRatio(pale, RgbOf(a)) < ContrastRatio(pale, RgbOf(b));
-        });
-    const Rgb name =
-        least == backgrounds.end() ? pale : WithContrast(pale, RgbOf(*least), LegibleTextContrast);
-    return QColor(name.red, name.green, name.blue);
+    return LegibleTextColour(PaleNameColour, ChartBackgroundColours(chart));
 }
 
 void FollowPalette(QChart* chart, const QPalette& palette) {

@@ -54,6 +54,12 @@ QColor SkyBackgroundItem::NameColour() const {
     return ConstellationNameColour(Chart());
 }
 
+QFont SkyBackgroundItem::NameFont() const {
+    QFont font = SceneFont(NamePointSize * ZoomFactor());
+    font.setItalic(true);
+    return font;
+}
+
 int SkyBackgroundItem::DrawnNames() const {
     return isVisible() ? static_cast<int>(background_->labels.size()) : 0;
 }
@@ -93,9 +99,7 @@ void SkyBackgroundItem::PaintStars(QPainter* painter, const LinearChartMapping& 
 }
 
 void SkyBackgroundItem::PaintNames(QPainter* painter, const LinearChartMapping& place) const {
-    QFont font = SceneFont(NamePointSize * ZoomFactor());
-    font.setItalic(true);
-    painter->setFont(font);
+    painter->setFont(NameFont());
     painter->setPen(NameColour());
     for (const ConstellationLabel& label : background_->labels) {
         DrawCentredText(painter, place(label.position.rightAscension, label.position.declination),

@@ -23,6 +23,8 @@ class SkyBackgroundItem : public ChartOverlayItem {
     Q_PROPERTY(int drawnNames READ DrawnNames)
     // The colour of the constellations' names, legible on the chart's background.
     Q_PROPERTY(QColor nameColour READ NameColour)
+    // Their font, which grows with the zoom.
+    Q_PROPERTY(QFont nameFont READ NameFont)
 
 public:
     // The series is attached to the chart's axes of right ascension and declination.
@@ -35,6 +37,7 @@ public:
     int DrawnLines() const;
     int DrawnNames() const;
     QColor NameColour() const;
+    QFont NameFont() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;

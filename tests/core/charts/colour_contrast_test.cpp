@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "charts/colour_contrast.h"
@@ -59,6 +61,24 @@ TEST(ColourContrast, AnUnreachableRatioGivesBlackOrWhite) {
     const Rgb grey{118, 118, 118};
     const Rgb result = WithContrast(Rgb{120, 120, 120}, grey, 20);
     EXPECT_TRUE(result == Black || result == White);
+}
+
+// A name that may stand on any of a chart's colours stands out from each of them, in whatever
+// order they come: on white and a light grey it is darkened as far as the grey needs.
+TEST(ColourContrast, OnEachBackgroundAsMuchAsTheLeastNeeds) {
+    const Rgb pale{105, 120, 150};
+    const Rgb lightGrey{239, 239, 239};
+    const std::vector<std::vector<Rgb>> charts{
+        {White, lightGrey}, {lightGrey, White}, {{18, 22, 36}, {53, 53, 53}}, {White}};
+    for (const std::vector<Rgb>& backgrounds : charts) {
+        const Rgb legible = WithContrastOnEach(pale, backgrounds, LegibleTextContrast);
+        for (const Rgb& background : backgrounds) {
+            EXPECT_GE(ContrastRatio(legible, background), LegibleTextContrast);
+        }
+    }
+    EXPECT_EQ(WithContrastOnEach(pale, std::vector{White, lightGrey}, LegibleTextContrast),
+              WithContrast(pale, lightGrey, LegibleTextContrast));
+    EXPECT_EQ(WithContrastOnEach(pale, {}, LegibleTextContrast), pale);
 }
 
 } // namespace
