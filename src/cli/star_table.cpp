@@ -52,22 +52,15 @@ std::size_t LengthOf(const RecordText& text) {
     return std::min<std::size_t>(text.length, RecordText::Capacity);
 }
 
-// Every byte of the text is printable ASCII, the same in UTF-8 and on a terminal: looked at
-// without a branch a byte, for a list of a million stars looks at seven million texts.
-bool IsPrintableAscii(const RecordText& text) {
-    const std::size_t length = LengthOf(text);
-    unsigned unprintable = 0;
-    for (std::size_t at = 0; at < length; ++at) {
-        const unsigned char byte = text.chars[at];
-        unprintable |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte >= 0x7F);
-    }
-    return unprintable == 0;
+// The bytes of a record's text, each a character of it.
+std::string_view BytesOf(const RecordText& text) {
+    return {reinterpret_cast<const char*>(text.chars), LengthOf(text)};
 }
 
 // The characters the table shows of a text: one a byte, four for an escaped control character.
 std::size_t CharactersOf(const RecordText& text) {
     const std::size_t length = LengthOf(text);
-    if (IsPrintableAscii(text)) {
+    if (IsPrintableAscii(BytesOf(text))) { // the same in UTF-8 and on a terminal
         return length;
     }
     std::size_t columns = 0;
@@ -147,15 +140,14 @@ public:
         for (std::size_t column = 1; column < StarTableColumns; ++column) {
             Separate(column);
             const RecordText& field = *texts[column - 1];
-            const std::size_t length = LengthOf(field);
-            std::size_t characters = length;
-            const auto* chars = reinterpret_cast<const char*>(field.chars);
-            if (IsPrintableAscii(field)) {
-                text_.append(chars, length); // the same in UTF-8
+            const std::string_view bytes = BytesOf(field);
+            std::size_t characters = bytes.size();
+            if (IsPrintableAscii(bytes)) {
+                text_.append(bytes); // the same in UTF-8
             } else {
                 characters = CharactersOf(field);
-                for (std::size_t at = 0; at < length; ++at) {
-                    const ShownCharacter& character = shown[field.chars[at]];
+                for (const char byte : bytes) {
+                    const ShownCharacter& character = shown[static_cast<unsigned char>(byte)];
                     text_.append(character.bytes, character.length);
                 }
             }

@@ -1,6 +1,5 @@
 #include "exchange/csv_line_splitter.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -11,10 +10,6 @@
 #include "stars/windows1252.h"
 
 namespace {
-
-bool IsPrintable(char c) {
-    return c >= 0x20 && c < 0x7F;
-}
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -60,18 +55,6 @@ std::uint32_t BitsBefore(std::size_t count) {
 
 std::size_t LowestBit(std::uint32_t bits) {
     return static_cast<std::size_t>(std::countr_zero(bits));
-}
-
-// Every byte of the text is printable ASCII: looked at a chunk at a time.
-bool AllPrintable(std::string_view text) {
-    std::size_t at = 0;
-    for (; ChunkBytes > 0 && at + ChunkBytes <= text.size(); at += ChunkBytes) {
-        if (BitsOfChunk(text.data() + at, '\0').unprintable != 0) {
-            return false;
-        }
-    }
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
-                       [](char c) { return IsPrintable(c); });
 }
 
 } // namespace
@@ -121,7 +104,7 @@ std::size_t CsvLineSplitter::SplitWithoutQuotes(std::string_view text, std::size
         if (data[at] == '"') {
             return HoldsQuotes;
         }
-        printable = printable && IsPrintable(data[at]);
+        printable = printable && IsPrintableAscii(data[at]);
         if (data[at] == separator_) {
             fields.Add(text.substr(field, at - field));
             field = at + 1;
@@ -193,7 +176,7 @@ std::size_t CsvLineSplitter::SplitWithQuotes(std::string_view text, std::size_t 
         fields.Replace(field.index, std::string_view(unquoted_).substr(field.offset, field.size));
     }
     const std::string_view line = text.substr(start, at - start);
-    printable = AllPrintable(line);
+    printable = IsPrintableAscii(line);
     return LineChecked(text, start, at, printable);
 }
 

@@ -83,10 +83,6 @@ std::size_t EndOfLine(std::string_view text, std::size_t start) {
     return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
 }
 
-bool IsPrintableAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
-
 // Just after the run of empty lines at `start`, each counted: LF, CRLF and a lone CR.
 std::size_t SkipEmptyLines(std::string_view text, std::size_t start, std::int64_t& line) {
     // Eight LF line ends at a time: a text may hold millions of empty lines.

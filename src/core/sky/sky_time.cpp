@@ -11,16 +11,15 @@
 
 namespace {
 
-// A day either side of the years, for the local days at their ends.
+// The years and a day either side, for the local days at their ends.
 void CheckYear(double utcSeconds) {
-    const auto yearAt = [](double seconds) {
-        return DateTimeOfSeconds(static_cast<std::int64_t>(std::floor(seconds))).date.year;
-    };
-    if (yearAt(utcSeconds + ERFA_DAYSEC) < FirstSkyYear) {
-        CheckSkyYear(yearAt(utcSeconds));
-    }
-    if (yearAt(utcSeconds - ERFA_DAYSEC) > LastSkyYear) {
-        CheckSkyYear(yearAt(utcSeconds));
+    static const double first =
+        static_cast<double>(SecondsSinceEpoch({{FirstSkyYear, 1, 1}, {}})) - ERFA_DAYSEC;
+    static const double end =
+        static_cast<double>(SecondsSinceEpoch({{LastSkyYear + 1, 1, 1}, {}})) + ERFA_DAYSEC;
+    if (utcSeconds < first || utcSeconds >= end) {
+        CheckSkyYear(
+            DateTimeOfSeconds(static_cast<std::int64_t>(std::floor(utcSeconds))).date.year);
     }
 }
 

@@ -15,7 +15,7 @@ std::string RecordText::Get() const {
 void RecordText::Set(std::string_view utf8) {
     // Printable ASCII is the same in both and holds no control character: a million stars
     // imported set eight million texts.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    if (IsPrintableAscii(utf8)) {
         const std::size_t count = std::min<std::size_t>(utf8.size(), Capacity);
         length = static_cast<unsigned char>(count);
         std::memcpy(chars, utf8.data(), count);

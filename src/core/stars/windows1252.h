@@ -18,6 +18,22 @@ std::string Windows1252ToUtf8(std::string_view windows1252);
 // True when the bytes are UTF-8 throughout (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 
+// A printable ASCII character, a blank to "~": the same byte in Windows-1252 and UTF-8, and no
+// control character.
+constexpr bool IsPrintableAscii(char byte) {
+    return byte >= 0x20 && byte < 0x7F;
+}
+
+// Every byte of the text is printable ASCII. Looked at without a branch a byte, and inline: it
+// is asked of every text of files of a million stars.
+inline bool IsPrintableAscii(std::string_view text) {
+    unsigned unprintable = 0;
+    for (const char byte : text) {
+        unprintable |= static_cast<unsigned>(!IsPrintableAscii(byte));
+    }
+    return unprintable == 0;
+}
+
 // The offset of the first byte at or after `at` that is no ASCII character, or the size.
 std::size_t EndOfAscii(std::string_view bytes, std::size_t at);
 
